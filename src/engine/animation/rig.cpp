@@ -1,0 +1,128 @@
+#include "engine/animation/rig.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/animation/animation_system.h"
+
+namespace lanista {
+namespace {
+
+constexpr float kNeckShare = 0.4F;
+
+void Append(Mesh& whole, const Mesh& part) {
+  const auto base = uint32_t(whole.vertices.size());
+  whole.vertices.insert(whole.vertices.end(), part.vertices.begin(), part.vertices.end());
+  for (size_t lod = 0; lod < kLodCount; ++lod) {
+    for (uint32_t index : part.indices[lod]) whole.indices[lod].push_back(base + index);
+  }
+  if (part.bounds.IsEmpty()) return;
+  whole.bounds.Include(part.bounds.min);
+  whole.bounds.Include(part.bounds.max);
+}
+
+}  // namespace
+
+Rig::Rig(const Skeleton& skeleton) : skeleton_(skeleton) {}
+
+std::span<Rig* const> Rig::AllIn(World& world) { return world.GetSystem<AnimationSystem>().rigs; }
+
+void Rig::OnEnabled() { GetWorld().GetSystem<AnimationSystem>().rigs.push_back(this); }
+
+void Rig::OnDisabled() { std::erase(GetWorld().GetSystem<AnimationSystem>().rigs, this); }
+
+std::span<const Mat4> Rig::SkinMatrices() const {
+  // Pinned bones move within the figure whenever its object does.
+  if (stale_ || overridden_ != 0) Solve();
+  return skin_;
+}
+
+Mat4 Rig::BoneMatrix(int bone) const {
+  return Owner().WorldMatrix() * SkinMatrices()[size_t(bone)] * Compose(skeleton_.Rest(bone));
+}
+
+void Rig::OverrideBone(int bone, Vec3 worldPosition, Quat worldRotation) {
+  overrides_.resize(skeleton_.bones.size());
+  overrides_[size_t(bone)] = {worldPosition, worldRotation};
+  overridden_ |= 1U << bone;
+}
+
+void Rig::ClearOverrides() {
+  overridden_ = 0;
+  stale_ = true;
+}
+
+void Rig::SetPoseSource(std::function<void(Pose&)> source) {
+  source_ = std::move(source);
+  stale_ = true;
+}
+
+void Rig::SetHeadTurn(Vec2 degrees) {
+  stale_ = stale_ || degrees != headTurn_;
+  headTurn_ = degrees;
+}
+
+void Rig::Solve() const {
+  Pose pose;
+  if (source_) source_(pose);
+  const Mat4 fromWorld = overridden_ != 0 ? glm::inverse(Owner().WorldMatrix()) : Mat4(1);
+
+  std::array<Joint, kMaxBones> joints;
+  skin_.resize(skeleton_.bones.size());
+  for (size_t i = 0; i < skin_.size(); ++i) {
+    const auto [parent, rest] = skeleton_.bones[i];
+    Joint& joint = joints[i];
+    if (overridden_ >> i & 1U) {
+      joint = {TransformPoint(fromWorld, overrides_[i].position),
+               Inverse(Owner().Rotation()) * overrides_[i].rotation};
+    } else {
+      const Joint above = parent == kNoBone ? Joint{} : joints[size_t(parent)];
+      const Vec3 reach = parent == kNoBone ? rest : rest - skeleton_.Rest(parent);
+      joint = {above.position + above.rotation * (reach + pose.bones[i].shift),
+               above.rotation * pose.bones[i].rotation};
+      if (int(i) == skeleton_.neck || int(i) == skeleton_.head) {
+        const Vec2 turn = headTurn_ * (int(i) == skeleton_.neck ? kNeckShare : 1 - kNeckShare);
+        joint.rotation = Yaw(turn.y) * joint.rotation * AngleAxis(turn.x, kRight);
+      }
+    }
+    skin_[i] = Compose(joint.position - joint.rotation * rest, joint.rotation);
+  }
+  stale_ = false;
+}
+
+const MeshPtr& Rig::MergedMesh() const {
+  if (merged_ || meshes_.empty()) return merged_;
+  if (meshes_.size() == 1) return merged_ = meshes_.front()->GetMesh();
+
+  Mesh whole;
+  for (const SkinnedMesh* part : meshes_) {
+    if (const MeshPtr& mesh = part->GetMesh()) Append(whole, *mesh);
+  }
+  return merged_ = std::make_shared<const Mesh>(std::move(whole));
+}
+
+const MeshPtr& SkinnedMesh::GetMesh() const {
+  if (!mesh_ && make_) mesh_ = make_();
+  return mesh_;
+}
+
+void SkinnedMesh::SetMesh(MeshPtr mesh) {
+  mesh_ = std::move(mesh);
+  make_ = nullptr;
+  if (rig_) rig_->merged_ = nullptr;
+}
+
+void SkinnedMesh::OnEnabled() {
+  rig_ = Owner().GetInParents<Rig>();
+  if (!rig_) return;
+  rig_->meshes_.push_back(this);
+  rig_->merged_ = nullptr;
+}
+
+void SkinnedMesh::OnDisabled() {
+  if (!rig_) return;
+  std::erase(rig_->meshes_, this);
+  rig_->merged_ = nullptr;
+  rig_ = nullptr;
+}
+
+}  // namespace lanista
