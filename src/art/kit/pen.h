@@ -31,8 +31,17 @@ class Pen {
   // How far the tone changes from face to face.
   Pen Grain(float amount) const;
   Pen Glowing(float amount = 1) const;
+  // Shapes go to exactly these levels, however small they are.
   Pen Only(Detail detail) const;
+  // Shapes less than `size` across are left out of the far level, and those under a third of it out of the
+  // middle one too. The default suits figures and what they hold; scenery uses a coarser one.
+  Pen DropsBelow(float size) const;
+  // Shapes darken toward the ground at y = 0, and undersides that rest on it are left out.
+  Pen Grounded(bool grounded = true) const;
   Pen OnBone(int bone) const;
+
+  const Mat4& Transform() const { return transform_; }
+  Color Ink() const { return color_; }
 
   // Centred on the pen.
   void Box(Vec3 size, float bevel = 0) const;
@@ -42,6 +51,7 @@ class Pen {
   void Taper(Vec2 bottom, Vec2 top, float height) const;
   void Cylinder(float radius, float height, int sides = 8) const { Cone(radius, radius, height, sides); }
   void Cone(float bottomRadius, float topRadius, float height, int sides = 8) const;
+  // Centred on the pen.
   void Ball(Vec3 radii, int sides = 8) const;
   // A round or square pole between two points.
   void Rod(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 6) const;
@@ -67,10 +77,25 @@ class Pen {
   void Scatter(Rng& random, int count, Vec2 area, const std::function<void(const Pen&)>& draw) const;
 
  private:
+  // One bit for each level of detail.
+  using Levels = uint8_t;
+  enum Caps : uint8_t { kNoCaps = 0, kFirstCap = 1, kLastCap = 2, kBothCaps = 3 };
+
+  Vec3 Stretch() const;
+  Levels LevelsFor(Vec3 size) const;
+  void Polygon(std::span<const Vec3> corners, Levels levels, bool reversed = false) const;
+  void Skin(std::span<const Vec3> points, size_t ringSize, Levels levels, Caps caps, bool reversed = false) const;
+  void BevelledBox(Vec3 half, float bevel, Levels levels) const;
+  void Revolve(std::span<const Vec2> profile, int sides, Levels levels) const;
+  void Prism(const std::vector<Vec2>& outline, float depth, float bevel, Levels levels) const;
+  void ArchedWall(Vec3 wallSize, Vec2 opening, int segments, Levels levels) const;
+
   Mesh* mesh_;
   Mat4 transform_{1};
   Color color_;
   float grain_ = 0.04F;
+  float dropSize_ = 0.05F;
+  bool grounded_ = false;
   uint8_t glow_ = 0;
   uint8_t bone_ = 0;
   Detail detail_ = Detail::kAlways;
