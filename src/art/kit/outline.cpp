@@ -12,7 +12,8 @@ Vec2 InwardNormal(Vec2 edge) { return Vec2(-edge.y, edge.x) / std::max(glm::leng
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 along = to - from;
-  return glm::distance(point, Lerp(from, to, glm::dot(point - from, along) / (glm::dot(along, along) + 1e-12F)));
+  return glm::distance(point,
+                       Lerp(from, to, glm::dot(point - from, along) / (glm::dot(along, along) + 1e-12F)));
 }
 
 bool IsEar(std::span<const Vec2> outline, Vec2 a, Vec2 b, Vec2 c) {
@@ -36,9 +37,11 @@ std::vector<std::array<size_t, 3>> Triangulate(std::span<const Vec2> outline) {
   std::vector<std::array<size_t, 3>> triangles;
   size_t misses = 0;
   for (size_t at = 0; left.size() >= 3; at %= left.size()) {
-    const std::array corners{left[(at + left.size() - 1) % left.size()], left[at], left[(at + 1) % left.size()]};
+    const std::array corners{left[(at + left.size() - 1) % left.size()], left[at],
+                             left[(at + 1) % left.size()]};
     // An outline that crosses itself may have no ear: after a full round any corner goes.
-    if (misses > left.size() || IsEar(outline, outline[corners[0]], outline[corners[1]], outline[corners[2]])) {
+    if (misses > left.size() ||
+        IsEar(outline, outline[corners[0]], outline[corners[1]], outline[corners[2]])) {
       triangles.push_back(corners);
       left.erase(left.begin() + ptrdiff_t(at));
       misses = 0;

@@ -98,7 +98,8 @@ void Pen::Polygon(std::span<const Vec3> corners, Levels levels, bool reversed) c
   const bool darkens = grounded_ && normal.y < 0.7F;
   for (Vertex& vertex : face) {
     vertex.normal = normal;
-    vertex.color = color_.Shaded(darkens ? tone * Lerp(kGroundTone, 1.0F, vertex.position.y / kGroundFade) : tone);
+    vertex.color =
+        color_.Shaded(darkens ? tone * Lerp(kGroundTone, 1.0F, vertex.position.y / kGroundFade) : tone);
     mesh_->bounds.Include(vertex.position);
   }
   for (size_t level = 0; level < kLodCount; ++level) {

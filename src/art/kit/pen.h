@@ -84,7 +84,8 @@ class Pen {
   Vec3 Stretch() const;
   Levels LevelsFor(Vec3 size) const;
   void Polygon(std::span<const Vec3> corners, Levels levels, bool reversed = false) const;
-  void Skin(std::span<const Vec3> points, size_t ringSize, Levels levels, Caps caps, bool reversed = false) const;
+  void Skin(std::span<const Vec3> points, size_t ringSize, Levels levels, Caps caps,
+            bool reversed = false) const;
   void BevelledBox(Vec3 half, float bevel, Levels levels) const;
   void Revolve(std::span<const Vec2> profile, int sides, Levels levels) const;
   void Prism(const std::vector<Vec2>& outline, float depth, float bevel, Levels levels) const;

@@ -14,8 +14,14 @@ constexpr float kLargeRadius = 2.5F;
 std::array<Vec3, 8> TaperCorners(Vec2 bottom, Vec2 top, float from, float to) {
   const Vec2 b = bottom / 2.0F;
   const Vec2 t = top / 2.0F;
-  return {{{b.x, from, b.y}, {b.x, from, -b.y}, {-b.x, from, -b.y}, {-b.x, from, b.y},
-           {t.x, to, t.y}, {t.x, to, -t.y}, {-t.x, to, -t.y}, {-t.x, to, t.y}}};
+  return {{{b.x, from, b.y},
+           {b.x, from, -b.y},
+           {-b.x, from, -b.y},
+           {-b.x, from, b.y},
+           {t.x, to, t.y},
+           {t.x, to, -t.y},
+           {-t.x, to, -t.y},
+           {-t.x, to, t.y}}};
 }
 
 Quat Aimed(Vec3 direction) {
@@ -78,7 +84,8 @@ void Pen::BevelledBox(Vec3 half, float bevel, Levels levels) const {
     };
     for (float a : {-1.0F, 1.0F}) {
       outward({at(a, -1, -1, x), at(a, 1, -1, x), at(a, 1, 1, x), at(a, -1, 1, x)});
-      for (float b : {-1.0F, 1.0F}) outward({at(a, b, -1, x), at(a, b, 1, x), at(a, b, 1, y), at(a, b, -1, y)});
+      for (float b : {-1.0F, 1.0F})
+        outward({at(a, b, -1, x), at(a, b, 1, x), at(a, b, 1, y), at(a, b, -1, y)});
     }
   }
   for (int i = 0; i < 8; ++i) {
@@ -89,7 +96,8 @@ void Pen::BevelledBox(Vec3 half, float bevel, Levels levels) const {
 
 void Pen::Taper(Vec2 bottom, Vec2 top, float height) const {
   const Vec2 widest = glm::max(bottom, top);
-  Skin(TaperCorners(bottom, top, 0, height), 4, LevelsFor({widest.x, height, widest.y}), kBothCaps, height < 0);
+  Skin(TaperCorners(bottom, top, 0, height), 4, LevelsFor({widest.x, height, widest.y}), kBothCaps,
+       height < 0);
 }
 
 void Pen::Cone(float bottomRadius, float topRadius, float height, int sides) const {
@@ -130,7 +138,8 @@ void Pen::Lathe(const std::vector<Vec2>& profile, int sides) const {
   const float girth = std::min(radius, bounds.Size().y);
   for (size_t level = 1; level < kLodCount; ++level) {
     const auto bit = Levels(1 << level);
-    if (levels & bit) Revolve(Simplify(profile, girth * (level == 1 ? 0.12F : 0.33F)), SidesAt(level, sides), bit);
+    if (levels & bit)
+      Revolve(Simplify(profile, girth * (level == 1 ? 0.12F : 0.33F)), SidesAt(level, sides), bit);
   }
 }
 
@@ -154,7 +163,8 @@ void Pen::Loft(const std::vector<std::vector<Vec3>>& rings) const {
   for (const auto& ring : rings) points.insert(points.end(), ring.begin(), ring.end());
   Bounds bounds;
   for (Vec3 point : points) bounds.Include(point);
-  Skin(points, rings[0].size(), LevelsFor(bounds.Size()), kBothCaps, SignedVolume(points, rings[0].size()) < 0);
+  Skin(points, rings[0].size(), LevelsFor(bounds.Size()), kBothCaps,
+       SignedVolume(points, rings[0].size()) < 0);
 }
 
 void Pen::Extrude(const std::vector<Vec2>& outline, float depth, float bevel) const {
@@ -183,7 +193,8 @@ void Pen::Prism(const std::vector<Vec2>& outline, float depth, float bevel, Leve
   Skin(points, outline.size(), levels, kNoCaps);
   const Pen even = Grain(0);
   for (const auto& [a, b, c] : Triangulate(outline)) {
-    for (float z : {-half, half}) even.Polygon(std::array{Vec3(cap[a], z), Vec3(cap[b], z), Vec3(cap[c], z)}, levels, z < 0);
+    for (float z : {-half, half})
+      even.Polygon(std::array{Vec3(cap[a], z), Vec3(cap[b], z), Vec3(cap[c], z)}, levels, z < 0);
   }
 }
 
@@ -197,10 +208,12 @@ void Pen::ArchedWall(Vec3 wallSize, Vec2 opening, int segments, Levels levels) c
   if (levels == 0) return;
   const float radius = opening.x / 2;
   const float side = wallSize.x / 2;
-  std::vector<Vec2> outline{{radius, 0}, {side, 0}, {side, wallSize.y}, {-side, wallSize.y}, {-side, 0}, {-radius, 0}};
+  std::vector<Vec2> outline{{radius, 0},         {side, 0},  {side, wallSize.y},
+                            {-side, wallSize.y}, {-side, 0}, {-radius, 0}};
   for (int i = 0; i <= segments; ++i) {
     const float angle = kPi * float(i) / float(segments);
-    outline.emplace_back(-radius * std::cos(angle), std::max(opening.y - radius, 0.001F) + radius * std::sin(angle));
+    outline.emplace_back(-radius * std::cos(angle),
+                         std::max(opening.y - radius, 0.001F) + radius * std::sin(angle));
   }
   Prism(outline, wallSize.z, 0, levels);
 }
