@@ -36,6 +36,8 @@ class Component : public Tracked {
   virtual void OnFrame() {}
   virtual void OnLateFrame() {}
   virtual void OnFixedStep() {}
+  // The world transform is changing for the first time since it was read. Only take note: do not read it.
+  virtual void OnMoved() {}
   // Sent to the components on both objects, the trigger's and the visitor's.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}

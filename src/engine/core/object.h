@@ -115,7 +115,7 @@ class Object : public Tracked {
   friend class Component;
   friend class World;
 
-  enum Hook : uint8_t { kFirstFrame = 1, kFrame = 2, kLateFrame = 4, kFixedStep = 8 };
+  enum Hook : uint8_t { kFirstFrame = 1, kFrame = 2, kLateFrame = 4, kFixedStep = 8, kMoved = 16 };
   using Inherited = void (Component::*)();
 
   // Only the hooks that a class overrides are ever called.
@@ -125,7 +125,8 @@ class Object : public Tracked {
     return (requires { { &T::OnFirstFrame } -> std::same_as<Inherited>; } ? 0 : kFirstFrame) |
            (requires { { &T::OnFrame } -> std::same_as<Inherited>; } ? 0 : kFrame) |
            (requires { { &T::OnLateFrame } -> std::same_as<Inherited>; } ? 0 : kLateFrame) |
-           (requires { { &T::OnFixedStep } -> std::same_as<Inherited>; } ? 0 : kFixedStep);
+           (requires { { &T::OnFixedStep } -> std::same_as<Inherited>; } ? 0 : kFixedStep) |
+           (requires { { &T::OnMoved } -> std::same_as<Inherited>; } ? 0 : kMoved);
     // clang-format on
   }
 
