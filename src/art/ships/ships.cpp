@@ -12,7 +12,15 @@ constexpr Color kNavy = Rgb(0x274B73);
 constexpr Color kCordage = Rgb(0x8C7448);
 constexpr Color kWornSail = Rgb(0xCDB98E);
 
-enum Fitting : uint8_t { kCargo = 1, kSwan = 2, kCabin = 4, kRam = 8, kShields = 16, kTower = 32, kEagle = 64 };
+enum Fitting : uint8_t {
+  kCargo = 1,
+  kSwan = 2,
+  kCabin = 4,
+  kRam = 8,
+  kShields = 16,
+  kTower = 32,
+  kEagle = 64
+};
 
 struct Design {
   float length;
@@ -49,7 +57,8 @@ constexpr Design kDesigns[kShipCount] = {
 void DrawHullSide(const Pen& pen, const Design& ship) {
   constexpr int kFrames = 12;
   // Each strake's upper edge, as shares of the hull's width and height.
-  constexpr Vec2 kEdges[] = {{0.45F, -0.25F}, {0.78F, 0.14F}, {0.92F, 0.42F}, {1, 0.68F}, {1.01F, 0.86F}, {1, 1}};
+  constexpr Vec2 kEdges[] = {{0.45F, -0.25F}, {0.78F, 0.14F}, {0.92F, 0.42F},
+                             {1, 0.68F},      {1.01F, 0.86F}, {1, 1}};
   const Color colors[] = {kPitch, ship.hull.Shaded(0.85F), ship.hull, ship.trim, ship.hull};
   const auto point = [&](float t, Vec2 edge) {
     return ship.RailPoint(t) * Vec3{edge.x, edge.y, 0.86F + 0.14F * edge.y};
@@ -58,10 +67,12 @@ void DrawHullSide(const Pen& pen, const Design& ship) {
     const float aft = 2.F * float(frame) / kFrames - 1;
     const float fore = aft + 2.F / kFrames;
     for (size_t i = 0; i < std::size(colors); ++i) {
-      pen.Colored(colors[i]).Sheet(
-          {point(aft, kEdges[i]), point(aft, kEdges[i + 1]), point(fore, kEdges[i + 1]), point(fore, kEdges[i])});
+      pen.Colored(colors[i]).Sheet({point(aft, kEdges[i]), point(aft, kEdges[i + 1]),
+                                    point(fore, kEdges[i + 1]), point(fore, kEdges[i])});
     }
-    pen.Colored(ship.trim).Only(Detail::kUpToMiddle).Beam(ship.RailPoint(aft), ship.RailPoint(fore), {0.14F, 0.1F});
+    pen.Colored(ship.trim)
+        .Only(Detail::kUpToMiddle)
+        .Beam(ship.RailPoint(aft), ship.RailPoint(fore), {0.14F, 0.1F});
     const Vec3 a = ship.RailPoint(aft) * Vec3{0.96F, 1, 0.95F} - kUp * 0.45F;
     const Vec3 b = ship.RailPoint(fore) * Vec3{0.96F, 1, 0.95F} - kUp * 0.45F;
     pen.Colored(kPlank.Shaded(frame % 2 ? 1.15F : 1.05F)).Face({{0, a.y, a.z}, {0, b.y, b.z}, b, a});
@@ -76,7 +87,8 @@ Vec3 DrawCurl(const Pen& pen, float size, int joints) {
   Vec3 at{0};
   for (int i = 0; i < joints; ++i) {
     const Vec3 step = Euler(28 - 30 * float(i), 0, 0) * kUp * size * (0.5F - 0.04F * float(i));
-    pen.Rod(at - step * 0.1F, at + step, size * (0.17F - 0.016F * float(i)), size * (0.155F - 0.016F * float(i)));
+    pen.Rod(at - step * 0.1F, at + step, size * (0.17F - 0.016F * float(i)),
+            size * (0.155F - 0.016F * float(i)));
     at += step;
   }
   return at;
@@ -98,10 +110,14 @@ void DrawEnds(const Pen& pen, const Design& ship) {
     tip.Ball({0.16F, 0.17F, 0.26F}, 6);
     tip.Colored(kRoofTile).Rod({0, 0, -0.2F}, {0, -0.14F, -0.55F}, 0.09F, 0.01F, 4);
   } else if (ship.fittings & kRam) {
-    for (int i = 0; i < 4; ++i) tip.Rotated(-30 - 24 * float(i), 0, 0).Taper({0.1F, 0.1F}, {0.04F, 0.22F}, 0.75F);
+    for (int i = 0; i < 4; ++i)
+      tip.Rotated(-30 - 24 * float(i), 0, 0).Taper({0.1F, 0.1F}, {0.04F, 0.22F}, 0.75F);
   }
   if (ship.fittings & kRam) {
-    pen.At({0, 0.15F, ship.length * 0.41F}).Rotated(90, 0, 0).Colored(kBronze).Taper({0.6F, 1}, {0.2F, 0.5F}, 2.1F);
+    pen.At({0, 0.15F, ship.length * 0.41F})
+        .Rotated(90, 0, 0)
+        .Colored(kBronze)
+        .Taper({0.6F, 1}, {0.2F, 0.5F}, 2.1F);
   }
   pen.Mirror([&](const Pen& side) {
     const Vec3 pivot = ship.RailPoint(-0.72F);
@@ -113,8 +129,18 @@ void DrawEnds(const Pen& pen, const Design& ship) {
 
 void DrawEagle(const Pen& pen) {
   pen.Colored(kGold).Mirror([](const Pen& side) {
-    side.Extrude({{0, -0.7F}, {0.26F, -0.75F}, {0.12F, -0.25F}, {0.5F, -0.2F}, {0.48F, -0.05F}, {0.8F, 0.05F},
-                  {0.74F, 0.2F}, {1, 0.55F}, {0.35F, 0.38F}, {0.12F, 0.2F}, {0.1F, 0.55F}, {0, 0.6F}},
+    side.Extrude({{0, -0.7F},
+                  {0.26F, -0.75F},
+                  {0.12F, -0.25F},
+                  {0.5F, -0.2F},
+                  {0.48F, -0.05F},
+                  {0.8F, 0.05F},
+                  {0.74F, 0.2F},
+                  {1, 0.55F},
+                  {0.35F, 0.38F},
+                  {0.12F, 0.2F},
+                  {0.1F, 0.55F},
+                  {0, 0.6F}},
                  0.1F);
   });
 }
@@ -132,7 +158,8 @@ void DrawMast(const Pen& pen, const Design& ship, float height, bool main) {
     return Vec3{u * width / 2, yard - v * height * (0.52F + 0.06F * u * u), 0.15F + belly};
   };
   pen.Colored(kTimber).Cone(height * 0.018F, height * 0.01F, height, 6);
-  pen.Colored(ship.trim).Sheet({{0, height, 0}, {0, height * 0.94F, 0}, {0.3F, height * 0.96F, height * 0.2F}});
+  pen.Colored(ship.trim).Sheet(
+      {{0, height, 0}, {0, height * 0.94F, 0}, {0.3F, height * 0.96F, height * 0.2F}});
   // The yard is braced round, so that the sail shows from the quay.
   const Pen rig = pen.Turned(28);
   rig.Colored(kTimber).Rod({-width * 0.55F, yard, 0.13F}, {width * 0.55F, yard, 0.13F}, 0.06F, 0.06F, 5);
@@ -140,11 +167,13 @@ void DrawMast(const Pen& pen, const Design& ship, float height, bool main) {
     for (int row = 0; row < kRows; ++row) {
       const bool hem = ship.fittings & kEagle && (cloth == 0 || cloth == kCloths - 1);
       rig.Colored(hem ? kGold : (cloth % 2 ? ship.stripe : ship.sail))
-          .Sheet({point(cloth, row), point(cloth + 1, row), point(cloth + 1, row + 1), point(cloth, row + 1)});
+          .Sheet(
+              {point(cloth, row), point(cloth + 1, row), point(cloth + 1, row + 1), point(cloth, row + 1)});
     }
   }
   if (main && ship.fittings & kEagle) {
-    DrawEagle(rig.At({0, yard - height * 0.3F, 0.15F + height * 0.12F}).Scaled(Vec3{1, 1, 1.8F} * height * 0.15F));
+    DrawEagle(
+        rig.At({0, yard - height * 0.3F, 0.15F + height * 0.12F}).Scaled(Vec3{1, 1, 1.8F} * height * 0.15F));
   }
   rig.Only(Detail::kUpToMiddle).Colored(kCordage).Mirror([&](const Pen& side) {
     side.Rod({0, height * 0.98F, 0}, point(kCloths, 0), 0.02F, 0.02F, 3);
@@ -156,7 +185,8 @@ void DrawRigging(const Pen& pen, const Design& ship) {
   const float height = 1.5F + ship.length * 0.52F;
   const Vec3 step{0, ship.Deck(), 0};
   DrawMast(pen.At(step), ship, height, true);
-  if (ship.masts > 1) DrawMast(pen.At(step + kForward * ship.length * 0.34F).Rotated(20, 0, 0), ship, height * 0.55F, false);
+  if (ship.masts > 1)
+    DrawMast(pen.At(step + kForward * ship.length * 0.34F).Rotated(20, 0, 0), ship, height * 0.55F, false);
   if (ship.masts > 2) DrawMast(pen.At(step - kForward * ship.length * 0.19F), ship, height * 0.68F, false);
   const Vec3 top = step + kUp * height * 0.9F;
   pen.Only(Detail::kUpToMiddle).Colored(kCordage).Mirror([&](const Pen& side) {
@@ -198,7 +228,9 @@ void DrawCabin(const Pen& pen, const Design& ship) {
   pen.Colored(kPlaster).Block({half * 1.6F, 1.7F, half * 1.8F});
   pen.Colored(kUmber).At({0, 0, half * 0.9F}).Block({0.6F, 1.4F, 0.04F});
   pen.Colored(kUmber).At({0, 1.1F, 0}).Box({half * 1.62F, 0.45F, 0.5F});
-  pen.Around(4, [&](const Pen& corner, int) { corner.At({half * 0.9F, 0, half}).Colored(ship.trim).Cylinder(0.08F, 1.7F, 6); });
+  pen.Around(4, [&](const Pen& corner, int) {
+    corner.At({half * 0.9F, 0, half}).Colored(ship.trim).Cylinder(0.08F, 1.7F, 6);
+  });
   pen.At({0, 1.7F, 0})
       .Colored(ship.fittings & kEagle ? kGold : kRoofTile)
       .Extrude({{-half * 1.15F, 0}, {half * 1.15F, 0}, {0, half * 0.6F}}, half * 2.4F);

@@ -151,8 +151,8 @@ void DrawChainedPuppet(const Pen& pen) {
 
 void DrawPunchingBag(const Pen& pen) {
   DrawGallows(pen, kGold);
-  pen.Colored(kWallRed).Lathe(
-      {{0.14F, 0.66F}, {0.29F, 0.76F}, {0.3F, 1.25F}, {0.28F, 1.74F}, {0.16F, 1.86F}}, 10);
+  pen.Colored(kWallRed).Lathe({{0.14F, 0.66F}, {0.29F, 0.76F}, {0.3F, 1.25F}, {0.28F, 1.74F}, {0.16F, 1.86F}},
+                              10);
   for (const float y : {0.82F, 1.62F}) DrawBand(pen, y, 0.32F, kGold);
   pen.At({0, 1.24F, 0.28F}).Rotated(90, 0, 0).Colored(kGold).Cone(0.13F, 0.09F, 0.04F);
   pen.Mirror([](const Pen& side) {
@@ -164,7 +164,12 @@ void DrawPunchingBag(const Pen& pen) {
 void DrawStrawMan(const Pen& pen) {
   DrawCrossFoot(pen, 1.2F);
   const Pen straw = pen.Colored(kStraw).Grain(0.1F);
-  straw.Lathe({{0.3F, 0.6F}, {0.16F, 1.02F}, {0.25F, 1.32F}, {0.08F, 1.52F}, {0.15F, 1.66F}, {0.05F, 1.82F},
+  straw.Lathe({{0.3F, 0.6F},
+               {0.16F, 1.02F},
+               {0.25F, 1.32F},
+               {0.08F, 1.52F},
+               {0.15F, 1.66F},
+               {0.05F, 1.82F},
                {0.12F, 1.96F}},
               9);
   DrawBand(pen, 1, 0.18F, kLeather);
@@ -215,10 +220,19 @@ void DrawDragonWood(const Pen& pen) {
   for (const float y : {0.25F, 0.9F, 1.28F, 1.7F}) DrawBand(pen, y, y < 1.5F ? 0.225F : 0.18F, kGold);
   DrawSparringArms(pen, kLacquer, kGold);
   const Pen head = pen.At({0, 2.02F, 0});
-  head.Turned(-90).Colored(kCypress.Shaded(1.3F)).Extrude(
-      {{-0.16F, -0.14F}, {0.1F, -0.14F}, {0.4F, -0.16F}, {0.4F, -0.1F}, {0.14F, -0.02F}, {0.48F, 0.02F},
-       {0.48F, 0.12F}, {0.2F, 0.13F}, {0.08F, 0.22F}, {-0.16F, 0.16F}},
-      0.22F, 0.02F);
+  head.Turned(-90)
+      .Colored(kCypress.Shaded(1.3F))
+      .Extrude({{-0.16F, -0.14F},
+                {0.1F, -0.14F},
+                {0.4F, -0.16F},
+                {0.4F, -0.1F},
+                {0.14F, -0.02F},
+                {0.48F, 0.02F},
+                {0.48F, 0.12F},
+                {0.2F, 0.13F},
+                {0.08F, 0.22F},
+                {-0.16F, 0.16F}},
+               0.22F, 0.02F);
   head.Mirror([](const Pen& side) {
     side.Colored(kGold).Rod({0.07F, 0.16F, -0.05F}, {0.18F, 0.44F, -0.28F}, 0.04F, 0, 4);
     side.Colored(kGold).Glowing(0.5F).At({0.11F, 0.11F, 0.1F}).Ball(Vec3(0.035F), 4);
@@ -226,8 +240,14 @@ void DrawDragonWood(const Pen& pen) {
     side.Colored(kCypress.Shaded(1.3F))
         .At({0.12F, -0.6F, -0.14F})
         .Turned(25)
-        .Extrude({{0, 0}, {0.2F, -0.2F}, {0.28F, 0.02F}, {0.46F, -0.08F}, {0.48F, 0.16F}, {0.68F, 0.16F},
-                  {0.36F, 0.52F}, {0, 0.22F}},
+        .Extrude({{0, 0},
+                  {0.2F, -0.2F},
+                  {0.28F, 0.02F},
+                  {0.46F, -0.08F},
+                  {0.48F, 0.16F},
+                  {0.68F, 0.16F},
+                  {0.36F, 0.52F},
+                  {0, 0.22F}},
                  0.03F);
   });
 }
@@ -282,7 +302,8 @@ void DrawWeaponRack(const Pen& pen) {
     const Pen spear = pen.At({-0.72F + 0.2F * float(i), 0, 0.38F}).Rotated(-12, 0, float(i) - 1);
     spear.Colored(kPine).Cylinder(0.02F, 2, 4);
     spear.Colored(kSteel).Scaled({1, 1, 0.4F}).Lathe({{0.02F, 2}, {0.06F, 2.08F}, {0, 2.32F}}, 4);
-    DrawPracticeSword(pen.Only(Detail::kUpToMiddle).At({0.2F * float(i) - 0.05F, 1.45F, 0.08F}).Rotated(168, 0, 0));
+    DrawPracticeSword(
+        pen.Only(Detail::kUpToMiddle).At({0.2F * float(i) - 0.05F, 1.45F, 0.08F}).Rotated(168, 0, 0));
   }
   DrawRoundShield(pen.At({0.68F, 0.34F, 0.36F}).Rotated(-16, 0, 0), 0.35F, kWallRed, kBronze);
 }
