@@ -8,7 +8,8 @@ namespace {
 constexpr Color kDarkIron = Rgb(0x45484E);
 
 // Draws on each edge of a rectangle, with +Z pointing outward and X along the edge.
-void AlongEdges(const Pen& pen, Vec2 size, const std::function<void(const Pen&, float length, int edge)>& draw) {
+void AlongEdges(const Pen& pen, Vec2 size,
+                const std::function<void(const Pen&, float length, int edge)>& draw) {
   pen.Around(4, [&](const Pen& side, int edge) {
     draw(side.At({0, 0, size[1 - edge % 2] / 2}), size[edge % 2], edge);
   });
@@ -55,7 +56,10 @@ void DrawPlankDoor(const Pen& pen, Vec2 size, Color wood) {
   const Pen ledge = middle.Only(Detail::kUpToMiddle).Colored(wood.Shaded(0.7F));
   for (const float y : {0.2F, 0.8F}) ledge.At({0, size.y * y, 0}).Box({size.x - 0.04F, 0.12F, 0.12F});
   ledge.Beam({-size.x * 0.42F, size.y * 0.22F, 0}, {size.x * 0.42F, size.y * 0.78F, 0}, {0.1F, 0.1F});
-  middle.Only(Detail::kNearOnly).Colored(kDarkIron).At({size.x * 0.38F, size.y / 2, 0}).Box({0.04F, 0.18F, 0.16F});
+  middle.Only(Detail::kNearOnly)
+      .Colored(kDarkIron)
+      .At({size.x * 0.38F, size.y / 2, 0})
+      .Box({0.04F, 0.18F, 0.16F});
 }
 
 void DrawStuddedDoor(const Pen& pen, Vec2 size) {
@@ -69,7 +73,8 @@ void DrawStuddedDoor(const Pen& pen, Vec2 size) {
     }
   }
   for (const float yaw : {0.F, 180.F}) {
-    const Pen knocker = pen.Only(Detail::kUpToMiddle).At({size.x - 0.4F, size.y * 0.48F, 0}).Turned(yaw).Colored(kGold);
+    const Pen knocker =
+        pen.Only(Detail::kUpToMiddle).At({size.x - 0.4F, size.y * 0.48F, 0}).Turned(yaw).Colored(kGold);
     knocker.At({0, 0, 0.07F}).Rotated(90, 0, 0).Lathe({{0.17F, 0}, {0.1F, 0.06F}, {0.04F, 0.12F}});
     knocker.At({0, -0.17F, 0.16F}).Rotated(90, 0, 0).Around(8, [](const Pen& side, int) {
       side.Beam({-0.075F, 0, 0.16F}, {0.075F, 0, 0.16F}, {0.035F, 0.035F});
@@ -92,7 +97,8 @@ void DrawBars(const Pen& pen, Vec2 size) {
 
 void DrawBarredDoor(const Pen& pen, Vec2 size) {
   DrawBars(pen.At({size.x / 2, 0, 0}), size);
-  for (const float x : {0.03F, size.x - 0.03F}) pen.Colored(kDarkIron).At({x, 0, 0}).Block({0.06F, size.y, 0.06F});
+  for (const float x : {0.03F, size.x - 0.03F})
+    pen.Colored(kDarkIron).At({x, 0, 0}).Block({0.06F, size.y, 0.06F});
   pen.Colored(kBronze).At({size.x - 0.12F, size.y * 0.45F, 0}).Box({0.2F, 0.24F, 0.1F}, 0.02F);
 }
 
@@ -101,7 +107,9 @@ void DrawShutteredWindow(const Pen& pen, Color shutters) {
   const Pen trim = pen.Only(Detail::kUpToMiddle).Colored(kTimber);
   for (const float y : {-0.41F, 0.41F}) trim.At({0, y, 0.03F}).Box({0.8F, 0.08F, 0.14F});
   trim.Box({0.04F, 0.75F, 0.08F});
-  trim.Colored(shutters).Mirror([](const Pen& side) { side.At({0.46F, 0, 0.05F}).Turned(-12).Box({0.32F, 0.74F, 0.04F}); });
+  trim.Colored(shutters).Mirror([](const Pen& side) {
+    side.At({0.46F, 0, 0.05F}).Turned(-12).Box({0.32F, 0.74F, 0.04F});
+  });
 }
 
 void DrawLadder(const Pen& pen, float height) {
@@ -117,7 +125,9 @@ void DrawWheel(const Pen& pen, float radius) {
   flat.At({0, -0.1F, 0}).Colored(kDarkIron).Cylinder(radius * 0.18F, 0.2F, 6);
   flat.Around(10, [&](const Pen& side, int) {
     side.At({0, 0, radius * 0.9F}).Box({radius * 0.64F, 0.09F, radius * 0.17F});
-    side.Colored(kPlanking).Only(Detail::kUpToMiddle).Rod({0, 0, 0}, {0, 0, radius * 0.85F}, 0.028F, 0.022F, 4);
+    side.Colored(kPlanking)
+        .Only(Detail::kUpToMiddle)
+        .Rod({0, 0, 0}, {0, 0, radius * 0.85F}, 0.028F, 0.022F, 4);
   });
 }
 
@@ -130,23 +140,33 @@ void DrawFence(const Pen& pen, float length) {
     post.Colored(kTimber).Rotated(sag * 50, 0, sag * 40).Cone(0.085F, 0.07F, 1.2F + sag, 5);
     if (i == bays) break;
     for (const float y : {0.45F, 0.92F}) {
-      post.Only(Detail::kUpToMiddle).Colored(kPlanking).Beam({0, y + sag, 0}, {bay, y - sag, 0}, {0.05F, 0.12F});
+      post.Only(Detail::kUpToMiddle)
+          .Colored(kPlanking)
+          .Beam({0, y + sag, 0}, {bay, y - sag, 0}, {0.05F, 0.12F});
     }
   }
   const float end = length / 2;
   for (const float y : {0.39F, 0.86F}) {
-    pen.Only(Detail::kFarOnly).Colored(kPlanking).Sheet({{-end, y, 0}, {end, y, 0}, {end, y + 0.12F, 0}, {-end, y + 0.12F, 0}});
+    pen.Only(Detail::kFarOnly)
+        .Colored(kPlanking)
+        .Sheet({{-end, y, 0}, {end, y, 0}, {end, y + 0.12F, 0}, {-end, y + 0.12F, 0}});
   }
 }
 
 void DrawStakedPlot(const Pen& pen, Vec2 size) {
   const Vec2 half = size / 2.F - 0.1F;
-  pen.Colored(Rgb(0xAE8C5C)).Face({{-half.x, 0.02F, -half.y}, {-half.x, 0.02F, half.y}, {half.x, 0.02F, half.y}, {half.x, 0.02F, -half.y}});
+  pen.Colored(Rgb(0xAE8C5C))
+      .Face({{-half.x, 0.02F, -half.y},
+             {-half.x, 0.02F, half.y},
+             {half.x, 0.02F, half.y},
+             {half.x, 0.02F, -half.y}});
   AlongEdges(pen, half * 2.F, [](const Pen& edge, float length, int) {
     const Pen stake = edge.At({length / 2, 0, 0}).Rotated(4, 0, -4);
     stake.Colored(kFreshWood).Cone(0.035F, 0.05F, 0.65F, 4);
     stake.Colored(kWallRed).Sheet({{0, 0.62F, 0}, {0, 0.48F, 0}, {0.24F, 0.46F, 0.08F}});
-    edge.Only(Detail::kUpToMiddle).Colored(kLinen).Rod({-length / 2, 0.42F, 0}, {length / 2, 0.42F, 0}, 0.012F, 0.012F, 3);
+    edge.Only(Detail::kUpToMiddle)
+        .Colored(kLinen)
+        .Rod({-length / 2, 0.42F, 0}, {length / 2, 0.42F, 0}, 0.012F, 0.012F, 3);
   });
   const Pen sign = pen.Only(Detail::kUpToMiddle).At({half.x * 0.5F, 0, half.y - 0.15F}).Rotated(-5, 0, 3);
   sign.Colored(kTimber).Block({0.06F, 1.1F, 0.05F});
@@ -155,7 +175,8 @@ void DrawStakedPlot(const Pen& pen, Vec2 size) {
     side.Face({{0, 0.13F, 0}, {0.18F, 0.13F, 0}, {0, 0.26F, 0}});
     side.Face({{0.04F, 0, 0}, {0.12F, 0, 0}, {0.12F, 0.13F, 0}, {0.04F, 0.13F, 0}});
   });
-  const Pen stones = pen.Only(Detail::kUpToMiddle).At({-half.x * 0.4F, 0, -half.y * 0.4F}).Colored(kTravertine);
+  const Pen stones =
+      pen.Only(Detail::kUpToMiddle).At({-half.x * 0.4F, 0, -half.y * 0.4F}).Colored(kTravertine);
   stones.Turned(12).Block({0.6F, 0.28F, 0.38F}, 0.03F);
   stones.At({0.35F, 0, 0.5F}).Turned(-30).Block({0.45F, 0.22F, 0.3F}, 0.03F);
 }
@@ -192,7 +213,10 @@ void DrawTrestles(const Pen& pen) {
     }
   });
   pen.Colored(kFreshWood).At({0, 0.64F, 0}).Turned(5).Block({1.3F, 0.05F, 0.35F});
-  pen.Colored(kSteel).At({0.1F, 0.6F, 0.1F}).Turned(90).Extrude({{-0.2F, 0}, {0.2F, 0.3F}, {0.1F, 0.4F}, {-0.23F, 0.05F}}, 0.01F);
+  pen.Colored(kSteel)
+      .At({0.1F, 0.6F, 0.1F})
+      .Turned(90)
+      .Extrude({{-0.2F, 0}, {0.2F, 0.3F}, {0.1F, 0.4F}, {-0.23F, 0.05F}}, 0.01F);
   DrawPlankStack(pen.Scaled(0.45F), 2.4F);
 }
 

@@ -13,17 +13,28 @@ constexpr Color kEmber = Rgb(0xFF7A26);
 // Each letter is one or more strokes through points of a grid, written as x (0 to 4) and y (0 to 6).
 std::string_view StrokesOf(char letter) {
   switch (letter) {
-    case 'A': return "002640 1232";
-    case 'B': return "00063645443303 3342413000";
-    case 'D': return "00062644422000";
-    case 'E': return "40000646 0333";
-    case 'L': return "060040";
-    case 'N': return "00064046";
-    case 'R': return "00063645443303 2340";
-    case 'S': return "453616050442413010 1001";
-    case 'T': return "0646 2620";
-    case 'V': return "062046";
-    default: return "";
+    case 'A':
+      return "002640 1232";
+    case 'B':
+      return "00063645443303 3342413000";
+    case 'D':
+      return "00062644422000";
+    case 'E':
+      return "40000646 0333";
+    case 'L':
+      return "060040";
+    case 'N':
+      return "00064046";
+    case 'R':
+      return "00063645443303 2340";
+    case 'S':
+      return "453616050442413010 1001";
+    case 'T':
+      return "0646 2620";
+    case 'V':
+      return "062046";
+    default:
+      return "";
   }
 }
 
@@ -34,7 +45,8 @@ void DrawWell(const Pen& pen) {
   pen.Colored(kSea.Shaded(0.75F)).Cylinder(0.65F, 0.5F, 10);
   pen.Only(Detail::kFarOnly).Colored(kTravertine).Cylinder(kWellRadius, 0.85F);
   for (int course = 0; course < 3; ++course) {
-    const Pen ring = pen.Only(Detail::kUpToMiddle).At({0, 0.3F * float(course), 0}).Turned(18 * float(course));
+    const Pen ring =
+        pen.Only(Detail::kUpToMiddle).At({0, 0.3F * float(course), 0}).Turned(18 * float(course));
     ring.Around(10, [&](const Pen& side, int i) {
       const bool coping = course == 2;
       side.At({0, 0, 0.7F})
@@ -51,7 +63,9 @@ void DrawWell(const Pen& pen) {
     const Pen slope = pen.Turned(yaw).At({0, 2.45F, 0.43F}).Rotated(28, 0, 0);
     slope.Colored(kRoofTile).Box({2, 0.06F, 1.02F});
     for (int rib = -3; rib <= 3; ++rib) {
-      slope.Only(Detail::kUpToMiddle).At({0.32F * float(rib), 0.03F, 0}).Colored(kRoofTile.Shaded(1.12F))
+      slope.Only(Detail::kUpToMiddle)
+          .At({0.32F * float(rib), 0.03F, 0})
+          .Colored(kRoofTile.Shaded(1.12F))
           .Rod({0, 0, -0.52F}, {0, 0, 0.54F}, 0.05F, 0.06F, 4);
     }
   }
@@ -77,7 +91,9 @@ void DrawCage(const Pen& pen) {
   wood.At({0, kCageSize.y - 0.1F, half.z}).Box({kCageSize.x + 0.2F, 0.2F, 0.17F});
   // Slats for a roof, so that the sun reaches whoever is on show.
   for (int slat = -2; slat <= 2; ++slat) {
-    pen.Colored(kPlanking).At({0.64F * float(slat), kCageSize.y, 0}).Block({0.14F, 0.08F, kCageSize.z + 0.5F});
+    pen.Colored(kPlanking)
+        .At({0.64F * float(slat), kCageSize.y, 0})
+        .Block({0.14F, 0.08F, kCageSize.z + 0.5F});
   }
   const Pen litter = pen.Only(Detail::kNearOnly);
   litter.Colored(kStraw).At({-0.7F, 0, -0.7F}).Cone(0.5F, 0.2F, 0.18F, 7);
@@ -93,19 +109,26 @@ void DrawMarketCart(const Pen& pen) {
     DrawWheel(pen.At({-0.35F, 0.58F, z * 1.2F}).Turned(90), 0.58F);
     wood.Beam({1, 0.72F, z * 0.8F}, {1.75F, 0.82F, z * 0.7F}, {0.07F, 0.07F});
     wood.At({1, 0, z * 0.8F}).Block({0.08F, 0.7F, 0.08F});
-    wood.Mirror([&](const Pen& side) { side.At({1.12F, 0.7F, z}).Block({0.07F, z > 0 ? 1.6F : 1.85F, 0.07F}); });
+    wood.Mirror([&](const Pen& side) {
+      side.At({1.12F, 0.7F, z}).Block({0.07F, z > 0 ? 1.6F : 1.85F, 0.07F});
+    });
   }
   pen.Mirror([](const Pen& side) { DrawBoards(side.At({1.13F, 0.8F, 0}).Turned(90), {1.24F, 0.3F}, kSea); });
   for (int stripe = 0; stripe < 7; ++stripe) {
     const Pen cloth = pen.At({0.38F * float(stripe - 3), 0, 0}).Colored(stripe % 2 ? kLinen : kWallRed);
     cloth.Sheet({{-0.19F, 2.6F, -0.8F}, {-0.19F, 2.26F, 1}, {0.19F, 2.26F, 1}, {0.19F, 2.6F, -0.8F}});
-    cloth.Sheet({{-0.19F, 2.26F, 1}, {-0.19F, 2.12F, 1}, {0, 2.02F, 1}, {0.19F, 2.12F, 1}, {0.19F, 2.26F, 1}});
+    cloth.Sheet(
+        {{-0.19F, 2.26F, 1}, {-0.19F, 2.12F, 1}, {0, 2.02F, 1}, {0.19F, 2.12F, 1}, {0.19F, 2.26F, 1}});
   }
   const Pen wares = pen.Only(Detail::kUpToMiddle).At({0, 0.8F, 0});
   DrawCrest(wares.At({0.05F, 0.55F, -0.45F}).Rotated(-14, 0, 0).Scaled(0.9F));
   wares.Colored(kPlanking).At({-0.75F, 0, -0.15F}).Turned(10).Block({0.5F, 0.45F, 0.5F}, 0.03F);
-  wares.Colored(kBronze).At({-0.75F, 0.45F, -0.15F}).Lathe({{0.22F, 0}, {0.15F, 0.05F}, {0.13F, 0.18F}, {0.03F, 0.26F}});
-  wares.Colored(kRoofTile).At({0.8F, 0, -0.2F}).Lathe({{0.1F, 0}, {0.22F, 0.35F}, {0.08F, 0.6F}, {0.12F, 0.7F}});
+  wares.Colored(kBronze)
+      .At({-0.75F, 0.45F, -0.15F})
+      .Lathe({{0.22F, 0}, {0.15F, 0.05F}, {0.13F, 0.18F}, {0.03F, 0.26F}});
+  wares.Colored(kRoofTile)
+      .At({0.8F, 0, -0.2F})
+      .Lathe({{0.1F, 0}, {0.22F, 0.35F}, {0.08F, 0.6F}, {0.12F, 0.7F}});
   wares.Colored(kPurple).Rod({-0.3F, 0.16F, 0.3F}, {0.6F, 0.16F, 0.38F}, 0.15F, 0.15F);
 }
 
@@ -122,7 +145,10 @@ void DrawFurnace(const Pen& pen, float chimneyHeight) {
   coals.Colored(kEmber).Glowing().Cone(0.52F, 0.25F, 0.12F);
   coals.Only(Detail::kUpToMiddle).Around(5, [](const Pen& side, int i) {
     side.Colored(kSoot).At({0, 0.07F, 0.4F}).Ball({0.12F, 0.08F, 0.1F}, 4);
-    side.Colored(Rgb(0xFFC24A)).Glowing().At({0, 0.1F, 0.18F}).Cone(0.12F, 0, 0.25F + 0.08F * float(i % 3), 4);
+    side.Colored(Rgb(0xFFC24A))
+        .Glowing()
+        .At({0, 0.1F, 0.18F})
+        .Cone(0.12F, 0, 0.25F + 0.08F * float(i % 3), 4);
   });
 }
 
@@ -136,8 +162,19 @@ void DrawBellows(const Pen& pen) {
 
 void DrawAnvil(const Pen& pen) {
   pen.Colored(kTimber).Cone(0.34F, 0.29F, 0.45F);
-  pen.Colored(kIron).At({0, 0.45F, 0}).Extrude({{-0.2F, 0}, {0.2F, 0}, {0.08F, 0.12F}, {0.14F, 0.22F}, {0.46F, 0.33F},
-      {0.2F, 0.35F}, {-0.32F, 0.35F}, {-0.32F, 0.26F}, {-0.12F, 0.2F}, {-0.08F, 0.12F}}, 0.19F);
+  pen.Colored(kIron)
+      .At({0, 0.45F, 0})
+      .Extrude({{-0.2F, 0},
+                {0.2F, 0},
+                {0.08F, 0.12F},
+                {0.14F, 0.22F},
+                {0.46F, 0.33F},
+                {0.2F, 0.35F},
+                {-0.32F, 0.35F},
+                {-0.32F, 0.26F},
+                {-0.12F, 0.2F},
+                {-0.08F, 0.12F}},
+               0.19F);
 }
 
 void DrawGrindstone(const Pen& pen) {
@@ -156,7 +193,8 @@ void DrawToolBoard(const Pen& pen) {
       tool.Colored(kPlanking).At({0, -0.22F, 0}).Box({0.04F, 0.5F, 0.03F});
       tool.Colored(kIron).Box({0.2F, 0.09F, 0.08F});
     } else {
-      tool.Colored(kSteel).Extrude({{-0.035F, -0.1F}, {-0.04F, -0.62F}, {0, -0.75F}, {0.04F, -0.62F}, {0.035F, -0.1F}}, 0.015F);
+      tool.Colored(kSteel).Extrude(
+          {{-0.035F, -0.1F}, {-0.04F, -0.62F}, {0, -0.75F}, {0.04F, -0.62F}, {0.035F, -0.1F}}, 0.015F);
       tool.Colored(kBronze).At({0, -0.1F, 0}).Taper({0.13F, 0.04F}, {0.03F, 0.03F}, 0.14F);
     }
   }
@@ -183,7 +221,8 @@ void DrawLatrineSeat(const Pen& pen, float width) {
 void DrawCrest(const Pen& pen) {
   pen.Mirror([](const Pen& side) {
     const Pen sword = side.Rotated(0, 0, 42);
-    sword.Colored(kSteel).Extrude({{-0.045F, -0.45F}, {0.045F, -0.45F}, {0.055F, 0.55F}, {0, 0.72F}, {-0.055F, 0.55F}}, 0.03F);
+    sword.Colored(kSteel).Extrude(
+        {{-0.045F, -0.45F}, {0.045F, -0.45F}, {0.055F, 0.55F}, {0, 0.72F}, {-0.055F, 0.55F}}, 0.03F);
     sword.Colored(kGold).At({0, -0.46F, 0}).Box({0.22F, 0.05F, 0.06F});
     sword.Colored(kTimber).At({0, -0.56F, 0}).Box({0.05F, 0.18F, 0.05F});
     sword.Colored(kGold).At({0, -0.67F, 0}).Ball(Vec3(0.05F), 4);

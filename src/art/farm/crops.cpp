@@ -17,13 +17,15 @@ void DrawWheatField(const Pen& pen, Vec2 size, Rng& random) {
   pen.Colored(kSoil).Block({size.x + 0.4F, 0.03F, size.y + 0.4F});
   for (float z = 0.45F - size.y / 2; z < size.y / 2; z += 0.9F) {
     const Pen row = pen.At({0, 0, z});
-    row.Colored(kStraw.Shaded(random.Range(0.85F, 0.95F))).Taper({size.x - 0.3F, 0.5F}, {size.x - 0.1F, 0.62F}, 0.55F);
+    row.Colored(kStraw.Shaded(random.Range(0.85F, 0.95F)))
+        .Taper({size.x - 0.3F, 0.5F}, {size.x - 0.1F, 0.62F}, 0.55F);
     for (float x = 0.1F - size.x / 2; x < size.x / 2; x += 0.13F) {
       const Pen ear = row.Only(random.Chance(0.3F) ? Detail::kUpToMiddle : Detail::kNearOnly)
                           .At({x, 0.2F, random.Range(-0.36F, 0.36F)})
                           .Rotated(random.Range(-12, 12), random.Range(0, 180), 8)
                           .Scaled(random.Range(0.8F, 1.15F));
-      ear.Colored(kStraw.Shaded(random.Range(0.98F, 1.15F))).Sheet({{0, 0, 0}, {0.055F, 0.62F, 0}, {0, 0.85F, 0}, {-0.055F, 0.62F, 0}});
+      ear.Colored(kStraw.Shaded(random.Range(0.98F, 1.15F)))
+          .Sheet({{0, 0, 0}, {0.055F, 0.62F, 0}, {0, 0.85F, 0}, {-0.055F, 0.62F, 0}});
     }
   }
 }
@@ -42,15 +44,23 @@ void DrawCabbageBed(const Pen& pen, Vec2 size, Rng& random) {
 
 void DrawVineRow(const Pen& pen, float length, Rng& random) {
   DrawFurrow(pen, length + 0.6F, 1);
-  pen.Only(Detail::kUpToMiddle).Colored(kTimber).Rod({-length / 2, 1.5F, 0}, {length / 2, 1.5F, 0}, 0.025F, 0.025F, 3);
+  pen.Only(Detail::kUpToMiddle)
+      .Colored(kTimber)
+      .Rod({-length / 2, 1.5F, 0}, {length / 2, 1.5F, 0}, 0.025F, 0.025F, 3);
   pen.Only(Detail::kFarOnly).Colored(kLeaf).At({0, 0.6F, 0}).Taper({length, 0.7F}, {length, 0.4F}, 1);
   for (float x = -length / 2; x <= length / 2; x += 1.5F) {
     const Pen vine = pen.Only(Detail::kUpToMiddle).At({x, 0, 0});
     vine.Colored(kTimber).Cone(0.06F, 0.035F, 1.85F, 4);
     for (const float side : {-0.36F, 0.36F}) {
       const Vec3 at{side, random.Range(1.15F, 1.4F), random.Range(-0.08F, 0.08F)};
-      vine.At(at).Turned(random.Range(-25, 25)).Colored(kLeaf.Shaded(random.Range(0.85F, 1.2F))).Ball({0.55F, 0.4F, 0.36F}, 5);
-      vine.Only(Detail::kNearOnly).At(at + Vec3{0, -0.5F, side * 0.7F}).Colored(kPurple).Lathe({{0, 0}, {0.1F, 0.2F}, {0.04F, 0.3F}}, 4);
+      vine.At(at)
+          .Turned(random.Range(-25, 25))
+          .Colored(kLeaf.Shaded(random.Range(0.85F, 1.2F)))
+          .Ball({0.55F, 0.4F, 0.36F}, 5);
+      vine.Only(Detail::kNearOnly)
+          .At(at + Vec3{0, -0.5F, side * 0.7F})
+          .Colored(kPurple)
+          .Lathe({{0, 0}, {0.1F, 0.2F}, {0.04F, 0.3F}}, 4);
     }
   }
 }
@@ -65,21 +75,32 @@ void DrawFlowerBox(const Pen& pen, Color petals, Rng& random) {
 
 void DrawGrassTuft(const Pen& pen) {
   pen.Only(Detail::kUpToMiddle).Around(3, [](const Pen& side, int i) {
-    side.Colored(kOlive.Shaded(1 + 0.1F * float(i))).Sheet({{-0.05F, 0, 0.03F}, {0.05F, 0, 0.03F}, {0, 0.24F + 0.06F * float(i), 0.14F}});
+    side.Colored(kOlive.Shaded(1 + 0.1F * float(i)))
+        .Sheet({{-0.05F, 0, 0.03F}, {0.05F, 0, 0.03F}, {0, 0.24F + 0.06F * float(i), 0.14F}});
   });
 }
 
 void DrawScarecrow(const Pen& pen) {
   pen.Colored(kTimber).Cylinder(0.04F, 1.9F, 4);
   pen.Colored(kTimber).Rod({-0.8F, 1.6F, 0}, {0.8F, 1.68F, 0}, 0.03F, 0.03F, 4);
-  pen.Colored(kWallRed).Extrude({{-0.3F, 0.85F}, {-0.1F, 0.98F}, {0.05F, 0.8F}, {0.3F, 0.92F}, {0.22F, 1.45F}, {0.6F, 1.42F},
-      {0.58F, 1.73F}, {-0.58F, 1.67F}, {-0.6F, 1.38F}, {-0.22F, 1.45F}}, 0.14F);
+  pen.Colored(kWallRed).Extrude({{-0.3F, 0.85F},
+                                 {-0.1F, 0.98F},
+                                 {0.05F, 0.8F},
+                                 {0.3F, 0.92F},
+                                 {0.22F, 1.45F},
+                                 {0.6F, 1.42F},
+                                 {0.58F, 1.73F},
+                                 {-0.58F, 1.67F},
+                                 {-0.6F, 1.38F},
+                                 {-0.22F, 1.45F}},
+                                0.14F);
   pen.Colored(kSand).At({0, 1.88F, 0}).Ball(Vec3(0.16F), 6);
   pen.Colored(kStraw).Rotated(0, 0, 2).Lathe({{0.36F, 1.95F}, {0.15F, 2.03F}, {0.05F, 2.2F}}, 7);
 }
 
 void DrawHaystack(const Pen& pen) {
-  pen.Colored(kStraw).Grain(0.09F).Lathe({{1.05F, 0}, {1.25F, 0.7F}, {1.05F, 1.35F}, {1.15F, 1.35F}, {0.55F, 2.2F}, {0.06F, 2.55F}}, 9);
+  pen.Colored(kStraw).Grain(0.09F).Lathe(
+      {{1.05F, 0}, {1.25F, 0.7F}, {1.05F, 1.35F}, {1.15F, 1.35F}, {0.55F, 2.2F}, {0.06F, 2.55F}}, 9);
   pen.Colored(kTimber).At({0, 2.4F, 0}).Cylinder(0.04F, 0.7F, 4);
 }
 

@@ -74,7 +74,9 @@ void DrawDiceTable(const Pen& pen) {
   const Vec2 half = kDiceFeltSize / 2.F + kDiceRimSection.x / 2;
   const Pen wood = pen.Colored(kTimber);
   wood.At({0, kTableHeight - 0.14F, 0}).Block({half.x * 2, 0.1F, half.y * 2});
-  pen.Colored(Rgb(0x2F6B48)).At({0, kTableHeight - 0.04F, 0}).Block({kDiceFeltSize.x, 0.04F, kDiceFeltSize.y});
+  pen.Colored(Rgb(0x2F6B48))
+      .At({0, kTableHeight - 0.04F, 0})
+      .Block({kDiceFeltSize.x, 0.04F, kDiceFeltSize.y});
   pen.Colored(kGold).At({0, kTableHeight, 0}).Around(12, [](const Pen& side, int) {
     side.Face({{-0.07F, 0.002F, 0.4F}, {0, 0.002F, 0.43F}, {0.07F, 0.002F, 0.4F}, {0, 0.002F, 0.37F}});
   });
@@ -86,7 +88,8 @@ void DrawDiceTable(const Pen& pen) {
     side.Mirror([&](const Pen& quarter) {
       const Pen corner = quarter.At({half.x, 0, half.y});
       corner.Colored(kBronze).At({0, -0.12F, 0}).Block({0.15F, rim + 0.14F, 0.15F}, 0.025F);
-      corner.At({0, 0.04F - kTableHeight, 0}).Lathe({{0.07F, 0}, {0.04F, 0.12F}, {0.085F, 0.5F}, {0.05F, 0.66F}}, 6);
+      corner.At({0, 0.04F - kTableHeight, 0})
+          .Lathe({{0.07F, 0}, {0.04F, 0.12F}, {0.085F, 0.5F}, {0.05F, 0.66F}}, 6);
     });
   }
 }
