@@ -107,7 +107,6 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;
-  bool started_ = false;
   bool doomed_ = false;
   bool hasScheduled_ = false;
 };

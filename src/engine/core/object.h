@@ -154,7 +154,6 @@ class Object : public Tracked {
   Layer layer_ = Layer::kDefault;
   bool active_ = true;
   bool shown_;
-  bool doomed_ = false;
 };
 
 // What game code instances at run time. The scene supplies the function that fills a new object.

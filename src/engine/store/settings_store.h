@@ -68,6 +68,7 @@ class SettingsStore {
   std::unique_ptr<SaveFile> file_;
   Notice notice_ = Notice::kNone;
   bool wiped_ = false;
+  bool failing_ = false;
   int commitCount_ = 0;
 };
 

@@ -1,0 +1,34 @@
+#include "engine/engine.h"
+
+namespace lanista {
+
+Engine::Engine(std::vector<SceneDefinition> sceneList, const Options& options)
+    : store(options.saveFile), random(options.seed), scenes(std::move(sceneList)), audio_(options.audio) {
+  display.screen = options.screen;
+  display.touch = options.touch;
+  scenes.Load(0);
+  ChangeSceneIfAsked();
+}
+
+Engine::~Engine() = default;
+
+void Engine::Frame(float realSeconds) {
+  input.BeginFrame(realSeconds);
+  world_->Step(realSeconds);
+  store.Commit();
+  ChangeSceneIfAsked();
+}
+
+void Engine::ChangeSceneIfAsked() {
+  const SceneDefinition* scene = scenes.TakeRequest();
+  if (!scene) return;
+  // The old scene goes first: its managers must give up their `Instance` before the new ones take it.
+  world_.reset();
+  display.pointerCaptured = false;
+  world_ = std::make_unique<World>(Services{store, random, input, display, scenes, audio_});
+  sceneName_ = scene->name;
+  scene->build(*world_);
+  world_->Start();
+}
+
+}  // namespace lanista
