@@ -11,7 +11,14 @@
 namespace lanista::art {
 
 // Which levels of detail a shape belongs to.
-enum class Detail : uint8_t { kNearOnly = 1, kMiddleOnly = 2, kUpToMiddle = 3, kAlways = 7, kFromMiddle = 6, kFarOnly = 4 };
+enum class Detail : uint8_t {
+  kNearOnly = 1,
+  kMiddleOnly = 2,
+  kUpToMiddle = 3,
+  kAlways = 7,
+  kFromMiddle = 6,
+  kFarOnly = 4
+};
 
 // A pen that adds flat-shaded shapes to a mesh. It is a small value: each modifier returns a changed copy.
 //   pen.At({0, 2, 0}).Turned(45).Colored(kBronze).Box({1, 0.2F, 1}, 0.03F);

@@ -10,13 +10,32 @@ namespace {
 constexpr Color kGloom = Rgb(0x33262A);
 
 // Each letter is lines of points on a grid 4 wide and 6 tall: two digits a point, a space between lines.
-constexpr std::string_view kLetters[] = {
-    "002640 1232",          "00063645330333423000", "4536160501103041",    "00062644422000", "46060040 0333",
-    "460600 0333",          "453616050110304143",   "0006 4046 0343",    "2026",           "26211000",
-    "0006 460340",          "060040",               "0006224640",        "00064046",       "100105163645413010",
-    "000636453303",         "100105163645413010 2240", "000636453303 2340", "45361605044241301001",
-    "0646 2620",            "062046",               "062046",            "0610243046",     "0046 0640",
-    "062346 2320",          "06460040"};
+constexpr std::string_view kLetters[] = {"002640 1232",
+                                         "00063645330333423000",
+                                         "4536160501103041",
+                                         "00062644422000",
+                                         "46060040 0333",
+                                         "460600 0333",
+                                         "453616050110304143",
+                                         "0006 4046 0343",
+                                         "2026",
+                                         "26211000",
+                                         "0006 460340",
+                                         "060040",
+                                         "0006224640",
+                                         "00064046",
+                                         "100105163645413010",
+                                         "000636453303",
+                                         "100105163645413010 2240",
+                                         "000636453303 2340",
+                                         "45361605044241301001",
+                                         "0646 2620",
+                                         "062046",
+                                         "062046",
+                                         "0610243046",
+                                         "0046 0640",
+                                         "062346 2320",
+                                         "06460040"};
 
 void Letter(const Pen& pen, std::string_view strokes) {
   for (size_t i = 0; i + 3 < strokes.size(); i += strokes[i + 2] == ' ' ? 3 : 2) {
@@ -32,7 +51,8 @@ void Letter(const Pen& pen, std::string_view strokes) {
 void Wreath(const Pen& pen, float radius) {
   pen.Only(Detail::kUpToMiddle).Mirror([&](const Pen& side) {
     for (int i = 0; i < 6; ++i) {
-      const Pen leaf = side.Rotated(0, 0, 14 + 26.0F * float(i)).At({0, -radius, 0}).Rotated(0, 0, -18).Scaled(radius);
+      const Pen leaf =
+          side.Rotated(0, 0, 14 + 26.0F * float(i)).At({0, -radius, 0}).Rotated(0, 0, -18).Scaled(radius);
       leaf.Face({{-0.25F, 0, 0}, {0.05F, -0.15F, 0}, {0.4F, 0, 0}, {0.05F, 0.15F, 0}});
     }
   });
@@ -47,9 +67,13 @@ void DoorLeaf(const Pen& pen, Vec2 size, Color color) {
   const Pen wood = pen.Colored(color).Grain(0.1F);
   const Pen near = wood.Only(Detail::kNearOnly);
   wood.Only(Detail::kFromMiddle).At({size.x / 2, 0, 0}).Block({size, 0.07F});
-  for (int i = 0; i < planks; ++i) near.At({plank * (float(i) + 0.5F), 0, 0}).Block({plank - 0.008F, size.y, 0.07F});
+  for (int i = 0; i < planks; ++i)
+    near.At({plank * (float(i) + 0.5F), 0, 0}).Block({plank - 0.008F, size.y, 0.07F});
   for (float height : {0.2F, 0.8F}) {
-    wood.Colored(kIron.Shaded(0.6F)).Only(Detail::kUpToMiddle).At({size.x / 2, size.y * height, 0}).Box({size.x - 0.04F, 0.09F, 0.1F});
+    wood.Colored(kIron.Shaded(0.6F))
+        .Only(Detail::kUpToMiddle)
+        .At({size.x / 2, size.y * height, 0})
+        .Box({size.x - 0.04F, 0.09F, 0.1F});
   }
   near.Colored(kBronze).At({size.x - 0.15F, size.y * 0.47F, 0}).Ball({0.05F, 0.05F, 0.09F}, 5);
 }
@@ -80,7 +104,8 @@ void Door(const Pen& pen, Vec2 size, Color color) {
     const Pen leaf = side.At({size.x / 4, 0, 0.05F});
     Upright(leaf, {size.x / 2 - 0.02F, size.y});
     for (float foot : {0.1F, 0.54F}) {
-      Upright(leaf.At({0, size.y * foot, 0.01F}).Colored(color.Shaded(0.8F)), {size.x * 0.3F, size.y * 0.37F});
+      Upright(leaf.At({0, size.y * foot, 0.01F}).Colored(color.Shaded(0.8F)),
+              {size.x * 0.3F, size.y * 0.37F});
     }
     Disc(side.At({0.09F, size.y * 0.5F, 0.07F}).Colored(kGold), 0.05F, 6);
   });
@@ -110,12 +135,15 @@ void Awning(const Pen& pen, Vec2 size, Color stripe, float drop) {
   // Sunlight comes through cloth, so its underside is never as dark as a roof's.
   const Pen lit = pen.Glowing(0.12F);
   for (int i = 0; i < stripes; ++i) {
-    const Pen band = lit.At({half * float(2 * i + 1 - stripes), 0, 0}).Colored(i % 2 ? kLinen : stripe).Only(Detail::kUpToMiddle);
+    const Pen band = lit.At({half * float(2 * i + 1 - stripes), 0, 0})
+                         .Colored(i % 2 ? kLinen : stripe)
+                         .Only(Detail::kUpToMiddle);
     cloth(band, half, Vec3(0), sag);
     cloth(band, half, sag, edge);
     band.At(edge).Sheet({{-half, 0, 0}, {-half, -0.14F, 0}, {0, -0.24F, 0}, {half, -0.14F, 0}, {half, 0, 0}});
   }
-  cloth(lit.Colored(Mix(stripe, kLinen, 0.3F)).Only(Detail::kFarOnly), size.x / 2, Vec3(0), edge - kUp * 0.2F);
+  cloth(lit.Colored(Mix(stripe, kLinen, 0.3F)).Only(Detail::kFarOnly), size.x / 2, Vec3(0),
+        edge - kUp * 0.2F);
 }
 
 void Banner(const Pen& pen, Vec2 size, Color color) {
@@ -138,7 +166,8 @@ void Inscription(const Pen& pen, const char* text, float height) {
   const Pen line = pen.Scaled({-height / 6, height / 6, 1}).Grain(0).Only(Detail::kUpToMiddle);
   for (size_t i = 0; i < letters.size(); ++i) {
     if (letters[i] < 'A' || letters[i] > 'Z') continue;
-    Letter(line.At({kAdvance * (float(i) - float(letters.size()) / 2) + 1, -3, 0.02F}), kLetters[letters[i] - 'A']);
+    Letter(line.At({kAdvance * (float(i) - float(letters.size()) / 2) + 1, -3, 0.02F}),
+           kLetters[letters[i] - 'A']);
   }
 }
 

@@ -23,12 +23,14 @@ void InTiles(const Site& site, Vec2 size, const std::function<void(const Site&, 
 }
 
 // Calls back with the corners of each cell of a grid whose inner points are shaken.
-void ShakenGrid(Rng& random, Vec2 size, float cell, const std::function<void(const std::vector<Vec3>&)>& draw) {
+void ShakenGrid(Rng& random, Vec2 size, float cell,
+                const std::function<void(const std::vector<Vec3>&)>& draw) {
   const glm::ivec2 count(glm::max(glm::round(size / cell), 1.0F));
   std::vector<Vec3> points;
   for (int x = 0; x <= count.x; ++x) {
     for (int z = 0; z <= count.y; ++z) {
-      const Vec2 shake{x % count.x ? random.Range(-0.3F, 0.3F) : 0, z % count.y ? random.Range(-0.3F, 0.3F) : 0};
+      const Vec2 shake{x % count.x ? random.Range(-0.3F, 0.3F) : 0,
+                       z % count.y ? random.Range(-0.3F, 0.3F) : 0};
       const Vec2 point = ((Vec2(x, z) + shake) / Vec2(count) - 0.5F) * size;
       points.emplace_back(point.x, 0, point.y);
     }
@@ -39,7 +41,8 @@ void ShakenGrid(Rng& random, Vec2 size, float cell, const std::function<void(con
   }
 }
 
-// Lays what shows in the joints, and the plain face that stands for it all from afar. Returns a pen above them.
+// Lays what shows in the joints, and the plain face that stands for it all from afar. Returns a pen above
+// them.
 Pen Bed(const Site& tile, Vec2 size, Color color, float jointTone) {
   const Pen pen = tile.DrawGround(color).Grain(0);
   Level(pen.At({0, kLaidHeight / 2, 0}).Colored(color.Shaded(jointTone)).Only(Detail::kUpToMiddle), size);
@@ -66,7 +69,8 @@ void Cobble(const Pen& pen, const std::vector<Vec3>& cell) {
   std::vector<Vec3> worn;
   for (size_t i = 0; i < 4; ++i) {
     plain.push_back(Lerp(centre, cell[i], 0.93F));
-    for (size_t toward : {i + 3, i + 1}) worn.push_back(Lerp(centre, Lerp(cell[i], cell[toward % 4], 0.16F), 0.95F));
+    for (size_t toward : {i + 3, i + 1})
+      worn.push_back(Lerp(centre, Lerp(cell[i], cell[toward % 4], 0.16F), 0.95F));
   }
   pen.Only(Detail::kNearOnly).Face(worn);
   pen.Only(Detail::kMiddleOnly).Face(plain);

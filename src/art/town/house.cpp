@@ -41,7 +41,8 @@ void Balcony(const Pen& pen, float width) {
   for (int i = 0; i < posts; ++i) {
     const float step = width / float(posts);
     wood.At({step * (float(i) + 0.5F) - width / 2, 0, 0.85F}).Mirror([&](const Pen& side) {
-      side.Sheet({{-step / 2, 0, 0}, {0.07F - step / 2, 0, 0}, {step / 2, 0.9F, 0}, {step / 2 - 0.07F, 0.9F, 0}});
+      side.Sheet(
+          {{-step / 2, 0, 0}, {0.07F - step / 2, 0, 0}, {step / 2, 0.9F, 0}, {step / 2 - 0.07F, 0.9F, 0}});
     });
   }
   wood.Only(Detail::kNearOnly).Mirror([&](const Pen& side) {
@@ -52,7 +53,8 @@ void Balcony(const Pen& pen, float width) {
 
 void Facade(const Pen& pen, Rng& random, float width, const Plan& plan, bool front) {
   Upright(pen.At({0, 0, 0.02F}).Colored(kWallRed), {width + 0.04F, 1.1F});
-  Ashlar(pen.At({0, 1.2F, 0}), random, {width - 0.4F, kStoreyHeight * float(plan.storeys) - 1.6F}, 2 * plan.storeys);
+  Ashlar(pen.At({0, 1.2F, 0}), random, {width - 0.4F, kStoreyHeight * float(plan.storeys) - 1.6F},
+         2 * plan.storeys);
   const int bays = std::max(1, int(width / (front ? 2.6F : 3.4F)));
   const int doorBay = random.IntExclusive(0, bays);
   for (int bay = 0; bay < bays; ++bay) {
@@ -105,8 +107,8 @@ void Terrace(const Site& site, Vec3 from, Vec3 to, float depth, int tallest) {
     // Neighbours differ in height, so that their eaves do not run into each other.
     storeys = (storeys + random.IntExclusive(1, tallest)) % tallest;
     const float setBack = random.Range(0, 0.45F);
-    House(middle.At({x + (width - length) / 2, 0, -(depth + setBack) / 2}), {width, depth - setBack}, storeys + 1,
-          random.Chance(0.4F));
+    House(middle.At({x + (width - length) / 2, 0, -(depth + setBack) / 2}), {width, depth - setBack},
+          storeys + 1, random.Chance(0.4F));
     x += width;
   }
 }

@@ -72,7 +72,11 @@ void Column(const Site& site, float height, Color color) {
   pen.Only(Detail::kUpToMiddle).Block({r * 2.8F, r * 0.5F, r * 2.8F});
   pen.Only(Detail::kUpToMiddle).At({0, height - r * 0.45F, 0}).Block({r * 2.8F, r * 0.45F, r * 2.8F});
   near.Lathe({{r * 1.32F, r * 0.5F}, {r * 1.32F, r * 0.8F}, {r, r * 1.1F}}, 10);
-  near.Lathe({{r * 0.8F, neck - r * 0.2F}, {r * 0.98F, neck}, {r * 0.86F, neck + r * 0.3F}, {r * 1.35F, height - r * 0.45F}}, 10);
+  near.Lathe({{r * 0.8F, neck - r * 0.2F},
+              {r * 0.98F, neck},
+              {r * 0.86F, neck + r * 0.3F},
+              {r * 1.35F, height - r * 0.45F}},
+             10);
 
   // The flutes are every other corner of the shaft, pulled in.
   std::vector<std::vector<Vec3>> rings(2);
@@ -97,8 +101,9 @@ void Colonnade(const Site& site, Vec3 from, Vec3 to, int columns, float height, 
   const Pen beam = middle.Draw(color).At({0, height, 0});
   beam.Block({length + depth, kBeamHeight - 0.12F, depth});
   beam.At({0, kBeamHeight - 0.12F, 0}).Block({length + depth + 0.2F, 0.12F, depth + 0.2F});
-  OnBothFaces(beam.At({0, 0.16F, 0}), depth + 0.02F,
-              [&](const Pen& face) { Upright(face.Colored(kWallRed), {length + depth, 0.18F}); });
+  OnBothFaces(beam.At({0, 0.16F, 0}), depth + 0.02F, [&](const Pen& face) {
+    Upright(face.Colored(kWallRed), {length + depth, 0.18F});
+  });
 }
 
 void ArchRing(const Pen& pen, Vec2 opening, float width) {
@@ -114,17 +119,23 @@ void ArchRing(const Pen& pen, Vec2 opening, float width) {
   }
   const Pen near = centre.Only(Detail::kNearOnly);
   near.At({0, radius - 0.08F, 0}).Taper({width * 0.7F, 0.14F}, {width * 1.1F, 0.2F}, width + 0.16F);
-  near.Mirror([&](const Pen& side) { side.At({radius + width / 2, -0.08F, 0}).Box({width + 0.1F, 0.16F, 0.14F}); });
+  near.Mirror([&](const Pen& side) {
+    side.At({radius + width / 2, -0.08F, 0}).Box({width + 0.1F, 0.16F, 0.14F});
+  });
 }
 
 void Archway(const Site& site, Vec3 size, Vec2 opening, Color color) {
   const Pen pen = site.Draw(color);
   pen.Arch(size, opening.x, opening.y, 7);
-  OnBothFaces(pen.Colored(color.Shaded(0.88F)), size.z,
-              [&](const Pen& face) { ArchRing(face, opening, std::min(0.2F + opening.x * 0.07F, (size.x - opening.x) / 2)); });
-  pen.At({0, size.y, 0}).Colored(color.Shaded(1.05F)).Taper({size.x, size.z}, {size.x + 0.3F, size.z + 0.3F}, 0.22F);
+  OnBothFaces(pen.Colored(color.Shaded(0.88F)), size.z, [&](const Pen& face) {
+    ArchRing(face, opening, std::min(0.2F + opening.x * 0.07F, (size.x - opening.x) / 2));
+  });
+  pen.At({0, size.y, 0})
+      .Colored(color.Shaded(1.05F))
+      .Taper({size.x, size.z}, {size.x + 0.3F, size.z + 0.3F}, 0.22F);
   const float pier = (size.x - opening.x) / 2;
-  for (float side : {-1.0F, 1.0F}) site.At({side * (opening.x + pier) / 2, 0, 0}).Solid({pier, size.y, size.z});
+  for (float side : {-1.0F, 1.0F})
+    site.At({side * (opening.x + pier) / 2, 0, 0}).Solid({pier, size.y, size.z});
 }
 
 void Arcade(const Site& site, Vec3 from, Vec3 to, int arches, float height, Color color) {
@@ -153,7 +164,8 @@ void Ashlar(const Pen& pen, Rng& random, Vec2 face, int count) {
   for (int i = 0; i < count; ++i) {
     // Blocks keep to one bond, and each cluster lies a hair further out, so that two never flicker.
     const int row = random.IntExclusive(0, rows);
-    const float x = (float(random.IntExclusive(0, columns)) + (row % 2 ? 0.75F : 0.5F)) * kBlock.x - face.x / 2;
+    const float x =
+        (float(random.IntExclusive(0, columns)) + (row % 2 ? 0.75F : 0.5F)) * kBlock.x - face.x / 2;
     const Pen patch = pen.At({x, float(row) * kBlock.y, 0.006F + 0.0008F * float(i)})
                           .Colored(Mix(pen.Ink(), kBrick, random.Range(0.1F, 0.35F)).Shaded(0.95F))
                           .Grain(0.05F);

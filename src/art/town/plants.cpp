@@ -19,7 +19,8 @@ void Rough(const Pen& pen, Rng& random, const std::vector<Vec2>& profile, int si
     std::vector<Vec3>& ring = rings.emplace_back();
     for (int i = 0; i < sides; ++i) {
       const float reach = point.x * random.Range(1 - shake, 1 + shake);
-      ring.push_back(Yaw(twist + 360.0F * float(i) / float(sides)) * Vec3(0, point.y + (reach - point.x) * 0.5F, reach));
+      ring.push_back(Yaw(twist + 360.0F * float(i) / float(sides)) *
+                     Vec3(0, point.y + (reach - point.x) * 0.5F, reach));
     }
     twist += 80.0F / float(sides);
   }
@@ -32,7 +33,8 @@ void Lump(const Pen& pen, Rng& random, Vec3 radii) {
   const Pen unit = pen.Scaled(radii);
   const float size = Length(Vec3(unit.Transform()[0]));
   if (size < 0.3F) return Rough(unit, random, {{0, -0.8F}, {1, 0}, {0, 0.9F}}, 5, 0.2F);
-  Rough(unit.Only(Detail::kUpToMiddle), random, {{0, -0.85F}, {0.85F, -0.5F}, {1, 0.1F}, {0.62F, 0.72F}, {0, 1}}, 7, 0.14F);
+  Rough(unit.Only(Detail::kUpToMiddle), random,
+        {{0, -0.85F}, {0.85F, -0.5F}, {1, 0.1F}, {0.62F, 0.72F}, {0, 1}}, 7, 0.14F);
   if (size > 0.55F) Rough(unit.Only(Detail::kFarOnly), random, {{1, -0.5F}, {0.8F, 0.5F}, {0, 1}}, 5, 0.1F);
 }
 
@@ -41,7 +43,8 @@ void Cypress(const Site& site, float height) {
   const Pen pen = site.Draw(Mix(kCypress, kPineGreen, random.Range(0.1F, 0.6F))).Scaled(height / 7);
   pen.Colored(kBark).Cone(0.17F, 0.12F, 0.9F, 5);
   Rough(pen.Only(Detail::kUpToMiddle), random,
-        {{0.2F, 0.6F}, {0.72F, 1.3F}, {0.88F, 2.4F}, {0.7F, 3.7F}, {0.52F, 4.9F}, {0.26F, 6.1F}, {0, 7}}, 7, 0.14F);
+        {{0.2F, 0.6F}, {0.72F, 1.3F}, {0.88F, 2.4F}, {0.7F, 3.7F}, {0.52F, 4.9F}, {0.26F, 6.1F}, {0, 7}}, 7,
+        0.14F);
   Rough(pen.Only(Detail::kFarOnly), random, {{0.3F, 0.2F}, {0.95F, 2.2F}, {0, 7}}, 5, 0.05F);
   site.Solid({0.7F, 2, 0.7F});
 }
@@ -57,7 +60,8 @@ void UmbrellaPine(const Site& site, float height) {
   crown.Around(4, [&](const Pen& side, int) {
     const Vec3 end{random.Range(-0.4F, 0.4F), random.Range(1.8F, 2.4F), random.Range(1.9F, 2.4F)};
     side.Only(Detail::kUpToMiddle).Rod({0, -0.3F, 0}, end, 0.16F, 0.08F, 4);
-    Lump(side.At(end + kUp * 0.2F).Colored(kPineGreen.Shaded(random.Range(0.85F, 1.1F))), random, {2.1F, 0.95F, 2});
+    Lump(side.At(end + kUp * 0.2F).Colored(kPineGreen.Shaded(random.Range(0.85F, 1.1F))), random,
+         {2.1F, 0.95F, 2});
   });
   crown.Rod(Vec3(0), {0, 2.6F, 0}, 0.2F, 0.14F, 4);
   Lump(crown.At({0, 2.9F, 0}).Colored(kPineGreen.Shaded(1.15F)), random, {2.5F, 1.1F, 2.5F});
@@ -79,7 +83,8 @@ void OliveTree(const Site& site, float height) {
 
 void Bush(const Site& site, float size, Color flowers) {
   Rng random = site.Dice();
-  const Pen pen = site.Draw(Mix(kLeafGreen, kOlive, random.Value())).Turned(random.Range(0, 360)).Scaled(size);
+  const Pen pen =
+      site.Draw(Mix(kLeafGreen, kOlive, random.Value())).Turned(random.Range(0, 360)).Scaled(size);
   Lump(pen.At({0, 0.36F, 0}), random, {0.6F, 0.55F, 0.6F});
   Lump(pen.At({0.45F, 0.22F, 0.2F}).Colored(kLeafGreen), random, {0.4F, 0.36F, 0.4F});
   if (flowers.a == 0) return;

@@ -13,7 +13,8 @@ void Cresset(const Pen& pen) {
 }
 
 void Orator(const Pen& pen) {
-  pen.Scaled({1, 1, 0.72F}).Lathe({{0.3F, 0.08F}, {0.25F, 0.6F}, {0.26F, 1}, {0.21F, 1.2F}, {0.27F, 1.5F}, {0.08F, 1.62F}}, 9);
+  pen.Scaled({1, 1, 0.72F})
+      .Lathe({{0.3F, 0.08F}, {0.25F, 0.6F}, {0.26F, 1}, {0.21F, 1.2F}, {0.27F, 1.5F}, {0.08F, 1.62F}}, 9);
   pen.At({0, 1.58F, 0}).Cylinder(0.06F, 0.12F, 6);
   pen.At({0, 1.79F, 0.01F}).Ball({0.115F, 0.14F, 0.125F}, 8);
   pen.At({0, 1.75F, 0.13F}).Taper({0.04F, 0.05F}, {0.02F, 0.01F}, 0.07F);
@@ -35,7 +36,14 @@ void Orator(const Pen& pen) {
 
 void Amphora(const Pen& pen, Color color) {
   const Pen clay = pen.Colored(color);
-  clay.Lathe({{0.1F, 0}, {0.07F, 0.06F}, {0.21F, 0.38F}, {0.235F, 0.62F}, {0.08F, 0.78F}, {0.07F, 0.94F}, {0.11F, 1}}, 8);
+  clay.Lathe({{0.1F, 0},
+              {0.07F, 0.06F},
+              {0.21F, 0.38F},
+              {0.235F, 0.62F},
+              {0.08F, 0.78F},
+              {0.07F, 0.94F},
+              {0.11F, 1}},
+             8);
   const Pen near = clay.Only(Detail::kNearOnly);
   near.Colored(color.Shaded(0.45F)).At({0, 0.5F, 0}).Cone(0.228F, 0.236F, 0.07F, 8);
   near.Mirror([](const Pen& side) {
@@ -72,7 +80,9 @@ void Barrel(const Pen& pen, Color contents) {
 }
 
 void Sack(const Pen& pen, Color color) {
-  pen.Colored(color).Grain(0.07F).Scaled({1, 1, 0.85F})
+  pen.Colored(color)
+      .Grain(0.07F)
+      .Scaled({1, 1, 0.85F})
       .Lathe({{0.2F, 0}, {0.29F, 0.15F}, {0.25F, 0.46F}, {0.06F, 0.6F}, {0.13F, 0.7F}}, 7);
 }
 
@@ -81,7 +91,9 @@ void Basket(const Pen& pen, Color produce) {
   const Pen heap = pen.Colored(produce).At({0, 0.17F, 0}).Grain(0.1F);
   heap.Cone(0.22F, 0.06F, 0.1F, 6);
   heap.Only(Detail::kNearOnly).At({0, 0.12F, 0}).Ball(Vec3(0.07F), 5);
-  heap.Only(Detail::kNearOnly).Around(5, [](const Pen& side, int) { side.At({0, 0.05F, 0.14F}).Ball(Vec3(0.07F), 5); });
+  heap.Only(Detail::kNearOnly).Around(5, [](const Pen& side, int) {
+    side.At({0, 0.05F, 0.14F}).Ball(Vec3(0.07F), 5);
+  });
 }
 
 void Wheel(const Pen& pen, float radius) {
@@ -104,7 +116,8 @@ void Stores(const Site& site) {
     if (kind >= 0.45F) kind < 0.7F ? Barrel(back.Scaled(0.92F)) : Amphora(back.Scaled(1.2F));
     if (random.Chance(0.35F)) continue;
     const Pen front = site.Draw().At({x + random.Range(-0.1F, 0.1F), 0, 0.38F}).Turned(random.Range(0, 180));
-    random.Chance(0.5F) ? Sack(front.Scaled(0.9F)) : Amphora(front.Scaled(0.8F), Mix(kClay, kSand, random.Value()));
+    random.Chance(0.5F) ? Sack(front.Scaled(0.9F))
+                        : Amphora(front.Scaled(0.8F), Mix(kClay, kSand, random.Value()));
   }
   site.Solid({2, 0.9F, 1.1F});
 }
@@ -115,7 +128,8 @@ void Table(const Site& site, Vec3 size) {
   pen.At({0, size.y - 0.14F, 0}).Box({size.x - 0.2F, 0.12F, size.z - 0.2F});
   for (float z : {-1.0F, 1.0F}) {
     pen.Only(Detail::kUpToMiddle).Mirror([&](const Pen& side) {
-      side.At({size.x / 2 - 0.13F, 0, z * (size.z / 2 - 0.13F)}).Taper(Vec2(0.07F), Vec2(0.11F), size.y - 0.08F);
+      side.At({size.x / 2 - 0.13F, 0, z * (size.z / 2 - 0.13F)})
+          .Taper(Vec2(0.07F), Vec2(0.11F), size.y - 0.08F);
     });
   }
   site.Solid(size);

@@ -78,7 +78,8 @@ Object& Site::Child(std::string name) const { return plot_->root.AddChild(std::m
 
 Placement Site::Spot(Vec3 offset, float yaw) const {
   const Placement local = placement_.ToWorld(offset, yaw);
-  return {TransformPoint(plot_->root.WorldMatrix(), local.position), Heading(plot_->root.Forward()) + local.yaw};
+  return {TransformPoint(plot_->root.WorldMatrix(), local.position),
+          Heading(plot_->root.Forward()) + local.yaw};
 }
 
 Rng Site::Dice() const {
