@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/estate/places/arena.h"
+#include "scenes/estate/places/crypt.h"
+#include "scenes/estate/places/forum.h"
+#include "scenes/estate/places/harbour.h"
+#include "scenes/estate/places/town_gate.h"
+
+namespace lanista::scenes {
+
+// All the scenery of the estate scene, and the spots and objects that the game is wired to. It holds no rules
+// and no people.
+struct Town {
+  Object* root = nullptr;
+  Arena arena;
+  Forum forum;
+  Harbour harbour;
+  Crypt crypt;
+  TownGate gate;
+  // Every torch and brazier. They start lit; see `art::FiresBurnAt`.
+  std::vector<Object*> nightLights;
+};
+
+Town BuildTown(World& world);
+
+}  // namespace lanista::scenes
