@@ -6,10 +6,9 @@
 
 namespace lanista {
 
-class Animator;
 class Rig;
 
-// Knows a scene's shown rigs, and steps its animators after the game's own frame code has set them.
+// Keeps the list of a scene's shown rigs.
 class AnimationSystem : public System {
  public:
   static constexpr SystemSlot kSlot = SystemSlot::kAnimation;

@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "engine/animation/animation_system.h"
@@ -8,6 +10,8 @@ namespace lanista {
 namespace {
 
 constexpr float kNeckShare = 0.4F;
+// Not zero, which would leave normals without a direction.
+constexpr float kSmallestSize = 0.001F;
 
 void Append(Mesh& whole, const Mesh& part) {
   const auto base = uint32_t(whole.vertices.size());
@@ -84,7 +88,8 @@ void Rig::Solve() const {
         joint.rotation = Yaw(turn.y) * joint.rotation * AngleAxis(turn.x, kRight);
       }
     }
-    skin_[i] = Compose(joint.position - joint.rotation * rest, joint.rotation);
+    const float size = std::max(pose.bones[i].size, kSmallestSize);
+    skin_[i] = Compose(joint.position - joint.rotation * (rest * size), joint.rotation, Vec3(size));
   }
   stale_ = false;
 }

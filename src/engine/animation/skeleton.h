@@ -32,6 +32,8 @@ struct Pose {
   struct Bone {
     Quat rotation = kNoRotation;
     Vec3 shift{0};
+    // Scales only what this bone itself carries: a clip puts a held thing away by shrinking it.
+    float size = 1;
   };
 
   std::array<Bone, kMaxBones> bones;
