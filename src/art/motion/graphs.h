@@ -42,17 +42,17 @@ GraphPtr PersonGraph(Manner manner = Manner::kPlain);
 
 // Booleans "walk", "run", "fightwalk", "fightforward".
 // Triggers "reset", "rest" (lies on his back over the origin, head to -Z), "wakeup", "toilet" (sits),
-// "strength" and "defense" (against a post kPostDistance ahead), "vitality1" to "vitality4" (floor exercises),
-// "fight", "taunt1", "taunt2", "attack1" to "attack6", "dodge", "dodgeshield", "hitted", "hitted2", "victory".
-// Events "Attack1AnimationEvent" to "Attack6AnimationEvent".
+// "strength" and "defense" (against a post kPostDistance ahead), "vitality1" to "vitality4" (floor
+// exercises), "fight", "taunt1", "taunt2", "attack1" to "attack6", "dodge", "dodgeshield", "hitted",
+// "hitted2", "victory". Events "Attack1AnimationEvent" to "Attack6AnimationEvent".
 GraphPtr GladiatorGraph();
-constexpr float kPostDistance = 1.1F;
+constexpr float kPostDistance = 1;
 
 // Triggers "build" (hammers at chest height, 0.7 ahead) and "buildfinish". Event "HammerSfx".
 GraphPtr ArchitectGraph();
 // Triggers "hammer" and "reset". Event "V_RandomBlacksmithSfx". Hammer in the right hand, work in the left.
 GraphPtr BlacksmithGraph();
-constexpr Vec3 kAnvilTop{0, 0.8F, 0.62F};
+constexpr Vec3 kAnvilTop{0, 0.8F, 0.7F};
 // Triggers "flute" and "reset". The flute is in the right hand, and runs from the lips 0.25 below the fist.
 GraphPtr SonGraph();
 // Triggers "yoke" and "reset". The yoke lies across the shoulders at height 1.52, bound to the chest.
@@ -72,8 +72,8 @@ GraphPtr HostessGraph();
 GraphPtr QuadrupedGraph(quadruped::Species species);
 GraphPtr ChickenGraph();
 
-// On ArmsSkeleton. Triggers "bucket", "rod", "sack", "syringe", "bottle" (hold it in the right hand, upright),
-// "buckethit", "rodhit", "drink", "reset". Boolean "run". Events "BucketHit" and "BucketHitableOn".
+// On ArmsSkeleton. Triggers "bucket", "rod", "sack", "syringe", "bottle" (hold it in the right hand,
+// upright), "buckethit", "rodhit", "drink", "reset". Boolean "run". Events "BucketHit" and "BucketHitableOn".
 GraphPtr HandsGraph();
 // On a plain object above the arms: booleans "walk" and "run" sway what is carried.
 GraphPtr HandSwayGraph();

@@ -43,13 +43,16 @@ GraphPtr SlideGraph(std::string boolean, Vec3 openShift, float seconds, Vec3 ope
   return Toggle(boolean, Held({.shift = openShift, .angles = openAngles, .value = 1}), seconds);
 }
 
-GraphPtr FadeGraph(std::string boolean, float seconds) { return Toggle(boolean, Held({.value = 1}), seconds); }
+GraphPtr FadeGraph(std::string boolean, float seconds) {
+  return Toggle(boolean, Held({.value = 1}), seconds);
+}
 
 GraphPtr SwingOnceGraph(std::string trigger, Vec3 openAngles, float openSeconds) {
   constexpr float kSwing = 0.6F;
-  return Share({{{"closed", Held({})}, {"open", Held({.angles = openAngles, .value = 1}, kSwing + openSeconds)}},
-                {{.to = "open", .trigger = std::move(trigger), .fade = kSwing},
-                 {.from = {"open"}, .to = "closed", .atEnd = true, .fade = kSwing}}});
+  return Share(
+      {{{"closed", Held({})}, {"open", Held({.angles = openAngles, .value = 1}, kSwing + openSeconds)}},
+       {{.to = "open", .trigger = std::move(trigger), .fade = kSwing},
+        {.from = {"open"}, .to = "closed", .atEnd = true, .fade = kSwing}}});
 }
 
 GraphPtr SpinGraph(Vec3 axis, float secondsPerTurn) {

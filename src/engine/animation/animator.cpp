@@ -50,7 +50,9 @@ void Animator::SetBool(std::string_view name, bool value) {
   booleansChanged_ = true;
 }
 
-bool Animator::GetBool(std::string_view name) const { return std::ranges::find(raised_, name) != raised_.end(); }
+bool Animator::GetBool(std::string_view name) const {
+  return std::ranges::find(raised_, name) != raised_.end();
+}
 
 void Animator::SetTrigger(std::string_view name) {
   if (playback_ && IsEnabled()) playback_->Trigger(name);

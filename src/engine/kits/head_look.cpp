@@ -35,7 +35,8 @@ void HeadLook::OnLateFrame() {
 Vec2 HeadLook::WantedTurn() const {
   const Object& figure = rig_->Owner();
   const Skeleton& skeleton = rig_->GetSkeleton();
-  const Vec3 eyes = TransformPoint(figure.WorldMatrix(), skeleton.Rest(skeleton.head) + kUp * kEyesAboveJoint);
+  const Vec3 eyes =
+      TransformPoint(figure.WorldMatrix(), skeleton.Rest(skeleton.head) + kUp * kEyesAboveJoint);
   const Vec3 way = Inverse(figure.Rotation()) * (*target_ - eyes);
   const float yaw = DeltaAngle(0, Heading(way));
   if (Length(Flat(way)) < kNearestTarget || std::abs(yaw) > kOutOfSightYaw) return Vec2(0);

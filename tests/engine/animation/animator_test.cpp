@@ -11,21 +11,24 @@ namespace {
 AnimationClip Showing(float value, float length, bool loops, std::vector<AnimationClip::Event> events = {}) {
   return {.length = length,
           .loops = loops,
-          .object = [value](float) { return ObjectPose{.shift = {0, value, 0}, .value = value}; },
+          .object =
+              [value](float) {
+                return ObjectPose{.shift = {0, value, 0}, .value = value};
+              },
           .events = std::move(events)};
 }
 
 GraphPtr WorkerGraph() {
-  return std::make_shared<AnimatorGraph>(AnimatorGraph{
-      {{"idle", Showing(0, 0, false)},
-       {"walk", Showing(1, 1, true)},
-       {"work", Showing(2, 0.4F, true, {{0, "lift"}, {0.3F, "hit"}})},
-       {"blow", Showing(3, 0.5F, false, {{0.25F, "hit"}})}},
-      {{.from = {"idle"}, .to = "walk", .when = {{"walk"}}, .fade = 1},
-       {.from = {"walk"}, .to = "idle", .when = {{"walk", false}}, .fade = 1},
-       {.from = {"idle"}, .to = "work", .trigger = "work"},
-       {.to = "blow", .trigger = "blow"},
-       {.from = {"blow"}, .to = "idle", .atEnd = true}}});
+  return std::make_shared<AnimatorGraph>(
+      AnimatorGraph{{{"idle", Showing(0, 0, false)},
+                     {"walk", Showing(1, 1, true)},
+                     {"work", Showing(2, 0.4F, true, {{0, "lift"}, {0.3F, "hit"}})},
+                     {"blow", Showing(3, 0.5F, false, {{0.25F, "hit"}})}},
+                    {{.from = {"idle"}, .to = "walk", .when = {{"walk"}}, .fade = 1},
+                     {.from = {"walk"}, .to = "idle", .when = {{"walk", false}}, .fade = 1},
+                     {.from = {"idle"}, .to = "work", .trigger = "work"},
+                     {.to = "blow", .trigger = "blow"},
+                     {.from = {"blow"}, .to = "idle", .atEnd = true}}});
 }
 
 class AnimatorTest : public testing::Test {
