@@ -183,6 +183,9 @@ void Object::MarkMoved() {
   if (moved_) return;
   moved_ = true;
   ++revision_;
+  for (const auto& component : components_) {
+    if (component->hooks_ & kMoved) component->OnMoved();
+  }
   for (const auto& child : children_) child->MarkMoved();
 }
 

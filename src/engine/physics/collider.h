@@ -40,7 +40,7 @@ class Collider : public Component {
   const std::string& Tag() const { return Owner().Tag(); }
   // The shape where it stands now, at its object's scale. A mesh's `size` is the scale of its points.
   Shape WorldShape() const;
-  Bounds WorldBounds() const;
+  Bounds WorldBounds() const { return WorldShape().GetBounds(); }
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -39,6 +39,8 @@ struct Shape {
     return {.kind = Kind::kMesh, .mesh = std::make_shared<const TriangleMesh>(std::move(mesh))};
   }
 
+  Bounds GetBounds() const;
+
   Kind kind = Kind::kBox;
   Vec3 size{1};
   Vec3 center{0};
