@@ -17,7 +17,7 @@ class PointLight;
 class WorldSprite;
 
 // Lists the live components that the renderer looks at. It does no work of its own in a frame.
-class RenderScene : public System {
+class RenderScene : public System, public Tracked {
  public:
   static constexpr SystemSlot kSlot = SystemSlot::kRender;
 
@@ -27,8 +27,6 @@ class RenderScene : public System {
   std::vector<T*>& Live() {
     return std::get<std::vector<T*>>(lists_);
   }
-  // Lets a renderer tell that the scene it last drew is gone.
-  const Tracked& Lifetime() const { return lifetime_; }
 
   Lighting lighting;
 
@@ -36,8 +34,6 @@ class RenderScene : public System {
   template <class... T>
   using Lists = std::tuple<std::vector<T*>...>;
 
-  struct : Tracked {
-  } lifetime_;
   Lists<Camera, MeshRenderer, Outline, Overlay, ParticleEmitter, PointLight, WorldSprite> lists_;
 };
 
@@ -47,6 +43,7 @@ class Rendered : public Component {
  public:
   void OnEnabled() override {
     slot_ = List().size();
+    seed_ = uint32_t(slot_);
     List().push_back(static_cast<T*>(this));
   }
   void OnDisabled() override {
@@ -56,10 +53,14 @@ class Rendered : public Component {
     list.pop_back();
   }
 
+  // Keeps flames from wavering in step.
+  uint32_t Seed() const { return seed_; }
+
  private:
   std::vector<T*>& List() const { return GetWorld().template GetSystem<RenderScene>().template Live<T>(); }
 
   size_t slot_ = 0;
+  uint32_t seed_ = 0;
 };
 
 }  // namespace lanista

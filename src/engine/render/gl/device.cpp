@@ -1,0 +1,141 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+#include <bit>
+#include <span>
+
+namespace lanista::gl {
+namespace {
+
+// In the order of Feature.
+constexpr const char* kMacros[] = {"INSTANCED",   "SKINNED",     "CROWD", "WATER",   "TEXTURED", "SILHOUETTE",
+                                   "NEAR_SHADOW", "SOFT_SHADOW", "STARS", "LAMPS 4", "LAMPS 8"};
+
+constexpr const char* kFrameBlock = R"(
+layout(std140) uniform Frame {
+  mat4 viewProjection, toFarShadow, toNearShadow;
+  vec3 eye; float time;
+  vec3 toSun; float hazeDistance;
+  vec3 sunLight; float farTexel;
+  vec3 skyLight; float nearTexel;
+  vec3 groundLight; float nearStep;
+  vec3 zenith; float stars;
+  vec3 horizon; float clouds;
+  vec4 cloudColor;
+  vec4 lampPlaces[8], lampLights[8];
+};
+)";
+
+std::string Prelude(uint32_t features) {
+  std::string prelude;
+  for (; features != 0; features &= features - 1) {
+    prelude += std::string("#define ") + kMacros[std::countr_zero(features)] + "\n";
+  }
+  return prelude + kFrameBlock;
+}
+
+void Upload(const Bitmap& picture) {
+  std::vector<Color> pixels = picture.pixels;
+  for (Color& pixel : pixels) {
+    const auto scaled = [alpha = pixel.a](int channel) { return uint8_t((channel * alpha + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
+  // A picture that keeps changing is an atlas, which is drawn at its own size.
+  const bool mayShrink = picture.revision == 0;
+  SetSampling(mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (mayShrink) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Upload(const Mesh& mesh, GpuMesh& copy) {
+  std::vector<uint32_t> indices;
+  for (size_t lod = 0; lod < kLodCount; ++lod) {
+    copy.firstIndex[lod] = indices.size();
+    indices.insert(indices.end(), mesh.indices[lod].begin(), mesh.indices[lod].end());
+  }
+  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
+  DescribeVertices();
+}
+
+}  // namespace
+
+void DescribeVertices() {
+  Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bones));
+}
+
+Device::Device() {
+  glBindTexture(GL_TEXTURE_2D, white_);
+  Upload(Bitmap(1, 1, kWhite));
+  SetUniforms({});
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+const Program& Device::Use(const ShaderSource& source, uint32_t features) {
+  auto found = programs_.find({&source, features});
+  if (found == programs_.end()) found = programs_.try_emplace({&source, features}, source, Prelude(features)).first;
+  found->second.Use();
+  return found->second;
+}
+
+void Device::SetUniforms(const FrameUniforms& uniforms) {
+  Fill(GL_UNIFORM_BUFFER, uniforms_, std::span(&uniforms, 1));
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
+}
+
+// An entry whose source has expired is new, or was left by a dead mesh at the same address.
+const GpuMesh& Device::Bind(const MeshPtr& mesh) {
+  CachedMesh& copy = meshes_[mesh.get()];
+  glBindVertexArray(copy.layout);
+  if (copy.source.expired()) {
+    copy.source = mesh;
+    Upload(*mesh, copy);
+  }
+  return copy;
+}
+
+void Device::Bind(const BitmapPtr& picture) {
+  if (!picture) return glBindTexture(GL_TEXTURE_2D, white_);
+  CachedTexture& copy = textures_[picture.get()];
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  if (copy.source.expired() || copy.revision != picture->revision) {
+    copy.source = picture;
+    copy.revision = picture->revision;
+    Upload(*picture);
+  }
+}
+
+void Device::Sweep() {
+  const auto orphaned = [](const auto& entry) { return entry.second.source.expired(); };
+  std::erase_if(meshes_, orphaned);
+  std::erase_if(textures_, orphaned);
+}
+
+void Device::DrawIndexed(size_t firstIndex, size_t indexCount, size_t instances) {
+  if (indexCount == 0) return;
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                          Offset(firstIndex * sizeof(uint32_t)), GLsizei(instances));
+  ++stats.drawCalls;
+  stats.triangles += int(indexCount / 3 * instances);
+}
+
+void Device::DrawCorners(size_t first, size_t count) {
+  if (count == 0) return;
+  glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
+  ++stats.drawCalls;
+  stats.triangles += int(count / 3);
+}
+
+void Device::DrawScreen() {
+  glBindVertexArray(noVertices_);
+  DrawCorners(0, 3);
+}
+
+}  // namespace lanista::gl

@@ -1,0 +1,44 @@
+#include "engine/render/gl/program.h"
+
+#include <stdexcept>
+
+namespace lanista::gl {
+namespace {
+
+[[noreturn]] void Fail(GLuint id, decltype(glGetShaderInfoLog) readLog) {
+  char log[512] = "";
+  readLog(id, sizeof log, nullptr, log);
+  const std::string text = log;
+  throw std::runtime_error("the graphics driver refused a shader: " + text.substr(0, text.find('\n')));
+}
+
+}  // namespace
+
+Program::Program(const ShaderSource& source, const std::string& prelude) {
+  const std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + prelude;
+  Attach(GL_VERTEX_SHADER, head + source.vertex);
+  Attach(GL_FRAGMENT_SHADER, head + source.fragment);
+  glLinkProgram(id_);
+  GLint linked = 0;
+  glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+  if (!linked) Fail(id_, glGetProgramInfoLog);
+
+  Use();
+  glUniform1i(Uniform("farShadow"), kFarShadowUnit);
+  glUniform1i(Uniform("nearShadow"), kNearShadowUnit);
+}
+
+void Program::Attach(GLenum stage, const std::string& text) const {
+  const GLuint shader = glCreateShader(stage);
+  const char* characters = text.c_str();
+  glShaderSource(shader, 1, &characters, nullptr);
+  glCompileShader(shader);
+  glAttachShader(id_, shader);
+  // It lives on for as long as the program does.
+  glDeleteShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) Fail(shader, glGetShaderInfoLog);
+}
+
+}  // namespace lanista::gl

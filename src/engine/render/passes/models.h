@@ -1,0 +1,68 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/view.h"
+
+namespace lanista {
+
+class Rig;
+
+// One mesh or figure that is not merged, as this frame has it.
+struct Model {
+  const Object* owner;
+  const MeshPtr* mesh;
+  Mat4 matrix;
+  Color tint;
+  DrawAs kind = DrawAs::kMoving;
+  bool castsShadow = true;
+  const Rig* rig = nullptr;
+  const BitmapPtr* picture = nullptr;
+  Extent box{};
+  float distance = 0;
+  Lod detail = Lod::kNear;
+  bool overlay = false;
+};
+
+// Finds the frame's models, and draws any choice of them with one call for all that share a mesh.
+class Models {
+ public:
+  explicit Models(gl::Device& device);
+
+  void Update(World& world, const View& view);
+  std::span<const Model> All() const { return models_; }
+  // The shown meshes and figures on and under an object, still ones included.
+  static std::vector<Model> Under(const Object& object);
+
+  template <class Filter>
+  void Draw(uint32_t features, Filter wanted) {
+    chosen_.clear();
+    for (const Model& model : models_) {
+      if (wanted(model)) chosen_.push_back(&model);
+    }
+    DrawChosen(features);
+  }
+  void DrawAll(uint32_t features, std::span<const Model> models);
+
+ private:
+  struct Instance {
+    std::array<Vec4, 3> rows;
+    Color tint;
+  };
+
+  void Admit(Model model, const View& view, std::span<Overlay* const> overlays);
+  void DrawChosen(uint32_t features);
+  void DrawGroup(uint32_t features, size_t first, size_t count);
+
+  gl::Device& device_;
+  gl::Buffer instanceBuffer_;
+  MeshPtr spriteQuad_;
+  std::vector<Model> models_;
+  std::vector<const Model*> chosen_;
+  std::vector<Instance> instances_;
+};
+
+}  // namespace lanista

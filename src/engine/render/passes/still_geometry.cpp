@@ -1,0 +1,176 @@
+#include "engine/render/passes/still_geometry.h"
+
+#include <algorithm>
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace lanista {
+namespace {
+
+// Meshes are modelled shape by shape, so triangles that follow each other lie close together.
+constexpr size_t kChunkTriangles = 32;
+
+bool IsStill(const MeshRenderer* renderer) { return renderer->kind == DrawAs::kStill && renderer->mesh; }
+
+std::vector<Vertex> InWorld(const Mesh& mesh, const Mat4& matrix, Color tint) {
+  const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+  std::vector<Vertex> vertices = mesh.vertices;
+  for (Vertex& vertex : vertices) {
+    vertex.position = TransformPoint(matrix, vertex.position);
+    vertex.normal = glm::normalize(forNormals * vertex.normal);
+    const Color own = vertex.color;
+    vertex.color = {uint8_t(own.r * tint.r / 255), uint8_t(own.g * tint.g / 255), uint8_t(own.b * tint.b / 255)};
+  }
+  return vertices;
+}
+
+}  // namespace
+
+void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View& view) {
+  MergeMissing(renderers);
+  shown_.clear();
+  casterSignature_ = 0;
+  for (const MeshRenderer* renderer : renderers) {
+    if (!IsStill(renderer) || !view.Shows(renderer->Owner())) continue;
+    const uint32_t index = renderer->stillPiece_;
+    const Extent& box = pieces_[index].box;
+    const float distance = box.DistanceTo(view.eye);
+    shown_.push_back({index, distance, view.DetailOf(box, distance), renderer->castsShadow});
+    if (renderer->castsShadow) casterSignature_ += (index + 1ULL) * (index + 0x9E3779B9ULL);
+  }
+  // The ground is as near as anything and hides nothing, so what casts no shadow comes last.
+  std::ranges::sort(shown_, {},
+                    [](const Shown& one) { return std::tuple(!one.castsShadow, one.distance, one.piece); });
+}
+
+void StillGeometry::Clear() { Allocate(0); }
+
+bool StillGeometry::IsMerged(const MeshRenderer& renderer) const {
+  if (renderer.stillPiece_ >= pieces_.size()) return false;
+  const Piece& piece = pieces_[renderer.stillPiece_];
+  return piece.source == &renderer && piece.mesh == renderer.mesh && piece.tint == renderer.tint &&
+         piece.matrix == renderer.Owner().WorldMatrix();
+}
+
+// New pieces go into spare room. When that runs out all is merged afresh, which also drops the dead ones.
+void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
+  size_t missing = 0;
+  size_t needed = 0;
+  for (const MeshRenderer* renderer : renderers) {
+    if (!IsStill(renderer)) continue;
+    needed += renderer->mesh->vertices.size() + 1;
+    if (!IsMerged(*renderer)) missing += renderer->mesh->vertices.size() + 1;
+  }
+  if (missing == 0) return;
+  if (vertexCount_ + missing > vertexCapacity_) Allocate(needed + needed / 2);
+  for (MeshRenderer* renderer : renderers) {
+    if (IsStill(renderer) && !IsMerged(*renderer)) Merge(*renderer);
+  }
+}
+
+void StillGeometry::Allocate(size_t vertexCount) {
+  pieces_.clear();
+  shown_.clear();
+  vertexCount_ = 0;
+  vertexCapacity_ = vertexCount;
+  ++generation_;
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(Vertex)), nullptr, GL_STATIC_DRAW);
+  gl::DescribeVertices();
+}
+
+void StillGeometry::Merge(MeshRenderer& renderer) {
+  const Mesh& mesh = *renderer.mesh;
+  const Mat4& matrix = renderer.Owner().WorldMatrix();
+  const std::vector<Vertex> vertices = InWorld(mesh, matrix, renderer.tint);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexCount_ * sizeof(Vertex)),
+                  GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data());
+
+  Bounds bounds;
+  for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+  Piece piece{&renderer, renderer.mesh, matrix, renderer.tint, vertices.empty() ? Extent{} : Extent::Of(bounds)};
+  const bool mirrored = glm::determinant(matrix) < 0;
+  for (size_t lod = 0; lod < kLodCount; ++lod) {
+    piece.chunks[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
+  }
+  renderer.stillPiece_ = uint32_t(pieces_.size());
+  pieces_.push_back(std::move(piece));
+  vertexCount_ += vertices.size();
+}
+
+std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t> indices,
+                                                       std::span<const Vertex> vertices, uint32_t firstVertex,
+                                                       bool mirrored) {
+  std::vector<Chunk> chunks;
+  for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
+    const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
+    Chunk& chunk = chunks.emplace_back();
+    chunk.triangles.reserve((end - first) / 3);
+    Bounds bounds;
+    for (size_t i = first; i < end; i += 3) {
+      std::array corners{indices[i], indices[i + 1], indices[i + 2]};
+      if (mirrored) std::swap(corners[1], corners[2]);
+      const Vec3 a = vertices[corners[0]].position;
+      const Vec3 normal = glm::cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
+      for (uint32_t& corner : corners) {
+        bounds.Include(vertices[corner].position);
+        corner += firstVertex;
+      }
+      chunk.triangles.push_back({Vec4(normal, -glm::dot(normal, a)), corners});
+    }
+    chunk.box = Extent::Of(bounds);
+  }
+  return chunks;
+}
+
+// Leaving out the faces that are turned away halves the work of the vertex stage.
+void StillGeometry::Gather(const Piece& piece, Lod detail, const Frustum& frustum, Vec4 viewer,
+                           std::vector<uint32_t>& indices) const {
+  if (!frustum.Touches(piece.box)) return;
+  for (const Chunk& chunk : piece.chunks[size_t(detail)]) {
+    if (!frustum.Touches(chunk.box)) continue;
+    size_t count = indices.size();
+    indices.resize(count + chunk.triangles.size() * 3);
+    for (const Triangle& triangle : chunk.triangles) {
+      std::ranges::copy(triangle.corners, &indices[count]);
+      count += glm::dot(triangle.plane, viewer) >= 0 ? 3 : 0;
+    }
+    indices.resize(count);
+  }
+}
+
+void StillGeometry::DrawVisible(const View& view) {
+  gathered_.clear();
+  for (const Shown& one : shown_) {
+    if (one.detail) Gather(pieces_[one.piece], *one.detail, view.frustum, Vec4(view.eye, 1), gathered_);
+  }
+  Draw(gathered_);
+}
+
+void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
+  gathered_.clear();
+  for (const Shown& one : shown_) {
+    if (one.castsShadow && one.detail) Gather(pieces_[one.piece], *one.detail, light, Vec4(toSun, 0), gathered_);
+  }
+  Draw(gathered_);
+}
+
+std::vector<uint32_t> StillGeometry::AllCasters(const Frustum& light, Vec3 toSun) const {
+  std::vector<uint32_t> indices;
+  for (const Shown& one : shown_) {
+    if (one.castsShadow) Gather(pieces_[one.piece], Lod::kMiddle, light, Vec4(toSun, 0), indices);
+  }
+  return indices;
+}
+
+void StillGeometry::Draw(std::span<const uint32_t> indices) {
+  glBindVertexArray(layout_);
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, indices);
+  device_.DrawIndexed(0, indices.size());
+}
+
+}  // namespace lanista

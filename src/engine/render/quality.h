@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/display_settings.h"
+
+namespace lanista {
+
+// What one of the six quality levels draws. Distances are in metres.
+struct Quality {
+  // Where the coarser levels of detail begin.
+  float middleFrom;
+  float farFrom;
+  // A thing is dropped at this many times its own radius.
+  float sightInRadii;
+  // The shadows of still things, baked for the whole neighbourhood.
+  int farShadowSize;
+  float farShadowRadius;
+  // The shadows of everything close by, drawn every frame. A size of 0 means none.
+  int nearShadowSize;
+  float nearShadowRadius;
+  bool softShadows;
+  int samples;
+  int lamps;
+  float particleShare;
+
+  static const Quality& Level(int level);
+};
+
+inline const Quality& Quality::Level(int level) {
+  // clang-format off
+  static constexpr std::array<Quality, DisplaySettings::kQualityLevels> kLevels{{
+    // detail, sight  far shadows  near shadows     samples, lamps, particles
+    { 9, 24,  45,     2048, 55,       0,  0, false, 0, 4, 0.5F},
+    {12, 30,  60,     2048, 60,    1024,  9, false, 0, 4, 0.6F},
+    {16, 38,  80,     2048, 70,    1024, 13, true,  0, 8, 0.8F},
+    {20, 48, 110,     2048, 80,    2048, 18, true,  4, 8, 1},
+    {26, 60, 150,     3072, 90,    2048, 22, true,  4, 8, 1},
+    {34, 75, 220,     4096, 100,   3072, 26, true,  4, 8, 1},
+  }};
+  // clang-format on
+  return kLevels[size_t(std::clamp(level, 0, DisplaySettings::kQualityLevels - 1))];
+}
+
+}  // namespace lanista

@@ -1,0 +1,180 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/outline.h"
+#include "engine/render/passes/light_setup.h"
+#include "engine/render/passes/models.h"
+#include "engine/render/passes/screen_passes.h"
+#include "engine/render/passes/sky.h"
+#include "engine/render/passes/spots.h"
+#include "engine/render/passes/still_geometry.h"
+#include "engine/render/passes/sun_shadows.h"
+
+namespace lanista {
+namespace {
+
+// Overlays get the front of the depth range to themselves, so nothing else can come before them.
+constexpr float kOverlayDepth = 0.05F;
+constexpr float kOverlayNearPlane = 0.02F;
+
+// The chosen size, but never more pixels than the screen can show.
+Resolution ViewSize(const DisplaySettings& display) {
+  if (display.viewSize.width <= 0 || display.viewSize.height <= 0) return display.screen;
+  return {std::min(display.viewSize.width, display.screen.width),
+          std::min(display.viewSize.height, display.screen.height)};
+}
+
+uint32_t ShadowFeatures(const Quality& quality) {
+  if (quality.nearShadowSize == 0) return 0;
+  return quality.softShadows ? gl::kNearShadow | gl::kSoftShadow : gl::kNearShadow;
+}
+
+}  // namespace
+
+class Renderer::Pipeline {
+ public:
+  explicit Pipeline(Output output) : output_(output) {}
+
+  void Draw(World& world, const UiDrawList& list) {
+    const DisplaySettings& display = world.GetServices().display;
+    device.stats = {};
+    NoticeScene(world.GetSystem<RenderScene>());
+    device.Sweep();
+    if (const Camera* camera = Camera::Main(world)) {
+      DrawScene(world, *camera, display);
+    } else {
+      scene_.Bind(ViewSize(display));
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    ui_.PrepareBackdrop(list, scene_);
+    Present(display.screen);
+    ui_.Draw(list, display.screen);
+  }
+
+  gl::Device device;
+  StillGeometry stills{device};
+  Models models{device};
+  SunShadows shadows{device, stills, models};
+  gl::Target memory;
+
+ private:
+  void NoticeScene(RenderScene& scene) {
+    if (lastScene_ == &scene) return;
+    lastScene_ = &scene;
+    stills.Clear();
+    shadows.Invalidate();
+  }
+
+  void DrawScene(World& world, const Camera& camera, const DisplaySettings& display) {
+    const View view(camera, Quality::Level(display.quality));
+    stills.Update(lastScene_->Live<MeshRenderer>(), view);
+    models.Update(world, view);
+    gl::FrameUniforms uniforms = DescribeFrame(world, view);
+    const uint32_t features = ChooseLamps(world, view, uniforms) | ShadowFeatures(view.quality);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    shadows.Draw(view, uniforms);
+
+    const Resolution size = ViewSize(display);
+    const int samples = view.quality.samples;
+    if (samples == 0) smoothed_.Release();
+    (samples > 0 ? smoothed_ : scene_).Bind(size, samples);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    DrawOverlays(camera, uniforms, features);
+    device.SetUniforms(uniforms);
+    glDepthRangef(kOverlayDepth, 1);
+    DrawSolids(view, features);
+    sky_.Draw(view, uniforms);
+    DrawBlended(world, view, features);
+    glDepthRangef(0, 1);
+    glDisable(GL_DEPTH_TEST);
+    constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+
+    if (samples > 0) {
+      scene_.Bind(size);
+      smoothed_.CopyTo(scene_.FramebufferId(), size);
+    }
+    for (const Outline* outline : lastScene_->Live<Outline>()) outlines_.Draw(*outline, view, scene_);
+  }
+
+  void DrawOverlays(const Camera& camera, gl::FrameUniforms uniforms, uint32_t features) {
+    uniforms.viewProjection = camera.ProjectionMatrix(kOverlayNearPlane) * camera.ViewMatrix();
+    device.SetUniforms(uniforms);
+    glDepthRangef(0, kOverlayDepth);
+    models.Draw(features, [](const Model& model) { return model.overlay; });
+  }
+
+  void DrawSolids(const View& view, uint32_t features) {
+    device.Use(gl::kSurfaceShader, features);
+    stills.DrawVisible(view);
+    models.Draw(features, [&](const Model& model) {
+      return model.kind != DrawAs::kTranslucent && !model.overlay && view.frustum.Touches(model.box);
+    });
+  }
+
+  void DrawBlended(World& world, const View& view, uint32_t features) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    models.Draw(features, [&](const Model& model) {
+      return model.kind == DrawAs::kTranslucent && !model.overlay && view.frustum.Touches(model.box);
+    });
+    glDisable(GL_CULL_FACE);
+    spots_.Draw(world, view, models.All());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  // Copies the 3D view to the output, and leaves that bound.
+  void Present(Resolution screen) {
+    if (output_ == Output::kMemory) memory.Bind(screen);
+    const GLuint framebuffer = output_ == Output::kMemory ? memory.FramebufferId() : 0;
+    scene_.CopyTo(framebuffer, screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, screen.width, screen.height);
+  }
+
+  Output output_;
+  Ref<RenderScene> lastScene_;
+  Sky sky_{device};
+  Spots spots_{device};
+  OutlinePass outlines_{device, models};
+  UiPass ui_{device};
+  gl::Target smoothed_{gl::Target::kColorAndDepth};
+  gl::Target scene_{gl::Target::kColorAndDepth};
+};
+
+Renderer::Renderer(Output output) : pipeline_(std::make_unique<Pipeline>(output)) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Draw(World& world, const UiDrawList& ui) {
+  pipeline_->Draw(world, ui);
+  return pipeline_->device.stats;
+}
+
+void Renderer::CatchUp() { pipeline_->shadows.Invalidate(); }
+
+void Renderer::WaitUntilDrawn() { glFinish(); }
+
+Bitmap Renderer::Picture() const {
+  const Resolution size = pipeline_->memory.Size();
+  Bitmap picture(size.width, size.height);
+  if (picture.pixels.empty()) return picture;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, pipeline_->memory.FramebufferId());
+  glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int y = 0; y < size.height / 2; ++y) {
+    std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.width, &picture.At(0, size.height - 1 - y));
+  }
+  for (Color& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+size_t Renderer::ResidentCount() const {
+  return pipeline_->device.ResidentCount() + pipeline_->stills.PieceCount();
+}
+
+}  // namespace lanista

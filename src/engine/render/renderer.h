@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/bitmap.h"
+#include "engine/render/frame_stats.h"
+
+namespace lanista {
+
+class World;
+struct UiDrawList;
+
+// Draws worlds with the OpenGL ES 3 context that is current, which must outlive it.
+class Renderer {
+ public:
+  enum class Output { kWindow, kMemory };
+
+  explicit Renderer(Output output);
+  ~Renderer();
+
+  FrameStats Draw(World& world, const UiDrawList& ui);
+  // Has the next frame do at once what is otherwise spread over many.
+  void CatchUp();
+  void WaitUntilDrawn();
+  // The last frame that was drawn to memory.
+  Bitmap Picture() const;
+  size_t ResidentCount() const;
+
+ private:
+  class Pipeline;
+
+  std::unique_ptr<Pipeline> pipeline_;
+};
+
+}  // namespace lanista
