@@ -7,7 +7,8 @@
 namespace lanista::gallery {
 namespace {
 
-constexpr const char* kUsage = "usage: lanista-gallery OUTDIR [name-prefix] [--quality 0..5] [--size WxH] [--night]";
+constexpr const char* kUsage =
+    "usage: lanista-gallery OUTDIR [name-prefix] [--quality 0..5] [--size WxH] [--night]";
 
 struct Request {
   Photographer::Settings settings;
@@ -27,7 +28,8 @@ Request Parse(const std::vector<std::string>& words) {
       understood = std::sscanf(value(), "%d", &settings.quality) == 1;
     } else if (word == "--size") {
       Resolution& size = settings.size;
-      understood = std::sscanf(value(), "%dx%d", &size.width, &size.height) == 2 && size.width > 0 && size.height > 0;
+      understood =
+          std::sscanf(value(), "%dx%d", &size.width, &size.height) == 2 && size.width > 0 && size.height > 0;
     } else {
       understood = !word.starts_with('-') && request.prefix.empty();
       (settings.folder.empty() ? settings.folder : request.prefix) = word;

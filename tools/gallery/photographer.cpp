@@ -21,9 +21,11 @@ Bounds SubjectBounds(World& world) {
   Bounds all;
   const auto include = [&all](const MeshPtr& mesh, const Object& owner) {
     if (!mesh) return;
-    for (const Vertex& vertex : mesh->vertices) all.Include(TransformPoint(owner.WorldMatrix(), vertex.position));
+    for (const Vertex& vertex : mesh->vertices)
+      all.Include(TransformPoint(owner.WorldMatrix(), vertex.position));
   };
-  for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>()) include(renderer->mesh, renderer->Owner());
+  for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>())
+    include(renderer->mesh, renderer->Owner());
   for (const Rig* rig : Rig::AllIn(world)) include(rig->MergedMesh(), rig->Owner());
   return all.IsEmpty() ? Bounds{Vec3(-1), Vec3(1)} : all;
 }
@@ -68,7 +70,8 @@ void Run(Engine& engine, float seconds) {
 
 Resolution LargestOf(const std::vector<Bitmap>& pictures) {
   Resolution largest{1, 1};
-  for (const Bitmap& one : pictures) largest = {std::max(largest.width, one.width), std::max(largest.height, one.height)};
+  for (const Bitmap& one : pictures)
+    largest = {std::max(largest.width, one.width), std::max(largest.height, one.height)};
   return largest;
 }
 
@@ -125,7 +128,8 @@ std::vector<Bitmap> Photographer::Film(const Exhibit& exhibit, const Build& buil
   const auto furnish = [&](World& world) {
     if (settings_.night) LightingOf(world) = Lighting::Night();
     // A framed subject is seen from the north, so the sun comes round to light its front.
-    if (!view || exhibit.floor || !exhibit.cells.empty()) LightingOf(world).sunDirection = {0.35F, -0.68F, -0.64F};
+    if (!view || exhibit.floor || !exhibit.cells.empty())
+      LightingOf(world).sunDirection = {0.35F, -0.68F, -0.64F};
     build(world);
   };
   Engine engine({{exhibit.name, furnish}}, {.screen = size});

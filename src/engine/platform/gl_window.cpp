@@ -1,14 +1,16 @@
 #include "engine/platform/gl_window.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <SDL.h>
 
 namespace lanista {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
 
 // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnBlindDriver() {
@@ -45,7 +47,8 @@ GlWindow::GlWindow(Kind kind, const char* title, Resolution size)
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) Fail("OpenGL ES 3.0 is not available");

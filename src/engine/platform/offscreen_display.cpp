@@ -24,7 +24,8 @@ FrameStats OffscreenDisplay::Draw(World& world) {
   const auto start = std::chrono::steady_clock::now();
   FrameStats stats = renderer_->Draw(world, ui);
   renderer_->WaitUntilDrawn();
-  stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  stats.milliseconds =
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
   return stats;
 }
 

@@ -14,7 +14,8 @@ void WritePng(const Bitmap& picture, const std::string& path) {
   const auto write = [](void* stream, void* bytes, int count) {
     static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
   };
-  const bool encoded = stbi_write_png_to_func(write, &file, picture.width, picture.height, 4, picture.pixels.data(), 0);
+  const bool encoded =
+      stbi_write_png_to_func(write, &file, picture.width, picture.height, 4, picture.pixels.data(), 0);
   if (!encoded || !file.flush()) throw std::runtime_error("cannot write " + path);
 }
 

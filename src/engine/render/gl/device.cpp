@@ -80,7 +80,8 @@ Device::Device() {
 
 const Program& Device::Use(const ShaderSource& source, uint32_t features) {
   auto found = programs_.find({&source, features});
-  if (found == programs_.end()) found = programs_.try_emplace({&source, features}, source, Prelude(features)).first;
+  if (found == programs_.end())
+    found = programs_.try_emplace({&source, features}, source, Prelude(features)).first;
   found->second.Use();
   return found->second;
 }

@@ -62,7 +62,8 @@ struct GpuMesh {
 // Points the bound vertex array at the Vertex records in the bound array buffer.
 void DescribeVertices();
 
-// What the passes share: shaders, the copies of meshes and bitmaps on the GPU, and the count of what is drawn.
+// What the passes share: shaders, the copies of meshes and bitmaps on the GPU, and the count of what is
+// drawn.
 class Device {
  public:
   Device();

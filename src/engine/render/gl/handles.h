@@ -1,9 +1,9 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
 #include <iterator>
+
+#include <GLES3/gl3.h>
 
 namespace lanista::gl {
 

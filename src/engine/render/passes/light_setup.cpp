@@ -63,7 +63,8 @@ uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms
     const float fade = Clamp01((cutoff - lamps[i].distance) / (cutoff * 0.2F + 0.01F));
     const float waver = 1 + light.flicker * (Noise(uniforms.time * 7, float(light.Seed()) * 3.7F) * 2 - 1);
     uniforms.lampPlaces[i] = {light.Owner().Position() - view.eye, 1 / (light.range * light.range)};
-    uniforms.lampLights[i] = {Linear(light.color) * kLampBrightness * light.intensity * strength * fade * waver, 0};
+    uniforms.lampLights[i] = {
+        Linear(light.color) * kLampBrightness * light.intensity * strength * fade * waver, 0};
   }
   if (count == 0) return 0;
   return count <= 4 ? gl::kFewLamps : gl::kManyLamps;

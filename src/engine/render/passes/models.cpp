@@ -36,14 +36,15 @@ MeshPtr MakeSpriteQuad() {
 Model ModelOf(const MeshRenderer& renderer) {
   const Object& owner = renderer.Owner();
   const bool solid = renderer.kind == DrawAs::kMoving;
-  Model model{&owner, &renderer.mesh, owner.WorldMatrix(), renderer.tint, renderer.kind,
-              renderer.castsShadow && solid};
+  Model model{&owner,        &renderer.mesh, owner.WorldMatrix(),
+              renderer.tint, renderer.kind,  renderer.castsShadow && solid};
   model.box = Extent::Of(renderer.mesh->bounds).Transformed(model.matrix);
   return model;
 }
 
 Model ModelOf(const Rig& rig) {
-  Model model{&rig.Owner(), &rig.MergedMesh(), rig.Owner().WorldMatrix(), kWhite, DrawAs::kMoving, true, &rig};
+  Model model{&rig.Owner(), &rig.MergedMesh(), rig.Owner().WorldMatrix(), kWhite, DrawAs::kMoving, true,
+              &rig};
   model.box = Extent::Of(rig.MergedMesh()->bounds).Transformed(model.matrix);
   model.box.half += kPoseReach;
   return model;
@@ -51,9 +52,16 @@ Model ModelOf(const Rig& rig) {
 
 Model ModelOf(const WorldSprite& sprite, const MeshPtr& quad, const View& view) {
   const Object& owner = sprite.Owner();
-  const Mat4 place = sprite.facesView ? Compose(owner.Position(), view.rotation * Yaw(180)) : owner.WorldMatrix();
-  Model model{&owner, &quad, place * Compose(Vec3(0), kNoRotation, Vec3(sprite.size, 1)), sprite.tint,
-              DrawAs::kTranslucent, false, nullptr, &sprite.picture};
+  const Mat4 place =
+      sprite.facesView ? Compose(owner.Position(), view.rotation * Yaw(180)) : owner.WorldMatrix();
+  Model model{&owner,
+              &quad,
+              place * Compose(Vec3(0), kNoRotation, Vec3(sprite.size, 1)),
+              sprite.tint,
+              DrawAs::kTranslucent,
+              false,
+              nullptr,
+              &sprite.picture};
   model.box = Extent::Of(quad->bounds).Transformed(model.matrix);
   return model;
 }
@@ -62,9 +70,9 @@ bool IsMirrored(const Model& model) { return glm::determinant(glm::mat3(model.ma
 
 // Models with equal keys can be drawn in one call. What is translucent must go from far to near.
 auto GroupKey(const Model& model) {
-  return std::tuple(model.kind, model.kind == DrawAs::kTranslucent ? -model.distance : 0, model.rig != nullptr,
-                    model.rig ? model.distance : 0, model.rig, model.mesh->get(), model.detail, model.picture,
-                    IsMirrored(model));
+  return std::tuple(model.kind, model.kind == DrawAs::kTranslucent ? -model.distance : 0,
+                    model.rig != nullptr, model.rig ? model.distance : 0, model.rig, model.mesh->get(),
+                    model.detail, model.picture, IsMirrored(model));
 }
 
 uint32_t FeaturesOf(const Model& model) {

@@ -41,7 +41,8 @@ Vec3 InBall(Rng& random) {
 }
 
 // The seed decides everything about a particle, so none has to be remembered from frame to frame.
-Particle Trace(const Recipe& recipe, const ParticleEmitter::Shot& shot, float scale, uint64_t seed, float life) {
+Particle Trace(const Recipe& recipe, const ParticleEmitter::Shot& shot, float scale, uint64_t seed,
+               float life) {
   Rng random(seed * 0x9E3779B97F4A7C15ULL);
   const float age = life * recipe.seconds;
   const Vec3 start = InBall(random) * recipe.scatter;
@@ -56,7 +57,8 @@ Particle Trace(const Recipe& recipe, const ParticleEmitter::Shot& shot, float sc
 
 // Fewer are traced far away, and none out of sight.
 int CountFor(const Recipe& recipe, Vec3 position, float scale, const View& view) {
-  const Extent reach{position, Vec3((recipe.speed + recipe.spread) * recipe.seconds + recipe.lastSize) * scale};
+  const Extent reach{position,
+                     Vec3((recipe.speed + recipe.spread) * recipe.seconds + recipe.lastSize) * scale};
   if (!view.frustum.Touches(reach)) return 0;
   const float nearness = view.quality.farFrom * scale / (Distance(position, view.eye) + 1);
   if (nearness < 0.3F) return 0;
@@ -72,7 +74,8 @@ void TraceParticles(const ParticleEmitter& emitter, const View& view,
   for (const ParticleEmitter::Shot& shot : emitter.Shots()) {
     const float life = float(now - shot.time) / recipe.seconds;
     const int count = life < 1 ? CountFor(recipe, shot.position, emitter.scale, view) : 0;
-    for (int i = 0; i < count; ++i) visit(Trace(recipe, shot, emitter.scale, uint64_t(shot.time * 6000) + i, life));
+    for (int i = 0; i < count; ++i)
+      visit(Trace(recipe, shot, emitter.scale, uint64_t(shot.time * 6000) + i, life));
   }
   if (emitter.mode != ParticleEmitter::kLoop) return;
 

@@ -57,7 +57,8 @@ void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& sce
   glUniform4fv(program.Uniform("color"), 1, &color.x);
   glBindTexture(GL_TEXTURE_2D, mask_.TextureId());
   glEnable(GL_SCISSOR_TEST);
-  Scissor((Vec2(covered.min) + 1.0F) * 0.5F * size - width * 2, (Vec2(covered.max) + 1.0F) * 0.5F * size + width * 2);
+  Scissor((Vec2(covered.min) + 1.0F) * 0.5F * size - width * 2,
+          (Vec2(covered.max) + 1.0F) * 0.5F * size + width * 2);
   glEnable(GL_BLEND);
   device_.DrawScreen();
   glDisable(GL_BLEND);
@@ -75,7 +76,8 @@ UiPass::UiPass(gl::Device& device) : device_(device) {
 
 void UiPass::PrepareBackdrop(const UiDrawList& list, const gl::Target& scene) {
   if (std::ranges::none_of(list.batches, &UiDrawList::Batch::blurredScene)) return;
-  const Resolution small{std::max(kBackdropHeight * scene.Size().width / scene.Size().height, 1), kBackdropHeight};
+  const Resolution small{std::max(kBackdropHeight * scene.Size().width / scene.Size().height, 1),
+                         kBackdropHeight};
   const GLint stride = device_.Use(gl::kBlurShader).Uniform("stride");
   GLuint source = scene.TextureId();
   for (size_t pass = 0; pass < 4; ++pass) {
@@ -83,7 +85,8 @@ void UiPass::PrepareBackdrop(const UiDrawList& list, const gl::Target& scene) {
     target.Bind(small);
     glBindTexture(GL_TEXTURE_2D, source);
     const float reach = pass < 2 ? 0.5F : 1;
-    glUniform2f(stride, pass % 2 ? 0 : reach / float(small.width), pass % 2 ? reach / float(small.height) : 0);
+    glUniform2f(stride, pass % 2 ? 0 : reach / float(small.width),
+                pass % 2 ? reach / float(small.height) : 0);
     device_.DrawScreen();
     source = target.TextureId();
   }

@@ -21,7 +21,8 @@ std::vector<Vertex> InWorld(const Mesh& mesh, const Mat4& matrix, Color tint) {
     vertex.position = TransformPoint(matrix, vertex.position);
     vertex.normal = glm::normalize(forNormals * vertex.normal);
     const Color own = vertex.color;
-    vertex.color = {uint8_t(own.r * tint.r / 255), uint8_t(own.g * tint.g / 255), uint8_t(own.b * tint.b / 255)};
+    vertex.color = {uint8_t(own.r * tint.r / 255), uint8_t(own.g * tint.g / 255),
+                    uint8_t(own.b * tint.b / 255)};
   }
   return vertices;
 }
@@ -92,7 +93,8 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
 
   Bounds bounds;
   for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
-  Piece piece{&renderer, renderer.mesh, matrix, renderer.tint, vertices.empty() ? Extent{} : Extent::Of(bounds)};
+  Piece piece{&renderer, renderer.mesh, matrix, renderer.tint,
+              vertices.empty() ? Extent{} : Extent::Of(bounds)};
   const bool mirrored = glm::determinant(matrix) < 0;
   for (size_t lod = 0; lod < kLodCount; ++lod) {
     piece.chunks[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
@@ -154,7 +156,8 @@ void StillGeometry::DrawVisible(const View& view) {
 void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   gathered_.clear();
   for (const Shown& one : shown_) {
-    if (one.castsShadow && one.detail) Gather(pieces_[one.piece], *one.detail, light, Vec4(toSun, 0), gathered_);
+    if (one.castsShadow && one.detail)
+      Gather(pieces_[one.piece], *one.detail, light, Vec4(toSun, 0), gathered_);
   }
   Draw(gathered_);
 }

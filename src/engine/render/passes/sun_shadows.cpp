@@ -13,7 +13,9 @@ constexpr float kCasterReach = 45;
 // How far off a surface its shadow is looked up, in texels.
 constexpr float kNormalOffset = 1.3F;
 
-Mat4 ToTexture(const Mat4& viewProjection) { return Compose(Vec3(0.5F), kNoRotation, Vec3(0.5F)) * viewProjection; }
+Mat4 ToTexture(const Mat4& viewProjection) {
+  return Compose(Vec3(0.5F), kNoRotation, Vec3(0.5F)) * viewProjection;
+}
 
 // A camera high above the ground looks at things that are not beneath it.
 Vec3 FarCenter(const View& view) {
@@ -61,7 +63,8 @@ bool SunShadows::IsOutOfDate(const Coverage& wanted) const {
 }
 
 void SunShadows::AdvanceFar(const View& view, const gl::FrameUniforms& uniforms) {
-  const Coverage wanted{FarCenter(view), uniforms.toSun, view.quality.farShadowRadius, view.quality.farShadowSize};
+  const Coverage wanted{FarCenter(view), uniforms.toSun, view.quality.farShadowRadius,
+                        view.quality.farShadowSize};
   // After a night's sleep or a cut to another camera, the old map is worse than a long frame.
   if (far_ && (Distance(far_->coverage.toSun, wanted.toSun) > Radians(20) ||
                Distance(far_->coverage.center, wanted.center) > wanted.radius * 0.7F)) {
@@ -95,7 +98,8 @@ void SunShadows::DrawNear(const View& view, gl::FrameUniforms& uniforms) {
   Aim(nearMap_, coverage, uniforms);
   glClear(GL_DEPTH_BUFFER_BIT);
   stills_.DrawCasters(light, coverage.toSun);
-  models_.Draw(gl::kSilhouette, [&](const Model& model) { return model.castsShadow && light.Touches(model.box); });
+  models_.Draw(gl::kSilhouette,
+               [&](const Model& model) { return model.castsShadow && light.Touches(model.box); });
 
   uniforms.toNearShadow = ToTexture(coverage.ViewProjection());
   uniforms.nearTexel = coverage.Texel() * kNormalOffset * (view.quality.softShadows ? 1.6F : 1);

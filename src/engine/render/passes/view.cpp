@@ -38,7 +38,8 @@ View::View(const Camera& camera, const Quality& quality)
 
 std::optional<Lod> View::DetailOf(const Extent& box, float distance) const {
   distance *= distanceScale;
-  if (distance >= quality.middleFrom && distance > Length(box.half) * quality.sightInRadii) return std::nullopt;
+  if (distance >= quality.middleFrom && distance > Length(box.half) * quality.sightInRadii)
+    return std::nullopt;
   if (distance >= quality.farFrom) return Lod::kFar;
   return distance >= quality.middleFrom ? Lod::kMiddle : Lod::kNear;
 }
