@@ -1,0 +1,36 @@
+#pragma once
+
+#include "art/ui/pane.h"
+
+// What lies over the 3D view. Place each with At: AddPlate(screen).At(anchor::kTopLeft, {8, 8}).
+namespace lanista::art {
+
+// A see-through row, which lets the pointer by.
+Box AddPlate(const Pane& pane);
+// A column for what is told about the thing under the pointer. Move it with PlaceAt.
+Box AddTooltip(const Pane& pane, float maxWidth = 260);
+
+// A key of the keyboard. Gives its lettering.
+Node<Label> AddKeyCap(const Pane& pane, std::string_view key, float size = 24);
+// "[E] Interact".
+Box AddKeyHint(const Pane& pane, std::string_view key, const Caption& caption);
+
+enum class Notice : uint8_t { kWarning, kTip, kPrompt, kQuest };
+struct PopUp {
+  Box plate;
+  Node<Label> text;
+};
+PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption = {});
+
+// The caption, if any, hangs under it.
+Node<Button> AddTouchButton(const Pane& pane, const Symbol& symbol, Handler handler = {}, float size = 56,
+                            const Caption& caption = {});
+
+// The looks of a joystick; the touch controls move the knob.
+struct JoystickLook {
+  Box base;
+  Box knob;
+};
+JoystickLook AddJoystickLook(const Pane& pane, float size = 120);
+
+}  // namespace lanista::art
