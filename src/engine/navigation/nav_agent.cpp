@@ -18,6 +18,8 @@ constexpr float kFarthestAside = 1;
 // Metres sideways for each metre walked.
 constexpr float kSidestepRate = 0.8F;
 constexpr float kReturnRate = 0.3F;
+// As a multiple of its speed.
+constexpr float kFastestDodge = 2;
 
 }  // namespace
 
@@ -92,6 +94,12 @@ void NavAgent::Walk(const NavMesh& mesh, std::span<const Neighbour> crowd, float
   if (aside_ != Vec3(0) && onPath_.polygon != 0) {
     position = mesh.Slide(onPath_, position + aside_).position;
     aside_ = Flat(position - onPath_.position);
+  }
+  // Something has come between it and its path. Sooner than jump back, it finds a new one from where it is.
+  if (Length(Flat(position - placed_)) > stride * kFastestDodge + kSameDestination) {
+    Plan();
+    FollowPath(mesh, stride);
+    position = onPath_.position;
   }
 
   Owner().SetPosition(position);

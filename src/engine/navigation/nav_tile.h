@@ -9,9 +9,9 @@
 namespace lanista {
 
 // Fine enough to keep a way open through a doorway 1.2 wide, whichever way it faces.
-constexpr float kNavCell = 0.15F;
+constexpr float kNavCell = 0.125F;
 constexpr float kNavCellHeight = 0.02F;
-constexpr int kNavTileCells = 80;
+constexpr int kNavTileCells = 96;
 constexpr float kNavTileSize = kNavTileCells * kNavCell;
 // A tile looks this far into its neighbours, so that their edges agree.
 constexpr int kNavBorderCells = 5;

@@ -65,8 +65,9 @@ class Passage {
   void Shift(Vec3 shift) {
     const Vec3 start = center;
     center += shift;
-    if (Settle(start, shift.y < 0)) return;
-    // Wedged in a gap too narrow for it. One that was caught inside something to begin with must get out.
+    if (Settle(start, shift.y < 0) && glm::dot(center - start, Flat(shift)) >= 0) return;
+    // Wedged in a narrow gap, or thrown back out of it. One that was caught inside something to begin with
+    // must get out.
     const Vec3 wedged = std::exchange(center, start);
     if (NextPush(start, false)) center = wedged;
   }

@@ -112,6 +112,18 @@ TEST(NavAgent, KeepsItsFeetOnARampAndEndsAtTheMarksOwnHeight) {
   }
 }
 
+TEST(NavMesh, KeepsADoorwayOpenWhicheverWayItFaces) {
+  for (float yaw = 0; yaw <= 90; yaw += 3) {
+    // The floor's width shifts the cells and the tiles' seams against the doorway.
+    Stage stage([&](World& world) {
+      AddFloor(world, 16 + yaw / 6);
+      AddGateway(world, 1.2F, yaw);
+    });
+    const Vec3 inside = Yaw(yaw) * Vec3(2, 0, 3);
+    EXPECT_TRUE(NavMesh::Of(stage.GetWorld()).FindPath(inside, -inside).complete) << yaw;
+  }
+}
+
 TEST(NavMesh, LeadsAroundHiddenSitesThroughDoorsAndAsNearAsItCanGet) {
   Stage stage([](World& world) {
     AddFloor(world, 30);
