@@ -54,6 +54,11 @@ void InputState::ConsumeButton(std::string_view button) {
   }
 }
 
+void InputState::SetBindings(InputBindings bindings) {
+  bindings_ = std::move(bindings);
+  mode_ = KeyboardMode::kPlay;
+}
+
 void InputState::FeedKey(Key key, bool held) {
   if (key == Key::kMouseLeft)
     FeedPointer(

@@ -28,7 +28,8 @@ class InputState {
   void ConsumeButton(std::string_view button);
   void ConsumeKey(Key key) { keys_[size_t(key)].down = false; }
 
-  void SetBindings(InputBindings bindings) { bindings_ = std::move(bindings); }
+  // Also returns the keyboard to play.
+  void SetBindings(InputBindings bindings);
   void SetKeyboardMode(KeyboardMode mode) { mode_ = mode; }
 
   // For the window and the driver. What is fed shows in the next frame, however short it was.

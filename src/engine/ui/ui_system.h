@@ -79,7 +79,7 @@ class UiSystem : public System {
   bool layoutChanged_ = false;
   Vec2 laidOutFor_{0};
   int layoutCount_ = 0;
-  InputField* focused_ = nullptr;
+  Ref<InputField> focused_;
   std::unique_ptr<PointerRouter> router_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Atlas> atlas_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace lanista {
@@ -31,6 +32,12 @@ struct UiTransform {
     return {(*this)(rect.Center()) - size * 0.5F, size};
   }
 };
+
+// Tints one colour by another.
+constexpr Color operator*(Color a, Color b) {
+  const auto times = [](int x, int y) { return uint8_t((x * y + 127) / 255); };
+  return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
+}
 
 inline Rect Intersection(const Rect& a, const Rect& b) {
   const Vec2 start = glm::max(a.position, b.position);

@@ -26,7 +26,8 @@ enum class PointerMode : uint8_t {
 //   Object& panel = root.AddChild("shopPanel");
 //   panel.Add<Widget>(Layout{.flow = Flow::kColumn, .padding = 12, .anchor = anchor::kCenter}, Fill{kUmber});
 //   panel.AddChild("title").Add<Label>("Shop", TextStyle{.size = 24});
-// Hiding the object hides the widget and gives up its room. The object's local position (X right, Y down),
+// Hiding the object hides the widget and gives up its room. Move an object to another parent only while it is hidden.
+// The object's local position (X right, Y down),
 // scale and roll (clockwise) move the drawn widget without touching the layout, which is how it is animated.
 class Widget : public Component {
  public:

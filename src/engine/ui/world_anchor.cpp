@@ -1,0 +1,44 @@
+#include "engine/ui/world_anchor.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+
+namespace lanista {
+namespace {
+
+// The last part of the range, over which it fades.
+constexpr float kFadeShare = 0.15F;
+
+Layout Unattached(Layout layout) {
+  layout.floating = true;
+  layout.anchor = anchor::kCenter;
+  return layout;
+}
+
+}  // namespace
+
+WorldAnchor::WorldAnchor(const WorldAnchorStyle& style, const Layout& layout) : Widget(Unattached(layout)), style_(style) {
+  SetPointerMode(PointerMode::kIgnore);
+}
+
+float WorldAnchor::CameraDistance() const {
+  const Camera* camera = Camera::Main(GetWorld());
+  return camera ? Distance(camera->Owner().Position(), Owner().Position()) : INFINITY;
+}
+
+std::optional<UiTransform> WorldAnchor::Place(const UiTransform& /*parent*/) const {
+  const float distance = CameraDistance();
+  if (distance >= style_.maxDistance) return {};
+  const std::optional<Vec3> point = Camera::Main(GetWorld())->WorldToScreen(Owner().Position());
+  if (!point) return {};
+  const float scale = std::clamp(style_.fullSizeDistance / distance, style_.minScale, style_.maxScale);
+  return UiTransform::Scaling(scale * Ui().PixelsPerUnit(), Vec2(*point)).Moved(GetLayout().offset - Size() * GetLayout().pivot);
+}
+
+Widget::ContentLook WorldAnchor::LookOfContent() const {
+  return {.tint = kWhite.WithAlpha((1 - CameraDistance() / style_.maxDistance) / kFadeShare)};
+}
+
+}  // namespace lanista
