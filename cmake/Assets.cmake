@@ -5,4 +5,13 @@ foreach(folder data text)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${LANISTA_ASSETS}/${folder} SYMBOLIC)
 endforeach()
 
-add_custom_target(lanista_assets)
+set(fonts)
+foreach(font LinBiolinum_R.otf LinBiolinum_RB.otf LinLibertine_RB.otf wqy-microhei.ttc)
+  find_file(FONT_${font} ${font} REQUIRED NO_CMAKE_FIND_ROOT_PATH PATHS /usr/share/fonts
+            PATH_SUFFIXES opentype/linux-libertine truetype/wqy)
+  add_custom_command(OUTPUT ${LANISTA_ASSETS}/fonts/${font} DEPENDS ${FONT_${font}}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_${font}} ${LANISTA_ASSETS}/fonts)
+  list(APPEND fonts ${LANISTA_ASSETS}/fonts/${font})
+endforeach()
+
+add_custom_target(lanista_assets DEPENDS ${fonts})

@@ -16,7 +16,8 @@ constexpr float kCaretWidth = 1.5F;
 
 std::u32string Printable(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t c) { return c < ' ' || (c >= 0x7F && c < 0xA0) || c == kBrokenCharacter; });
+  std::erase_if(characters,
+                [](char32_t c) { return c < ' ' || (c >= 0x7F && c < 0xA0) || c == kBrokenCharacter; });
   return characters;
 }
 
@@ -123,9 +124,12 @@ void InputField::Paint(Painter& painter) {
 
   const Rect box = ContentRect();
   const std::u32string composing = focused ? Printable(Input().Composition()) : U"";
-  const TextBlock line = Line(EncodeUtf8(DecodeUtf8(text_).insert(caret_, composing)), style_.text, box.size.y, Ui().GetFonts());
+  const TextBlock line =
+      Line(EncodeUtf8(DecodeUtf8(text_).insert(caret_, composing)), style_.text, box.size.y, Ui().GetFonts());
   const float caret = line.WidthOf(caret_ + composing.size());
-  scroll_ = focused ? std::max(std::min({scroll_, caret, line.Width().wanted - box.size.x}), std::max(caret - box.size.x, 0.0F)) : 0;
+  scroll_ = focused ? std::max(std::min({scroll_, caret, line.Width().wanted - box.size.x}),
+                               std::max(caret - box.size.x, 0.0F))
+                    : 0;
 
   painter.Mask(box.position - kCaretWidth, {1, 0});
   painter.Mask(box.End() + kCaretWidth, {-1, 0});
@@ -136,7 +140,8 @@ void InputField::Paint(Painter& painter) {
   const Vec2 top{box.position.x - scroll_, box.Center().y - height / 2};
   const Fill ink{style_.text.color};
   painter.Plate({top + Vec2(line.WidthOf(caret_), height), {caret - line.WidthOf(caret_), 1}}, ink);
-  if (std::fmod(GetWorld().RealTime() - lastEdit_, 1.0) < 0.6) painter.Plate({top + Vec2(caret, 0), {kCaretWidth, height}}, ink);
+  if (std::fmod(GetWorld().RealTime() - lastEdit_, 1.0) < 0.6)
+    painter.Plate({top + Vec2(caret, 0), {kCaretWidth, height}}, ink);
 }
 
 }  // namespace lanista

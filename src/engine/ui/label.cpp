@@ -39,7 +39,9 @@ Rect Label::TextRect() {
   return {ContentRect().position + ink.position, ink.size};
 }
 
-Extent Label::MeasureContent(int axis) { return axis == 0 ? Block().Width() : Block().Height(ContentRect().size.x); }
+Extent Label::MeasureContent(int axis) {
+  return axis == 0 ? Block().Width() : Block().Height(ContentRect().size.x);
+}
 
 void Label::Paint(Painter& painter) {
   Widget::Paint(painter);

@@ -27,7 +27,8 @@ void CollectListeners(const Widget* widget, bool stopAtControl, std::vector<Ref<
   for (const Object* object = widget ? &widget->Owner() : nullptr; object; object = object->Parent()) {
     if (!object->Get<Widget>()) continue;
     for (const auto& component : object->Components()) {
-      if (component->IsLive() && dynamic_cast<PointerListener*>(component.get()) && !Holds(listeners, component.get()))
+      if (component->IsLive() && dynamic_cast<PointerListener*>(component.get()) &&
+          !Holds(listeners, component.get()))
         listeners.emplace_back(component.get());
     }
     if (stopAtControl && object->Get<Control>()) return;
@@ -117,7 +118,8 @@ void PointerRouter::Move(Track& track, Vec2 to) {
   if (moved == Vec2(0)) return;
 
   const float unit = ui_.PixelsPerUnit();
-  if (const Ref<ScrollArea> area = track.area; area && std::abs(to.y - track.pressedAt.y) > kDragThreshold * unit && !track.scrolling) {
+  if (const Ref<ScrollArea> area = track.area;
+      area && std::abs(to.y - track.pressedAt.y) > kDragThreshold * unit && !track.scrolling) {
     Release(track, false);
     track.area = area;
     track.scrolling = true;
@@ -151,7 +153,8 @@ void PointerRouter::Remove(int64_t id) {
 void PointerRouter::UpdateHover() {
   Listeners under;
   for (const Track& track : tracks_) {
-    if (!track.scrolling) CollectListeners(track.keeper ? track.keeper.Get() : ui_.WidgetAt(track.position), false, under);
+    if (!track.scrolling)
+      CollectListeners(track.keeper ? track.keeper.Get() : ui_.WidgetAt(track.position), false, under);
   }
   for (Component* listener : Extract(hovered_, [&](Component& old) { return !Holds(under, &old); }))
     AsListener(listener).OnPointerExit();
@@ -173,7 +176,8 @@ void PointerRouter::TurnWheel() {
 void PointerRouter::DropHidden() {
   const auto hidden = [](const Component& listener) { return !listener.IsLive(); };
   for (Track& track : tracks_) {
-    for (Component* listener : Extract(track.pressed, hidden)) AsListener(listener).OnPointerUp({.id = track.id, .over = false});
+    for (Component* listener : Extract(track.pressed, hidden))
+      AsListener(listener).OnPointerUp({.id = track.id, .over = false});
     if (track.keeper && hidden(*track.keeper)) track.keeper = nullptr;
   }
   for (Component* listener : Extract(hovered_, hidden)) AsListener(listener).OnPointerExit();

@@ -37,7 +37,8 @@ void ScrollArea::Paint(Painter& painter) {
   if (MaxOffset() == 0) return;
   const float travel = Size().y - 2 * kThumbMargin;
   const float length = std::max(travel * Size().y / ContentHeight(), kShortestThumb);
-  const Vec2 top{Size().x - kThumbWidth - kThumbMargin / 2, kThumbMargin + (travel - length) * Offset() / MaxOffset()};
+  const Vec2 top{Size().x - kThumbWidth - kThumbMargin / 2,
+                 kThumbMargin + (travel - length) * Offset() / MaxOffset()};
   painter.Plate({top, {kThumbWidth, length}}, {.color = thumb_, .radius = kThumbWidth});
 }
 

@@ -70,7 +70,8 @@ void Slider::Paint(Painter& painter) {
   painter.Plate(bar, style_.bar);
 
   const Rect handle{PointOf(value_) - style_.handleSize * 0.5F, style_.handleSize};
-  if (handle.size.x > 0) painter.Plate(Inflated(handle, IsHovered() && IsInteractable() ? 1 : 0), style_.handle);
+  if (handle.size.x > 0)
+    painter.Plate(Inflated(handle, IsHovered() && IsInteractable() ? 1 : 0), style_.handle);
 }
 
 }  // namespace lanista

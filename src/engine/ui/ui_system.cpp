@@ -23,14 +23,16 @@ std::vector<ptrdiff_t> TreePosition(const Widget* widget) {
   std::vector<ptrdiff_t> position;
   for (const Object* object = &widget->Owner(); object->Parent(); object = object->Parent()) {
     const auto& siblings = object->Parent()->Children();
-    position.insert(position.begin(), std::ranges::find(siblings, object, &std::unique_ptr<Object>::get) - siblings.begin());
+    position.insert(position.begin(),
+                    std::ranges::find(siblings, object, &std::unique_ptr<Object>::get) - siblings.begin());
   }
   return position;
 }
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world), router_(std::make_unique<PointerRouter>(*this, world.GetServices())) {}
+UiSystem::UiSystem(World& world)
+    : world_(world), router_(std::make_unique<PointerRouter>(*this, world.GetServices())) {}
 
 UiSystem::~UiSystem() { world_.GetServices().input.SetTypingArea({}); }
 
@@ -101,7 +103,8 @@ const std::vector<PlacedWidget>& UiSystem::Placed() {
   }
 
   placed_.clear();
-  PlacedWidget whole{.transform = UiTransform::Scaling(PixelsPerUnit()), .clip = {Vec2(0), ScreenSize()}, .inWorld = true};
+  PlacedWidget whole{
+      .transform = UiTransform::Scaling(PixelsPerUnit()), .clip = {Vec2(0), ScreenSize()}, .inWorld = true};
   std::ranges::stable_sort(worldRoots_, std::greater{},
                            [](Widget* root) { return static_cast<WorldAnchor*>(root)->CameraDistance(); });
   for (Widget* root : worldRoots_) Place(*root, whole);
@@ -120,7 +123,8 @@ void UiSystem::Place(Widget& widget, PlacedWidget inherited) {
 
   const Rect bounds = transform->BoundsOf({Vec2(0), widget.Size()});
   const bool blocks = widget.pointerMode_ == PointerMode::kBlock || widget.TakesPointer();
-  placed_.push_back({&widget, *transform, bounds, inherited.clip, inherited.tint, inherited.takesPointer && blocks, inherited.inWorld});
+  placed_.push_back({&widget, *transform, bounds, inherited.clip, inherited.tint,
+                     inherited.takesPointer && blocks, inherited.inWorld});
 
   const Widget::ContentLook look = widget.LookOfContent();
   inherited.transform = transform->Moved(look.shift);

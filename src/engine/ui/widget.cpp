@@ -51,14 +51,17 @@ std::optional<UiTransform> Widget::Place(const UiTransform& parent) const {
   UiTransform seat = parent.Moved(rect_.position);
   if (screenPoint_) {
     const float scale = Ui().PixelsPerUnit();
-    const Vec2 corner = screenPoint_->pixel + (screenPoint_->offset - Size() * Fraction(screenPoint_->corner)) * scale;
-    seat = UiTransform::Scaling(scale, glm::max(glm::min(corner, Ui().ScreenSize() - Size() * scale), Vec2(0)));
+    const Vec2 corner =
+        screenPoint_->pixel + (screenPoint_->offset - Size() * Fraction(screenPoint_->corner)) * scale;
+    seat =
+        UiTransform::Scaling(scale, glm::max(glm::min(corner, Ui().ScreenSize() - Size() * scale), Vec2(0)));
   }
 
   const Object& object = Owner();
   const Vec3 scale = object.LocalScale();
   const Vec2 pivot = Size() * layout_.pivot;
-  const UiTransform motion{Vec2(object.LocalRotation() * kRight) * scale.x, Vec2(object.LocalRotation() * kUp) * scale.y,
+  const UiTransform motion{Vec2(object.LocalRotation() * kRight) * scale.x,
+                           Vec2(object.LocalRotation() * kUp) * scale.y,
                            Vec2(object.LocalPosition()) + pivot};
   if (std::abs(motion.Determinant()) < 1e-6F) return {};
   return seat * motion.Moved(-pivot);

@@ -26,9 +26,9 @@ enum class PointerMode : uint8_t {
 //   Object& panel = root.AddChild("shopPanel");
 //   panel.Add<Widget>(Layout{.flow = Flow::kColumn, .padding = 12, .anchor = anchor::kCenter}, Fill{kUmber});
 //   panel.AddChild("title").Add<Label>("Shop", TextStyle{.size = 24});
-// Hiding the object hides the widget and gives up its room. Move an object to another parent only while it is hidden.
-// The object's local position (X right, Y down),
-// scale and roll (clockwise) move the drawn widget without touching the layout, which is how it is animated.
+// Hiding the object hides the widget and gives up its room. Move an object to another parent only while it is
+// hidden. The object's local position (X right, Y down), scale and roll (clockwise) move the drawn widget
+// without touching the layout, which is how it is animated.
 class Widget : public Component {
  public:
   explicit Widget(const Layout& layout = {}, const Fill& fill = {}) : layout_(layout), fill_(fill) {}

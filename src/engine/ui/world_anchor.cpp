@@ -19,7 +19,8 @@ Layout Unattached(Layout layout) {
 
 }  // namespace
 
-WorldAnchor::WorldAnchor(const WorldAnchorStyle& style, const Layout& layout) : Widget(Unattached(layout)), style_(style) {
+WorldAnchor::WorldAnchor(const WorldAnchorStyle& style, const Layout& layout)
+    : Widget(Unattached(layout)), style_(style) {
   SetPointerMode(PointerMode::kIgnore);
 }
 
@@ -34,7 +35,8 @@ std::optional<UiTransform> WorldAnchor::Place(const UiTransform& /*parent*/) con
   const std::optional<Vec3> point = Camera::Main(GetWorld())->WorldToScreen(Owner().Position());
   if (!point) return {};
   const float scale = std::clamp(style_.fullSizeDistance / distance, style_.minScale, style_.maxScale);
-  return UiTransform::Scaling(scale * Ui().PixelsPerUnit(), Vec2(*point)).Moved(GetLayout().offset - Size() * GetLayout().pivot);
+  return UiTransform::Scaling(scale * Ui().PixelsPerUnit(), Vec2(*point))
+      .Moved(GetLayout().offset - Size() * GetLayout().pivot);
 }
 
 Widget::ContentLook WorldAnchor::LookOfContent() const {

@@ -77,7 +77,8 @@ void Painter::Triangle(const Corner& a, const Corner& b, const Corner& c) {
 
 void Painter::Quad(const UiTransform& transform, const Rect& rect, const Rect& uv, Color color) {
   const auto at = [&](float x, float y) {
-    return Corner{transform(rect.position + rect.size * Vec2(x, y)), uv.position + uv.size * Vec2(x, y), color};
+    return Corner{transform(rect.position + rect.size * Vec2(x, y)), uv.position + uv.size * Vec2(x, y),
+                  color};
   };
   Triangle(at(0, 0), at(1, 0), at(1, 1));
   Triangle(at(0, 0), at(1, 1), at(0, 1));
@@ -101,7 +102,8 @@ void Painter::Picture(const Sprite& sprite, Rect rect) {
   const Sprite::Slice slice = sprite.GetSlice();
 
   const Vec2 density = slice.pixels > 0 ? Vec2(slice.pixels / slice.units) : pixels / rect.size;
-  const int reduction = Truncate(std::clamp(std::min(density.x, density.y) / RasterScale() + 0.3F, 1.0F, 64.0F));
+  const int reduction =
+      Truncate(std::clamp(std::min(density.x, density.y) / RasterScale() + 0.3F, 1.0F, 64.0F));
   Rect uv{Vec2(0), Vec2(1)};
   if (std::max(bitmap->width, bitmap->height) <= Atlas::kLargestSprite * reduction) {
     const Rect area = atlas_.OfSprite(bitmap, reduction).area;
@@ -128,7 +130,8 @@ void Painter::Text(const TextBlock& text, Vec2 origin, const TextStyle& style) {
 void Painter::Glyphs(const TextBlock& text, Vec2 origin, Color color) {
   const float scale = std::min(RasterScale(), kLargestGlyphPixels / text.FittedSize());
   // Text at rest is put on the pixel grid, to a third of a pixel across.
-  const bool crisp = transform_.IsUpright() && std::abs(transform_.x.x - scale) + std::abs(transform_.y.y - scale) < 1e-3F;
+  const bool crisp =
+      transform_.IsUpright() && std::abs(transform_.x.x - scale) + std::abs(transform_.y.y - scale) < 1e-3F;
   for (const auto& [glyph, pen] : text.Glyphs()) {
     UiTransform place{transform_.x / scale, transform_.y / scale, transform_(origin + pen)};
     int shift = 0;
@@ -139,7 +142,8 @@ void Painter::Glyphs(const TextBlock& text, Vec2 origin, Color color) {
     }
     const Atlas::Entry entry = atlas_.OfGlyph(glyph, text.FittedSize() * scale, shift);
     Use(atlas_.Page());
-    Quad(place, Inflated({entry.offset, entry.area.size}, 0.5F), UvOf(Inflated(entry.area, 0.5F), *atlas_.Page()), color);
+    Quad(place, Inflated({entry.offset, entry.area.size}, 0.5F),
+         UvOf(Inflated(entry.area, 0.5F), *atlas_.Page()), color);
   }
 }
 

@@ -11,7 +11,8 @@ Color Faded(Color color, float by) { return {color.r, color.g, color.b, Color::B
 }  // namespace
 
 // Every contour of one plate has the same number of corners, so that neighbours can be stitched together.
-void Painter::Trace(const Rect& rect, float radius, const Contour& contour, std::vector<Corner>& corners) const {
+void Painter::Trace(const Rect& rect, float radius, const Contour& contour,
+                    std::vector<Corner>& corners) const {
   const int segments = std::clamp(Truncate(std::sqrt(radius * transform_.Scale()) * 1.3F + 1), 1, 20);
   const float stepCos = std::cos(kPi / 2 / float(segments));
   const float stepSin = std::sin(kPi / 2 / float(segments));
@@ -25,7 +26,8 @@ void Painter::Trace(const Rect& rect, float radius, const Contour& contour, std:
     Vec2 outward = side.x == side.y ? Vec2(side.x, 0) : Vec2(0, side.y);
     for (int i = 0; i <= segments; ++i) {
       const Vec2 point = rect.Center() + half * side + outward * reach;
-      const Color color = top == bottom ? top : Mix(top, bottom, Clamp01((point.y - rect.position.y) / rect.size.y));
+      const Color color =
+          top == bottom ? top : Mix(top, bottom, Clamp01((point.y - rect.position.y) / rect.size.y));
       corners.push_back({transform_(point), atlas_.WhiteUv(), color});
       outward = {outward.x * stepCos - outward.y * stepSin, outward.x * stepSin + outward.y * stepCos};
     }
@@ -59,16 +61,20 @@ void Painter::Plate(Rect rect, const Fill& fill) {
 
   if (fill.shadow > 0) {
     const Color shade = fill.shadowColor;
-    Bands(rect, radius, {{-fill.shadow, Faded(shade, 0)}, {-fill.shadow * 0.45F, Faded(shade, 0.3F)}, {soft, shade}}, false);
+    Bands(rect, radius,
+          {{-fill.shadow, Faded(shade, 0)}, {-fill.shadow * 0.45F, Faded(shade, 0.3F)}, {soft, shade}},
+          false);
   }
   if (fill.color.a > 0 || bottom.a > 0) {
     const float edge = fill.border > 0 && fill.borderColor.a == 255 ? pixel : soft;
-    Bands(rect, radius, {{edge - pixel, Faded(fill.color, 0), Faded(bottom, 0)}, {edge, fill.color, bottom}}, true);
+    Bands(rect, radius, {{edge - pixel, Faded(fill.color, 0), Faded(bottom, 0)}, {edge, fill.color, bottom}},
+          true);
   }
   if (fill.border > 0) {
     const float width = std::max(1.0F, std::round(fill.border / pixel)) * pixel;
     const Color rim = fill.borderColor;
-    Bands(rect, radius, {{-soft, Faded(rim, 0)}, {soft, rim}, {width - soft, rim}, {width + soft, Faded(rim, 0)}}, false);
+    Bands(rect, radius,
+          {{-soft, Faded(rim, 0)}, {soft, rim}, {width - soft, rim}, {width + soft, Faded(rim, 0)}}, false);
   }
 }
 

@@ -85,7 +85,8 @@ GlyphImage Fonts::Render(Glyph glyph, float pixelSize, float shift) {
   FT_Set_Char_Size(face, 0, FT_F26Dot6(pixelSize * kFiles[glyph.font].scale * 64), 72, 72);
   FT_Vector nudge{FT_Pos(shift * 64), 0};
   FT_Set_Transform(face, nullptr, &nudge);
-  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+    return {};
 
   const FT_Bitmap& coverage = face->glyph->bitmap;
   GlyphImage image{Bitmap(int(coverage.width), int(coverage.rows), kWhite),

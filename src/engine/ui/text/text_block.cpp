@@ -79,7 +79,9 @@ float TextBlock::LargestSizeFor(float width) const {
 Extent TextBlock::Width() const { return {longestWord_ * style_.minSize, longestLine_ * style_.size}; }
 
 Extent TextBlock::Height(float width) const {
-  const auto heightAt = [&](float size) { return float(Break((width + kSlack) / size).size()) * kLineHeight * size; };
+  const auto heightAt = [&](float size) {
+    return float(Break((width + kSlack) / size).size()) * kLineHeight * size;
+  };
   const float wanted = std::max(heightAt(LargestSizeFor(width)), kLineHeight * style_.size);
   return {std::min(heightAt(style_.minSize), wanted), wanted};
 }
