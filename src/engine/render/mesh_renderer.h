@@ -7,6 +7,10 @@
 
 namespace lanista {
 
+namespace passes {
+class StillGeometry;
+}
+
 enum class DrawAs : uint8_t {
   // Free to move. Objects that share a MeshPtr are drawn in one call.
   kMoving,
@@ -36,9 +40,9 @@ class MeshRenderer : public Rendered<MeshRenderer> {
   bool castsShadow = true;
 
  private:
-  friend class StillGeometry;
+  friend class passes::StillGeometry;
 
-  mutable uint32_t stillPiece_ = ~0U;
+  uint32_t stillPiece_ = ~0U;
 };
 
 // The meshes and rigs under it are drawn over the rest of the scene and cast no shadow, so first-person

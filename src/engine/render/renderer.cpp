@@ -14,6 +14,8 @@
 namespace lanista {
 namespace {
 
+using namespace passes;
+
 // Overlays get the front of the depth range to themselves, so nothing else can come before them.
 constexpr float kOverlayDepth = 0.05F;
 constexpr float kOverlayNearPlane = 0.02F;

@@ -132,7 +132,7 @@ vec3 Lamplight() {
     float squared = dot(toLamp, toLamp);
     float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
     float turned = max(dot(facing, toLamp) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
-    sum += lampLights[i].rgb * (reach * reach * reach * turned);
+    sum += lampLights[i].rgb * (reach * reach * turned / (1.0 + squared * lampPlaces[i].w * 7.0));
   }
   return sum;
 }

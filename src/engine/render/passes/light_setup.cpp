@@ -3,7 +3,7 @@
 #include "engine/core/curve.h"
 #include "engine/render/point_light.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 constexpr float kLampBrightness = 2.0F;
@@ -70,4 +70,4 @@ uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms
   return count <= 4 ? gl::kFewLamps : gl::kManyLamps;
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -3,7 +3,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/passes/view.h"
 
-namespace lanista {
+namespace lanista::passes {
 
 // The four channels, from 0 to 1.
 inline Vec4 Channels(Color color) { return Vec4(color.r, color.g, color.b, color.a) / 255.0F; }
@@ -15,4 +15,4 @@ gl::FrameUniforms DescribeFrame(World& world, const View& view);
 // Enters the point lights that matter most to the view, and returns the shader features they need.
 uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms);
 
-}  // namespace lanista
+}  // namespace lanista::passes

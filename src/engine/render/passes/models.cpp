@@ -8,7 +8,7 @@
 #include "engine/render/gl/shaders.h"
 #include "engine/render/world_sprite.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 // How far a pose, a fall included, may take a figure from its bounds at rest.
@@ -38,14 +38,14 @@ Model ModelOf(const MeshRenderer& renderer) {
   const bool solid = renderer.kind == DrawAs::kMoving;
   Model model{&owner,        &renderer.mesh, owner.WorldMatrix(),
               renderer.tint, renderer.kind,  renderer.castsShadow && solid};
-  model.box = Extent::Of(renderer.mesh->bounds).Transformed(model.matrix);
+  model.box = CullBox::Of(renderer.mesh->bounds).Transformed(model.matrix);
   return model;
 }
 
 Model ModelOf(const Rig& rig) {
   Model model{&rig.Owner(), &rig.MergedMesh(), rig.Owner().WorldMatrix(), kWhite, DrawAs::kMoving, true,
               &rig};
-  model.box = Extent::Of(rig.MergedMesh()->bounds).Transformed(model.matrix);
+  model.box = CullBox::Of(rig.MergedMesh()->bounds).Transformed(model.matrix);
   model.box.half += kPoseReach;
   return model;
 }
@@ -62,7 +62,7 @@ Model ModelOf(const WorldSprite& sprite, const MeshPtr& quad, const View& view) 
               false,
               nullptr,
               &sprite.picture};
-  model.box = Extent::Of(quad->bounds).Transformed(model.matrix);
+  model.box = CullBox::Of(quad->bounds).Transformed(model.matrix);
   return model;
 }
 
@@ -112,7 +112,7 @@ void Models::Update(World& world, const View& view) {
 
 void Models::Admit(Model model, const View& view, std::span<Overlay* const> overlays) {
   if (!view.Shows(*model.owner) || (*model.mesh)->vertices.empty()) return;
-  Extent body = model.box;
+  CullBox body = model.box;
   if (model.rig) body.half -= kPoseReach;
   model.distance = body.DistanceTo(view.eye);
   const std::optional<Lod> detail = view.DetailOf(body, model.distance * (model.rig ? kFigureDetailBias : 1));
@@ -177,4 +177,4 @@ void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   device_.DrawIndexed(mesh.firstIndex[lod], (*model.mesh)->indices[lod].size(), count);
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -8,8 +8,11 @@
 #include "engine/render/passes/view.h"
 
 namespace lanista {
-
 class Rig;
+}
+
+namespace lanista::passes {
+
 
 // One mesh or figure that is not merged, as this frame has it.
 struct Model {
@@ -21,7 +24,7 @@ struct Model {
   bool castsShadow = true;
   const Rig* rig = nullptr;
   const BitmapPtr* picture = nullptr;
-  Extent box{};
+  CullBox box{};
   float distance = 0;
   Lod detail = Lod::kNear;
   bool overlay = false;
@@ -65,4 +68,4 @@ class Models {
   std::vector<Instance> instances_;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes

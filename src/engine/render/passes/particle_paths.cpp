@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/passes/view.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 struct Recipe {
@@ -26,12 +26,12 @@ struct Recipe {
 // clang-format off
 // In the order of Particles.
 constexpr Recipe kRecipes[] = {
-  {16, 0.6F, 0.05F, 0.45F, 0.06F,  1.1F,  0.105F, 0.015F, 1.5F, {255, 214, 96, 240},  {235, 60, 16, 200},   0.45F, 4},
+  {16, 0.6F, 0.05F, 0.45F, 0.06F,  1.1F,  0.105F, 0.015F, 1.5F, {255, 186, 60, 240},  {225, 50, 12, 220},   0.25F, 4},
   {10, 3.2F, 0.08F, 0.55F, 0.12F,  0.05F, 0.14F,  0.6F,   1,    {112, 106, 104, 120}, {190, 188, 192, 0},   0,     2.2F},
   {22, 0.6F, 0.05F, 1.5F,  1.3F,  -9,     0.04F,  0.015F, 1.2F, {168, 18, 18, 255},   {110, 10, 12, 230},   0,     8},
   {22, 0.7F, 0.1F,  2.8F,  0.8F,  -9,     0.06F,  0.025F, 1.3F, {240, 250, 255, 230}, {170, 215, 235, 90},  0,     6},
-  {10, 1.1F, 0.15F, 0.35F, 0.55F, -0.2F,  0.14F,  0.45F,  0.9F, {222, 198, 152, 150}, {230, 212, 176, 0},   0,     2},
-  {16, 0.5F, 0.02F, 1.8F,  2,     -7,     0.022F, 0.008F, 1.4F, {255, 244, 190, 255}, {255, 120, 30, 220},  0.6F,  5},
+  {10, 1.1F, 0.15F, 0.4F,  0.9F,  -0.2F,  0.14F,  0.45F,  0.9F, {176, 150, 112, 170}, {214, 196, 164, 0},   0,     2},
+  {16, 0.5F, 0.02F, 1.8F,  2,     -7,     0.03F,  0.012F, 1.4F, {255, 244, 190, 255}, {255, 120, 30, 220},  0.6F,  5},
 };
 // clang-format on
 
@@ -57,7 +57,7 @@ Particle Trace(const Recipe& recipe, const ParticleEmitter::Shot& shot, float sc
 
 // Fewer are traced far away, and none out of sight.
 int CountFor(const Recipe& recipe, Vec3 position, float scale, const View& view) {
-  const Extent reach{position,
+  const CullBox reach{position,
                      Vec3((recipe.speed + recipe.spread) * recipe.seconds + recipe.lastSize) * scale};
   if (!view.frustum.Touches(reach)) return 0;
   const float nearness = view.quality.farFrom * scale / (Distance(position, view.eye) + 1);
@@ -89,4 +89,4 @@ void TraceParticles(const ParticleEmitter& emitter, const View& view,
   }
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

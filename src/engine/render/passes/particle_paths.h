@@ -4,7 +4,7 @@
 
 #include "engine/render/particle_emitter.h"
 
-namespace lanista {
+namespace lanista::passes {
 
 struct View;
 
@@ -22,4 +22,4 @@ struct Particle {
 void TraceParticles(const ParticleEmitter& emitter, const View& view,
                     const std::function<void(const Particle&)>& visit);
 
-}  // namespace lanista
+}  // namespace lanista::passes

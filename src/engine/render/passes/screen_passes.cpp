@@ -6,7 +6,7 @@
 #include "engine/render/passes/models.h"
 #include "engine/ui/draw_list.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 // As a share of the view's height.
@@ -117,4 +117,4 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
   glDisable(GL_BLEND);
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -5,10 +5,13 @@
 #include "engine/render/passes/view.h"
 
 namespace lanista {
-
-class Models;
 class Outline;
 struct UiDrawList;
+}
+
+namespace lanista::passes {
+
+class Models;
 
 // Draws what is outlined into a mask, and a line around the mask onto the scene.
 class OutlinePass {
@@ -38,4 +41,4 @@ class UiPass {
   std::array<gl::Target, 2> blurred_;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes

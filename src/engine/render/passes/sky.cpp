@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/gl/shaders.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 constexpr int kCloudCount = 15;
@@ -55,7 +55,7 @@ Sky::Sky(gl::Device& device) : device_(device) {
     mesh.bounds = {};
     const float heading = (float(i) + random.Range(-0.3F, 0.3F)) * 360 / kCloudCount;
     AddCloud(mesh, heading, 9 + float(i * 2 % 3) * 9 + random.Range(0, 7), random);
-    clouds_.push_back({Extent::Of(mesh.bounds), first, mesh.indices[0].size() - first});
+    clouds_.push_back({CullBox::Of(mesh.bounds), first, mesh.indices[0].size() - first});
   }
   mesh_ = std::make_shared<Mesh>(std::move(mesh));
 }
@@ -82,4 +82,4 @@ void Sky::DrawClouds(const View& view, float time) {
   }
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -3,7 +3,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/passes/view.h"
 
-namespace lanista {
+namespace lanista::passes {
 
 // Clouds and the dome behind them. Drawn after all that is solid, it fills only the pixels left over.
 class Sky {
@@ -14,7 +14,7 @@ class Sky {
 
  private:
   struct Cloud {
-    Extent box;
+    CullBox box;
     size_t firstIndex;
     size_t indexCount;
   };
@@ -26,4 +26,4 @@ class Sky {
   std::vector<Cloud> clouds_;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -7,7 +7,7 @@
 #include "engine/render/passes/particle_paths.h"
 #include "engine/render/world_sprite.h"
 
-namespace lanista {
+namespace lanista::passes {
 
 Spots::Spots(gl::Device& device) : device_(device) {
   glBindVertexArray(layout_);
@@ -87,4 +87,4 @@ void Spots::Flush(const BitmapPtr& picture) {
   corners_.clear();
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

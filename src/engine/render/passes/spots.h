@@ -7,7 +7,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/passes/view.h"
 
-namespace lanista {
+namespace lanista::passes {
 
 struct Model;
 
@@ -38,4 +38,4 @@ class Spots {
   std::vector<Corner> corners_;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -6,7 +6,7 @@
 
 #include "engine/render/mesh_renderer.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 // Meshes are modelled shape by shape, so triangles that follow each other lie close together.
@@ -36,7 +36,7 @@ void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View&
   for (const MeshRenderer* renderer : renderers) {
     if (!IsStill(renderer) || !view.Shows(renderer->Owner())) continue;
     const uint32_t index = renderer->stillPiece_;
-    const Extent& box = pieces_[index].box;
+    const CullBox& box = pieces_[index].box;
     const float distance = box.DistanceTo(view.eye);
     shown_.push_back({index, distance, view.DetailOf(box, distance), renderer->castsShadow});
     if (renderer->castsShadow) casterSignature_ += (index + 1ULL) * (index + 0x9E3779B9ULL);
@@ -94,7 +94,7 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
   Bounds bounds;
   for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
   Piece piece{&renderer, renderer.mesh, matrix, renderer.tint,
-              vertices.empty() ? Extent{} : Extent::Of(bounds)};
+              vertices.empty() ? CullBox{} : CullBox::Of(bounds)};
   const bool mirrored = glm::determinant(matrix) < 0;
   for (size_t lod = 0; lod < kLodCount; ++lod) {
     piece.chunks[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
@@ -124,7 +124,7 @@ std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t>
       }
       chunk.triangles.push_back({Vec4(normal, -glm::dot(normal, a)), corners});
     }
-    chunk.box = Extent::Of(bounds);
+    chunk.box = CullBox::Of(bounds);
   }
   return chunks;
 }
@@ -176,4 +176,4 @@ void StillGeometry::Draw(std::span<const uint32_t> indices) {
   device_.DrawIndexed(0, indices.size());
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -7,8 +7,11 @@
 #include "engine/render/passes/view.h"
 
 namespace lanista {
-
 class MeshRenderer;
+}
+
+namespace lanista::passes {
+
 
 // All still meshes, moved into world space and merged in one vertex buffer. Each is cut into small chunks;
 // a pass gathers the triangles that it can see of them, nearest first, and draws those in a single call.
@@ -39,7 +42,7 @@ class StillGeometry {
     std::array<uint32_t, 3> corners;
   };
   struct Chunk {
-    Extent box;
+    CullBox box;
     std::vector<Triangle> triangles;
   };
   struct Piece {
@@ -47,7 +50,7 @@ class StillGeometry {
     MeshPtr mesh;
     Mat4 matrix;
     Color tint;
-    Extent box;
+    CullBox box;
     std::array<std::vector<Chunk>, kLodCount> chunks;
   };
   struct Shown {
@@ -80,4 +83,4 @@ class StillGeometry {
   uint32_t generation_ = 0;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes

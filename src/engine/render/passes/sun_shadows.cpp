@@ -4,7 +4,7 @@
 #include "engine/render/passes/models.h"
 #include "engine/render/passes/still_geometry.h"
 
-namespace lanista {
+namespace lanista::passes {
 namespace {
 
 constexpr size_t kSliceIndices = 3 * 1500;
@@ -114,4 +114,4 @@ void SunShadows::Aim(gl::Target& map, const Coverage& coverage, gl::FrameUniform
   device_.Use(gl::kSurfaceShader, gl::kSilhouette);
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

@@ -7,7 +7,7 @@
 #include "engine/render/gl/target.h"
 #include "engine/render/passes/view.h"
 
-namespace lanista {
+namespace lanista::passes {
 
 class Models;
 class StillGeometry;
@@ -59,4 +59,4 @@ class SunShadows {
   std::optional<Bake> baking_;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes

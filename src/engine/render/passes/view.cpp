@@ -4,9 +4,9 @@
 
 #include "engine/render/camera.h"
 
-namespace lanista {
+namespace lanista::passes {
 
-Extent Extent::Transformed(const Mat4& matrix) const {
+CullBox CullBox::Transformed(const Mat4& matrix) const {
   return {TransformPoint(matrix, center),
           Vec3(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z)};
 }
@@ -19,7 +19,7 @@ Frustum::Frustum(const Mat4& viewProjection) {
   }
 }
 
-bool Frustum::Touches(const Extent& box) const {
+bool Frustum::Touches(const CullBox& box) const {
   return std::ranges::all_of(planes_, [&](const Vec4& plane) {
     const Vec3 normal(plane);
     return glm::dot(normal, box.center) + glm::dot(glm::abs(normal), box.half) + plane.w >= 0;
@@ -36,7 +36,7 @@ View::View(const Camera& camera, const Quality& quality)
       layers(camera.layers),
       distanceScale(std::min(camera.fieldOfView / 60, 1.0F)) {}
 
-std::optional<Lod> View::DetailOf(const Extent& box, float distance) const {
+std::optional<Lod> View::DetailOf(const CullBox& box, float distance) const {
   distance *= distanceScale;
   if (distance >= quality.middleFrom && distance > Length(box.half) * quality.sightInRadii)
     return std::nullopt;
@@ -44,4 +44,4 @@ std::optional<Lod> View::DetailOf(const Extent& box, float distance) const {
   return distance >= quality.middleFrom ? Lod::kMiddle : Lod::kNear;
 }
 
-}  // namespace lanista
+}  // namespace lanista::passes

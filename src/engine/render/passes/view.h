@@ -8,16 +8,19 @@
 #include "engine/render/quality.h"
 
 namespace lanista {
-
 class Camera;
+}
+
+namespace lanista::passes {
+
 
 // The form of a box that is quickest to cull.
-struct Extent {
+struct CullBox {
   Vec3 center{0};
   Vec3 half{0};
 
-  static Extent Of(const Bounds& bounds) { return {bounds.Center(), bounds.Size() * 0.5F}; }
-  Extent Transformed(const Mat4& matrix) const;
+  static CullBox Of(const Bounds& bounds) { return {bounds.Center(), bounds.Size() * 0.5F}; }
+  CullBox Transformed(const Mat4& matrix) const;
   float DistanceTo(Vec3 point) const { return Length(glm::max(glm::abs(point - center) - half, 0.0F)); }
 };
 
@@ -25,7 +28,7 @@ class Frustum {
  public:
   explicit Frustum(const Mat4& viewProjection);
 
-  bool Touches(const Extent& box) const;
+  bool Touches(const CullBox& box) const;
 
  private:
   std::array<Vec4, 6> planes_;
@@ -37,7 +40,7 @@ struct View {
 
   bool Shows(const Object& object) const { return (layers & MaskOf(object.GetLayer())) != 0; }
   // None for a thing too small to see from that far.
-  std::optional<Lod> DetailOf(const Extent& box, float distance) const;
+  std::optional<Lod> DetailOf(const CullBox& box, float distance) const;
 
   const Quality& quality;
   Vec3 eye;
@@ -50,4 +53,4 @@ struct View {
   float distanceScale;
 };
 
-}  // namespace lanista
+}  // namespace lanista::passes
