@@ -1,0 +1,223 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "art/kit/pen.h"
+#include "engine/animation/rig.h"
+#include "engine/platform/gl_window.h"
+#include "engine/render/billboard.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/point_light.h"
+#include "engine/render/world_sprite.h"
+#include "engine/ui/draw_list.h"
+#include "support/stage.h"
+
+namespace lanista {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+
+MeshPtr Block(Vec3 size, Color color = kRed) {
+  return art::BuildMesh([&](const art::Pen& pen) { pen.Colored(color).Grain(0).Block(size); });
+}
+
+bool IsRed(Color color) { return color.r > 110 && color.g < 60 && color.b < 60; }
+
+// A white floor under a sun in the west, seen from the south.
+void BuildYard(World& world) {
+  LightingOf(world).sunDirection = {1, -1, 0};
+  Object& floor = world.Root().AddChild("floor", {0, -1, 0});
+  floor.Add<MeshRenderer>(Block({60, 1, 60}, kWhite), DrawAs::kStill).castsShadow = false;
+  Object& eye = world.Root().AddChild("eye", {0, 4, -6});
+  eye.LookAt({0, 0.5F, 0});
+  eye.Add<Camera>();
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  World& GetWorld() { return stage.GetWorld(); }
+  Object& Add(Vec3 position) { return GetWorld().Root().AddChild("thing", position); }
+  FrameStats Draw() { return renderer.Draw(GetWorld(), ui); }
+
+  // Draws a frame, and reads it where the camera says the point is.
+  Color Seen(Vec3 point) {
+    Draw();
+    const Vec3 pixel = Camera::Main(GetWorld())->WorldToScreen(point).value();
+    return renderer.Picture().At(int(pixel.x), int(pixel.y));
+  }
+  bool IsShaded(Vec3 point) { return Seen(point).r < 200; }
+
+  GlWindow window{GlWindow::Kind::kOffscreen, "", {16, 16}};
+  Renderer renderer{Renderer::Output::kMemory};
+  Stage stage{BuildYard, {.screen = {320, 200}}};
+  UiDrawList ui;
+};
+
+TEST_F(RendererTest, AStillThingAndItsShadowComeAndGoAtEveryQuality) {
+  Object& post = Add({-1, 0, 0});
+  post.Add<MeshRenderer>(Block({1, 2, 1}), DrawAs::kStill);
+  for (int quality = 0; quality < DisplaySettings::kQualityLevels; ++quality) {
+    SCOPED_TRACE(quality);
+    stage.display.quality = quality;
+    post.Show();
+    EXPECT_TRUE(IsRed(Seen({-1, 2, 0})));
+    EXPECT_TRUE(IsShaded({0.7F, 0, 0}));
+    EXPECT_FALSE(IsShaded({-3, 0, 0}));
+    post.Hide();
+    EXPECT_FALSE(IsRed(Seen({-1, 2, 0})));
+    EXPECT_FALSE(IsShaded({0.7F, 0, 0}));
+  }
+}
+
+TEST_F(RendererTest, AStillThingMayYetBeMovedOrMirrored) {
+  Object& post = Add({-2, 0, 0});
+  post.Add<MeshRenderer>(Block({1, 1, 1}), DrawAs::kStill);
+  const Color top = Seen({-2, 1, 0});
+  post.SetPosition({2, 0, 0});
+  post.SetLocalScale({-1, 1, 1});
+  EXPECT_FALSE(IsRed(Seen({-2, 1, 0})));
+  EXPECT_EQ(Seen({2, 1, 0}), top);
+}
+
+TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
+  stage.display.quality = 0;
+  Add({0, 0, 0}).Add<MeshRenderer>(Block({1, 8, 1}), DrawAs::kStill);
+  for (int i = 0; i < 1000; ++i) Add({float(i % 30), 0, -20}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
+  LightingOf(GetWorld()).sunDirection = {0.15F, -1, 0};
+  Draw();
+  const int settled = Draw().triangles;
+
+  LightingOf(GetWorld()).sunDirection = {0.4F, -1, 0};
+  EXPECT_FALSE(IsShaded({3, 0, 0}));
+  for (int frame = 0; frame < 8; ++frame) EXPECT_LE(Draw().triangles, settled + 1500);
+  EXPECT_TRUE(IsShaded({3, 0, 0}));
+  EXPECT_EQ(Draw().triangles, settled);
+}
+
+TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {
+  static const Skeleton kOneBone{.bones = {{}}};
+  Object& figure = Add({-3, 0, 0});
+  Rig& rig = figure.Add<Rig>(kOneBone);
+  figure.Add<SkinnedMesh>(Block({1, 2, 1}));
+  EXPECT_TRUE(IsRed(Seen({-3, 2, 0})));
+  rig.OverrideBone(0, {0, 0, 0}, kNoRotation);
+  EXPECT_FALSE(IsRed(Seen({-3, 2, 0})));
+  EXPECT_TRUE(IsRed(Seen({0, 2, 0})));
+  EXPECT_TRUE(IsShaded({2, 0, 0}));
+}
+
+TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfSightCostsNothing) {
+  stage.display.quality = 0;
+  const MeshPtr mesh = Block(Vec3(0.5F));
+  Add({0, 0, 0}).Add<MeshRenderer>(mesh);
+  Draw();
+  const FrameStats one = Draw();
+  for (float i = 0; i < 50; ++i) {
+    Add({i * 0.05F, 0, 0}).Add<MeshRenderer>(mesh);
+    Add({i * 0.05F, 0, -12}).Add<MeshRenderer>(mesh);
+  }
+  const FrameStats many = Draw();
+  EXPECT_EQ(many.drawCalls, one.drawCalls);
+  EXPECT_EQ(many.triangles, one.triangles + 50 * int(mesh->indices[0].size() / 3));
+}
+
+TEST_F(RendererTest, TheLiveCameraOfHighestPriorityDrawsItsOwnLayers) {
+  Object& thing = Add({0, 0, 0});
+  thing.Add<MeshRenderer>(Block(Vec3(2)));
+  thing.SetLayer(Layer::kFirstFree);
+  Object& sign = Add({0, 0, 0});
+  sign.Add<Billboard>();
+  Camera& other = Add({8, 1, 0}).Add<Camera>();
+  other.Owner().LookAt({0, 1, 0});
+  other.priority = 1;
+  other.layers = MaskOf(Layer::kDefault);
+  stage.RunFrames(1);
+  EXPECT_FALSE(IsRed(Seen({0, 1, 0})));
+  EXPECT_LT(Distance(sign.Forward(), kRight), 0.01F);
+  EXPECT_FALSE(other.WorldToScreen({9, 1, 0}));
+  other.Owner().Hide();
+  EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
+}
+
+TEST_F(RendererTest, AnOverlayShowsThroughAWall) {
+  Add({0, 0, -2}).Add<MeshRenderer>(Block({4, 4, 0.2F}, kWhite));
+  Object& hands = Add({0, 0, 0});
+  hands.AddChild().Add<MeshRenderer>(Block(Vec3(1)));
+  EXPECT_FALSE(IsRed(Seen({0, 1, 0})));
+  hands.Add<Overlay>();
+  EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
+}
+
+TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabled) {
+  stage.display.screen = {800, 500};
+  Object& stall = Add({0, 0, 0});
+  stall.AddChild().Add<MeshRenderer>(Block(Vec3(2), kBlack), DrawAs::kStill);
+  Outline& outline = stall.Add<Outline>();
+  outline.color = kRed;
+  const auto redPixels = [&] { return Draw(), std::ranges::count_if(renderer.Picture().pixels, IsRed); };
+  EXPECT_GT(redPixels(), 500);
+  EXPECT_FALSE(IsRed(Seen({0, 2, 0})));
+  outline.SetEnabled(false);
+  EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(RendererTest, AFireLightsTheNightWithinItsRange) {
+  LightingOf(GetWorld()) = Lighting::Night();
+  const Color dark = Seen({-2, 0, 0});
+  const Color beyond = Seen({4, 0, 0});
+  Add({-2, 1, 0}).Add<PointLight>().range = 4;
+  EXPECT_GT(Seen({-2, 0, 0}).r, dark.r + 60);
+  EXPECT_NEAR(Seen({4, 0, 0}).r, beyond.r, 1);
+}
+
+TEST_F(RendererTest, ABurstPassesWithoutTouchingTheGamesChance) {
+  Rng before = stage.random;
+  Add({0, 1, 0}).Add<ParticleEmitter>(Particles::kBlood, ParticleEmitter::kBursts, 4).Burst();
+  stage.RunFrames(1);
+  EXPECT_TRUE(IsRed(Seen({0, 1.1F, 0})));
+  stage.Run(2);
+  Draw();
+  EXPECT_TRUE(std::ranges::none_of(renderer.Picture().pixels, IsRed));
+  EXPECT_EQ(stage.random.Next(), before.Next());
+}
+
+TEST_F(RendererTest, APosterReadsTheRightWayRoundAndFollowsItsPixels) {
+  const auto picture = std::make_shared<Bitmap>(16, 16, kWhite);
+  Object& poster = GetWorld().Root().AddChild("poster", {0, 2, 0}, 180);
+  poster.Add<WorldSprite>(picture, Vec2(4));
+  EXPECT_FALSE(IsRed(Seen({-1, 3, 0})));
+  for (int i = 0; i < 64; ++i) picture->At(i % 8, i / 8) = kRed;
+  ++picture->revision;
+  EXPECT_TRUE(IsRed(Seen({-1, 3, 0})));
+  EXPECT_FALSE(IsRed(Seen({1, 3, 0})));
+  EXPECT_FALSE(IsRed(Seen({-1, 1, 0})));
+}
+
+TEST_F(RendererTest, TheUiStaysSharpAndClippedOverASmallView) {
+  stage.display.viewSize = {40, 25};
+  ui.corners = {{{-500, -500}, {}, kRed}, {{2000, -500}, {}, kRed}, {{-500, 2000}, {}, kRed}};
+  ui.batches = {{.clip = {{11, 21}, {30, 1}}, .cornerCount = 3}};
+  Draw();
+  const Bitmap picture = renderer.Picture();
+  EXPECT_EQ(picture.width, 320);
+  EXPECT_EQ(picture.At(11, 21), kRed);
+  EXPECT_EQ(std::ranges::count(picture.pixels, kRed), 30);
+}
+
+TEST_F(RendererTest, ASceneChangeLeavesNothingOnTheGpu) {
+  Draw();
+  const size_t bare = renderer.ResidentCount();
+  Add({0, 0, 0}).Add<MeshRenderer>(Block(Vec3(1)));
+  Add({1, 0, 0}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
+  Draw();
+  EXPECT_EQ(renderer.ResidentCount(), bare + 2);
+  stage.scenes.Load(0);
+  stage.RunFrames(1);
+  Draw();
+  EXPECT_EQ(renderer.ResidentCount(), bare);
+}
+
+}  // namespace
+}  // namespace lanista
