@@ -70,9 +70,10 @@ class Renderer::Pipeline {
   }
 
   void DrawScene(World& world, const Camera& camera, const DisplaySettings& display) {
-    const View view(camera, Quality::Level(display.quality));
+    View view(camera, Quality::Level(display.quality));
     stills.Update(lastScene_->Live<MeshRenderer>(), view);
-    models.Update(world, view);
+    stills.AddOccluders(view);
+ models.Update(world, view);
     gl::FrameUniforms uniforms = DescribeFrame(world, view);
     const uint32_t features = ChooseLamps(world, view, uniforms) | ShadowFeatures(view.quality);
 
@@ -114,7 +115,7 @@ class Renderer::Pipeline {
     device.Use(gl::kSurfaceShader, features);
     stills.DrawVisible(view);
     models.Draw(features, [&](const Model& model) {
-      return model.kind != DrawAs::kTranslucent && !model.overlay && view.frustum.Touches(model.box);
+      return model.kind != DrawAs::kTranslucent && !model.overlay && view.Sees(model.box);
     });
   }
 
@@ -122,7 +123,7 @@ class Renderer::Pipeline {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     models.Draw(features, [&](const Model& model) {
-      return model.kind == DrawAs::kTranslucent && !model.overlay && view.frustum.Touches(model.box);
+      return model.kind == DrawAs::kTranslucent && !model.overlay && view.Sees(model.box);
     });
     glDisable(GL_CULL_FACE);
     spots_.Draw(world, view, models.All());

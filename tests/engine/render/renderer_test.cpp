@@ -123,6 +123,19 @@ TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfSightCostsNothing) {
   EXPECT_EQ(many.triangles, one.triangles + 50 * int(mesh->indices[0].size() / 3));
 }
 
+TEST_F(RendererTest, WhatAWallHidesIsNotDrawnUntilItPeepsOut) {
+  stage.display.quality = 0;
+  Add({-2, 0, -2}).Add<MeshRenderer>(Block({4, 5, 0.2F}, kWhite), DrawAs::kStill);
+  Draw();
+  const int bare = Draw().triangles;
+  Object& thing = Add({-1.5F, 0, 1});
+  thing.Add<MeshRenderer>(Block(Vec3(1)));
+  EXPECT_EQ(Draw().triangles, bare);
+  thing.SetPosition({-0.44F, 0, 1});
+  Draw();
+  EXPECT_TRUE(std::ranges::any_of(renderer.Picture().pixels, IsRed));
+}
+
 TEST_F(RendererTest, TheLiveCameraOfHighestPriorityDrawsItsOwnLayers) {
   Object& thing = Add({0, 0, 0});
   thing.Add<MeshRenderer>(Block(Vec3(2)));

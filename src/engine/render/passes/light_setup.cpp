@@ -21,7 +21,7 @@ std::vector<Lamp> LampsInSight(World& world, const View& view, float sight) {
   for (const PointLight* light : world.GetSystem<RenderScene>().Live<PointLight>()) {
     const Vec3 position = light->Owner().Position();
     const float distance = Distance(position, view.eye) / light->range;
-    if (distance < sight && view.frustum.Touches({position, Vec3(light->range * 0.7F)})) {
+    if (distance < sight && view.Sees({position, Vec3(light->range * 0.7F)})) {
       lamps.push_back({light, distance});
     }
   }

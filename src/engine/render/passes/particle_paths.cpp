@@ -59,7 +59,7 @@ Particle Trace(const Recipe& recipe, const ParticleEmitter::Shot& shot, float sc
 int CountFor(const Recipe& recipe, Vec3 position, float scale, const View& view) {
   const CullBox reach{position,
                      Vec3((recipe.speed + recipe.spread) * recipe.seconds + recipe.lastSize) * scale};
-  if (!view.frustum.Touches(reach)) return 0;
+  if (!view.Sees(reach)) return 0;
   const float nearness = view.quality.farFrom * scale / (Distance(position, view.eye) + 1);
   if (nearness < 0.3F) return 0;
   return int(float(recipe.count) * std::max(view.quality.particleShare * std::min(nearness, 1.0F), 0.3F));

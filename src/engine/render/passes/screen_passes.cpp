@@ -23,12 +23,10 @@ void Scissor(Vec2 low, Vec2 high) {
 Bounds OnScreen(std::span<const Model> models, const View& view) {
   Bounds covered;
   for (const Model& model : models) {
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-      const Vec4 clip = view.viewProjection * Vec4(model.box.center + model.box.half * side, 1);
-      if (clip.w <= 0) return {Vec3(-1), Vec3(1)};
-      covered.Include(glm::clamp(Vec3(clip) / clip.w, -1.0F, 1.0F));
-    }
+    const Bounds seen = model.box.Projected(view.viewProjection);
+    if (seen.IsEmpty()) return {Vec3(-1), Vec3(1)};
+    covered.Include(glm::clamp(seen.min, -1.0F, 1.0F));
+    covered.Include(glm::clamp(seen.max, -1.0F, 1.0F));
   }
   return covered;
 }

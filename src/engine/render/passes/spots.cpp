@@ -20,7 +20,7 @@ Spots::Spots(gl::Device& device) : device_(device) {
 void Spots::Draw(World& world, const View& view, std::span<const Model> models) {
   RenderScene& scene = world.GetSystem<RenderScene>();
   for (const Model& model : models) {
-    if (model.rig && model.castsShadow && view.frustum.Touches(model.box)) AddShade(model, view);
+    if (model.rig && model.castsShadow && view.Sees(model.box)) AddShade(model, view);
   }
   for (const ParticleEmitter* emitter : scene.Live<ParticleEmitter>()) {
     if (view.Shows(emitter->Owner())) AddParticles(*emitter, view);
@@ -30,7 +30,7 @@ void Spots::Draw(World& world, const View& view, std::span<const Model> models) 
   BitmapPtr picture;
   for (const WorldSprite* sprite : scene.Live<WorldSprite>()) {
     if ((sprite->picture && !sprite->glows) || !view.Shows(sprite->Owner())) continue;
-    if (!view.frustum.Touches({sprite->Owner().Position(), Vec3(glm::length(sprite->size))})) continue;
+    if (!view.Sees({sprite->Owner().Position(), Vec3(glm::length(sprite->size))})) continue;
     if (sprite->picture != picture) Flush(std::exchange(picture, sprite->picture));
     AddGlow(*sprite, view);
   }

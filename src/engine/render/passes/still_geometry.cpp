@@ -11,6 +11,8 @@ namespace {
 
 // Meshes are modelled shape by shape, so triangles that follow each other lie close together.
 constexpr size_t kChunkTriangles = 32;
+// In square metres.
+constexpr float kSmallestOccluder = 0.3F;
 
 bool IsStill(const MeshRenderer* renderer) { return renderer->kind == DrawAs::kStill && renderer->mesh; }
 
@@ -44,6 +46,16 @@ void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View&
   // The ground is as near as anything and hides nothing, so what casts no shadow comes last.
   std::ranges::sort(shown_, {},
                     [](const Shown& one) { return std::tuple(!one.castsShadow, one.distance, one.piece); });
+}
+
+void StillGeometry::AddOccluders(View& view) const {
+  for (const Shown& one : shown_) {
+    const Piece& piece = pieces_[one.piece];
+    if (!one.castsShadow || !one.detail || !view.Sees(piece.box)) continue;
+    for (const Occluder& occluder : piece.levels[size_t(*one.detail)].occluders) {
+      if (glm::dot(occluder.plane, Vec4(view.eye, 1)) > 0) view.occlusion.Add(occluder.corners);
+    }
+  }
 }
 
 void StillGeometry::Clear() { Allocate(0); }
@@ -97,44 +109,46 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
               vertices.empty() ? CullBox{} : CullBox::Of(bounds)};
   const bool mirrored = glm::determinant(matrix) < 0;
   for (size_t lod = 0; lod < kLodCount; ++lod) {
-    piece.chunks[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
+    piece.levels[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
   }
   renderer.stillPiece_ = uint32_t(pieces_.size());
   pieces_.push_back(std::move(piece));
   vertexCount_ += vertices.size();
 }
 
-std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t> indices,
+StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices,
                                                        std::span<const Vertex> vertices, uint32_t firstVertex,
                                                        bool mirrored) {
-  std::vector<Chunk> chunks;
+  Level level;
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
-    Chunk& chunk = chunks.emplace_back();
+    Chunk& chunk = level.chunks.emplace_back();
     chunk.triangles.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
       std::array corners{indices[i], indices[i + 1], indices[i + 2]};
       if (mirrored) std::swap(corners[1], corners[2]);
-      const Vec3 a = vertices[corners[0]].position;
-      const Vec3 normal = glm::cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
+      const std::array at{vertices[corners[0]].position, vertices[corners[1]].position, vertices[corners[2]].position};
+const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
+const Vec4 plane(normal, -glm::dot(normal, at[0]));
+if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, at});
       for (uint32_t& corner : corners) {
         bounds.Include(vertices[corner].position);
         corner += firstVertex;
       }
-      chunk.triangles.push_back({Vec4(normal, -glm::dot(normal, a)), corners});
+      chunk.triangles.push_back({plane, corners});
     }
     chunk.box = CullBox::Of(bounds);
   }
-  return chunks;
+  return level;
 }
 
 // Leaving out the faces that are turned away halves the work of the vertex stage.
-void StillGeometry::Gather(const Piece& piece, Lod detail, const Frustum& frustum, Vec4 viewer,
-                           std::vector<uint32_t>& indices) const {
-  if (!frustum.Touches(piece.box)) return;
-  for (const Chunk& chunk : piece.chunks[size_t(detail)]) {
-    if (!frustum.Touches(chunk.box)) continue;
+template <class Test>
+void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer, std::vector<uint32_t>& indices) {
+  if (!inSight(piece.box)) return;
+  for (const Chunk& chunk : piece.levels[size_t(detail)].chunks) {
+    if (!inSight(chunk.box)) continue;
     size_t count = indices.size();
     indices.resize(count + chunk.triangles.size() * 3);
     for (const Triangle& triangle : chunk.triangles) {
@@ -148,7 +162,7 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, const Frustum& frustu
 void StillGeometry::DrawVisible(const View& view) {
   gathered_.clear();
   for (const Shown& one : shown_) {
-    if (one.detail) Gather(pieces_[one.piece], *one.detail, view.frustum, Vec4(view.eye, 1), gathered_);
+    if (one.detail) Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1), gathered_);
   }
   Draw(gathered_);
 }
@@ -157,7 +171,7 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   gathered_.clear();
   for (const Shown& one : shown_) {
     if (one.castsShadow && one.detail)
-      Gather(pieces_[one.piece], *one.detail, light, Vec4(toSun, 0), gathered_);
+      Gather(pieces_[one.piece], *one.detail, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0), gathered_);
   }
   Draw(gathered_);
 }
@@ -165,7 +179,7 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
 std::vector<uint32_t> StillGeometry::AllCasters(const Frustum& light, Vec3 toSun) const {
   std::vector<uint32_t> indices;
   for (const Shown& one : shown_) {
-    if (one.castsShadow) Gather(pieces_[one.piece], Lod::kMiddle, light, Vec4(toSun, 0), indices);
+    if (one.castsShadow) Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0), indices);
   }
   return indices;
 }

@@ -21,6 +21,7 @@ class StillGeometry {
 
   // Merges whatever is new or changed among the scene's live renderers.
   void Update(std::span<MeshRenderer* const> renderers, const View& view);
+  void AddOccluders(View& view) const;
   void Clear();
   size_t PieceCount() const { return pieces_.size(); }
 
@@ -45,13 +46,22 @@ class StillGeometry {
     CullBox box;
     std::vector<Triangle> triangles;
   };
+  // A triangle large enough to be worth hiding things behind.
+  struct Occluder {
+    Vec4 plane;
+    std::array<Vec3, 3> corners;
+  };
+  struct Level {
+    std::vector<Chunk> chunks;
+    std::vector<Occluder> occluders;
+  };
   struct Piece {
     Ref<MeshRenderer> source;
     MeshPtr mesh;
     Mat4 matrix;
     Color tint;
     CullBox box;
-    std::array<std::vector<Chunk>, kLodCount> chunks;
+    std::array<Level, kLodCount> levels;
   };
   struct Shown {
     uint32_t piece;
@@ -64,11 +74,11 @@ class StillGeometry {
   void MergeMissing(std::span<MeshRenderer* const> renderers);
   void Allocate(size_t vertexCount);
   void Merge(MeshRenderer& renderer);
-  static std::vector<Chunk> CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
+  static Level CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
                                   uint32_t firstVertex, bool mirrored);
   // The viewer is a place (w = 1) or a direction (w = 0).
-  void Gather(const Piece& piece, Lod detail, const Frustum& frustum, Vec4 viewer,
-              std::vector<uint32_t>& indices) const;
+  template <class Test>
+ static void Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer, std::vector<uint32_t>& indices);
 
   gl::Device& device_;
   gl::VertexArray layout_;
