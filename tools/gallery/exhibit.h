@@ -31,7 +31,8 @@ struct Exhibit {
   std::string name;
   // The gallery adds the camera. Lighting is the day's, or the night's on request, unless this changes it.
   Build build{};
-  // One picture each, NAME-VIEW.png. With none, the subject is framed from its front (+Z) and a little aside.
+  // One picture each, NAME-VIEW.png. With none, the scene's own camera is used, or the subject is framed from
+  // its front (+Z).
   std::vector<View> views{};
   // Stands the subject on sand.
   bool floor = false;

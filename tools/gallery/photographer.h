@@ -1,27 +1,19 @@
 #pragma once
 
-#include "engine/core/display_settings.h"
 #include "engine/platform/offscreen_display.h"
-#include "exhibit.h"
+#include "staging.h"
 
 namespace lanista::gallery {
 
 // Takes an exhibit's pictures, and prints what each cost to draw.
 class Photographer {
  public:
-  struct Settings {
-    std::string folder;
-    Resolution size{1280, 800};
-    int quality = 4;
-    bool night = false;
-  };
-
   explicit Photographer(Settings settings) : settings_(std::move(settings)) {}
 
   void Shoot(const Exhibit& exhibit);
 
  private:
-  // The exhibit's frames of one scene. Without a view the subject is framed.
+  // The exhibit's frames of one scene.
   std::vector<Bitmap> Film(const Exhibit& exhibit, const Build& build, const View* view, Resolution size);
   void ShootCells(const Exhibit& exhibit);
   void Save(const std::string& name, const std::vector<Bitmap>& pictures, int columns);

@@ -1,9 +1,9 @@
 #include "engine/platform/device_info.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <SDL.h>
 
 namespace lanista {
 

@@ -1,8 +1,8 @@
 #include "engine/platform/game_window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+
+#include <SDL.h>
 
 #include "engine/engine.h"
 #include "engine/platform/input_feed.h"

@@ -32,14 +32,16 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
   if (key.sym >= SDLK_a && key.sym <= SDLK_z) return After(Key::kA, key.sym - SDLK_a);
   if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return After(Key::kA, place - SDL_SCANCODE_A);
   if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return After(Key::k1, place - SDL_SCANCODE_1);
-  if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9) return After(Key::kKeypad1, place - SDL_SCANCODE_KP_1);
+  if (place >= SDL_SCANCODE_KP_1 && place <= SDL_SCANCODE_KP_9)
+    return After(Key::kKeypad1, place - SDL_SCANCODE_KP_1);
   for (const auto& [code, named] : kNamedKeys) {
     if (code == place) return named;
   }
   return std::nullopt;
 }
 
-void FeedMotion(const SDL_MouseMotionEvent& motion, const DisplaySettings& display, Vec2 scale, InputState& input) {
+void FeedMotion(const SDL_MouseMotionEvent& motion, const DisplaySettings& display, Vec2 scale,
+                InputState& input) {
   const Vec2 position = Vec2(motion.x, motion.y) * scale;
   if (display.touch) {
     if (motion.state & SDL_BUTTON_LMASK) input.FeedPointer({Kind::kMove, kMouseAsFinger, position});
@@ -50,7 +52,8 @@ void FeedMotion(const SDL_MouseMotionEvent& motion, const DisplaySettings& displ
   }
 }
 
-void FeedClick(const SDL_MouseButtonEvent& click, const DisplaySettings& display, Vec2 scale, InputState& input) {
+void FeedClick(const SDL_MouseButtonEvent& click, const DisplaySettings& display, Vec2 scale,
+               InputState& input) {
   const Vec2 position = Vec2(click.x, click.y) * scale;
   const bool held = click.state == SDL_PRESSED;
   const bool left = click.button == SDL_BUTTON_LEFT;
@@ -64,26 +67,38 @@ void FeedClick(const SDL_MouseButtonEvent& click, const DisplaySettings& display
 
 }  // namespace
 
-void FeedInput(const SDL_Event& event, const DisplaySettings& display, Vec2 pixelsPerPoint, InputState& input) {
+void FeedInput(const SDL_Event& event, const DisplaySettings& display, Vec2 pixelsPerPoint,
+               InputState& input) {
   const auto feedFinger = [&](Kind kind) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    input.FeedPointer({kind, finger.fingerId, Vec2(finger.x, finger.y) * Vec2(display.screen.width, display.screen.height)});
+    input.FeedPointer({kind, finger.fingerId,
+                       Vec2(finger.x, finger.y) * Vec2(display.screen.width, display.screen.height)});
   };
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (const std::optional<Key> key = KeyOf(event.key.keysym)) input.FeedKey(*key, event.type == SDL_KEYDOWN);
+      if (const std::optional<Key> key = KeyOf(event.key.keysym))
+        input.FeedKey(*key, event.type == SDL_KEYDOWN);
       return;
-    case SDL_TEXTINPUT: return input.FeedText(event.text.text);
-    case SDL_TEXTEDITING: return input.FeedComposition(event.edit.text);
-    case SDL_MOUSEMOTION: return FeedMotion(event.motion, display, pixelsPerPoint, input);
+    case SDL_TEXTINPUT:
+      return input.FeedText(event.text.text);
+    case SDL_TEXTEDITING:
+      return input.FeedComposition(event.edit.text);
+    case SDL_MOUSEMOTION:
+      return FeedMotion(event.motion, display, pixelsPerPoint, input);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return FeedClick(event.button, display, pixelsPerPoint, input);
-    case SDL_MOUSEWHEEL: return input.FeedWheel(event.wheel.preciseY);
-    case SDL_FINGERDOWN: return feedFinger(Kind::kDown);
-    case SDL_FINGERMOTION: return feedFinger(Kind::kMove);
-    case SDL_FINGERUP: return feedFinger(Kind::kUp);
-    default: return;
+    case SDL_MOUSEBUTTONUP:
+      return FeedClick(event.button, display, pixelsPerPoint, input);
+    case SDL_MOUSEWHEEL:
+      return input.FeedWheel(event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+      return feedFinger(Kind::kDown);
+    case SDL_FINGERMOTION:
+      return feedFinger(Kind::kMove);
+    case SDL_FINGERUP:
+      return feedFinger(Kind::kUp);
+    default:
+      return;
   }
 }
 

@@ -10,6 +10,7 @@ class DisplaySettings;
 class InputState;
 
 // Passes on a key, text, mouse or finger event. With the phone's controls the mouse is a finger.
-void FeedInput(const SDL_Event& event, const DisplaySettings& display, Vec2 pixelsPerPoint, InputState& input);
+void FeedInput(const SDL_Event& event, const DisplaySettings& display, Vec2 pixelsPerPoint,
+               InputState& input);
 
 }  // namespace lanista

@@ -5,7 +5,7 @@
 #include "engine/platform/gl_window.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_system.h"
 
 namespace lanista {
 
@@ -16,7 +16,7 @@ OffscreenDisplay::OffscreenDisplay()
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 FrameStats OffscreenDisplay::Draw(World& world) {
-  const UiDrawList ui;
+  const UiDrawList& ui = world.GetSystem<UiSystem>().Draw();
   renderer_->CatchUp();
   renderer_->Draw(world, ui);
   renderer_->WaitUntilDrawn();

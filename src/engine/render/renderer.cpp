@@ -73,7 +73,7 @@ class Renderer::Pipeline {
     View view(camera, Quality::Level(display.quality));
     stills.Update(lastScene_->Live<MeshRenderer>(), view);
     stills.AddOccluders(view);
- models.Update(world, view);
+    models.Update(world, view);
     gl::FrameUniforms uniforms = DescribeFrame(world, view);
     const uint32_t features = ChooseLamps(world, view, uniforms) | ShadowFeatures(view.quality);
 

@@ -84,7 +84,8 @@ TEST_F(RendererTest, AStillThingMayYetBeMovedOrMirrored) {
 TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
   stage.display.quality = 0;
   Add({0, 0, 0}).Add<MeshRenderer>(Block({1, 8, 1}), DrawAs::kStill);
-  for (int i = 0; i < 1000; ++i) Add({float(i % 30), 0, -20}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
+  for (int i = 0; i < 1000; ++i)
+    Add({float(i % 30), 0, -20}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
   LightingOf(GetWorld()).sunDirection = {0.15F, -1, 0};
   Draw();
   const int settled = Draw().triangles;

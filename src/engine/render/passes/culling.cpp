@@ -62,7 +62,8 @@ void OcclusionMap::Add(const std::array<Vec3, 3>& triangle) {
   Vec4 from = viewProjection_ * Vec4(triangle[2], 1);
   for (const Vec3 corner : triangle) {
     const Vec4 to = viewProjection_ * Vec4(corner, 1);
-    if ((from.w < nearPlane_) != (to.w < nearPlane_)) keep(Lerp(from, to, (nearPlane_ - from.w) / (to.w - from.w)));
+    if ((from.w < nearPlane_) != (to.w < nearPlane_))
+      keep(Lerp(from, to, (nearPlane_ - from.w) / (to.w - from.w)));
     if (to.w >= nearPlane_) keep(to);
     from = to;
   }
@@ -76,10 +77,13 @@ void OcclusionMap::Fill(Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 normal = glm::cross(b - a, c - a);
   if (!(std::abs(normal.z) > 0.5F)) return;
   const Vec2 slope = -Vec2(normal) / normal.z;
-  const auto crossing = [](Vec3 from, Vec3 to, float y) { return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y)); };
+  const auto crossing = [](Vec3 from, Vec3 to, float y) {
+    return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
+  };
   for (int row = CellFrom(a.y, kRows), rows = CellFrom(c.y, kRows); row < rows; ++row) {
     const float y = float(row) + 0.5F;
-    const auto [left, right] = std::minmax({crossing(a, c, y), y <= b.y && b.y > a.y ? crossing(a, b, y) : crossing(b, c, y)});
+    const auto [left, right] =
+        std::minmax({crossing(a, c, y), y <= b.y && b.y > a.y ? crossing(a, b, y) : crossing(b, c, y)});
     const float atEdge = a.z + slope.y * (y - a.y) + slope.x * (0.5F - a.x);
     float* cells = &nearness_[size_t(row) * kColumns];
     for (int column = CellFrom(left, kColumns), end = CellFrom(right, kColumns); column < end; ++column) {
@@ -99,7 +103,8 @@ bool OcclusionMap::Hides(const CullBox& box) const {
   const int right = CellFrom(high.x, kColumns);
   for (int row = CellFrom(high.y, kRows) - 1, bottom = CellFrom(low.y, kRows); row >= bottom; --row) {
     const float* cells = &nearness_[size_t(row) * kColumns];
-    if (std::any_of(cells + left, cells + right, [nearest](float cell) { return cell < nearest; })) return false;
+    if (std::any_of(cells + left, cells + right, [nearest](float cell) { return cell < nearest; }))
+      return false;
   }
   return true;
 }

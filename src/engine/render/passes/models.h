@@ -13,7 +13,6 @@ class Rig;
 
 namespace lanista::passes {
 
-
 // One mesh or figure that is not merged, as this frame has it.
 struct Model {
   const Object* owner;

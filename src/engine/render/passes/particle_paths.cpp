@@ -58,7 +58,7 @@ Particle Trace(const Recipe& recipe, const ParticleEmitter::Shot& shot, float sc
 // Fewer are traced far away, and none out of sight.
 int CountFor(const Recipe& recipe, Vec3 position, float scale, const View& view) {
   const CullBox reach{position,
-                     Vec3((recipe.speed + recipe.spread) * recipe.seconds + recipe.lastSize) * scale};
+                      Vec3((recipe.speed + recipe.spread) * recipe.seconds + recipe.lastSize) * scale};
   if (!view.Sees(reach)) return 0;
   const float nearness = view.quality.farFrom * scale / (Distance(position, view.eye) + 1);
   if (nearness < 0.3F) return 0;

@@ -7,7 +7,7 @@
 namespace lanista {
 class Outline;
 struct UiDrawList;
-}
+}  // namespace lanista
 
 namespace lanista::passes {
 

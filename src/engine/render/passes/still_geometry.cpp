@@ -116,9 +116,8 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
   vertexCount_ += vertices.size();
 }
 
-StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices,
-                                                       std::span<const Vertex> vertices, uint32_t firstVertex,
-                                                       bool mirrored) {
+StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
+                                          uint32_t firstVertex, bool mirrored) {
   Level level;
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
@@ -128,10 +127,11 @@ StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices,
     for (size_t i = first; i < end; i += 3) {
       std::array corners{indices[i], indices[i + 1], indices[i + 2]};
       if (mirrored) std::swap(corners[1], corners[2]);
-      const std::array at{vertices[corners[0]].position, vertices[corners[1]].position, vertices[corners[2]].position};
-const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
-const Vec4 plane(normal, -glm::dot(normal, at[0]));
-if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, at});
+      const std::array at{vertices[corners[0]].position, vertices[corners[1]].position,
+                          vertices[corners[2]].position};
+      const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
+      const Vec4 plane(normal, -glm::dot(normal, at[0]));
+      if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, at});
       for (uint32_t& corner : corners) {
         bounds.Include(vertices[corner].position);
         corner += firstVertex;
@@ -145,7 +145,8 @@ if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, a
 
 // Leaving out the faces that are turned away halves the work of the vertex stage.
 template <class Test>
-void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer, std::vector<uint32_t>& indices) {
+void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
+                           std::vector<uint32_t>& indices) {
   if (!inSight(piece.box)) return;
   for (const Chunk& chunk : piece.levels[size_t(detail)].chunks) {
     if (!inSight(chunk.box)) continue;
@@ -162,7 +163,9 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 vi
 void StillGeometry::DrawVisible(const View& view) {
   gathered_.clear();
   for (const Shown& one : shown_) {
-    if (one.detail) Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1), gathered_);
+    if (one.detail)
+      Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1),
+             gathered_);
   }
   Draw(gathered_);
 }
@@ -171,7 +174,8 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   gathered_.clear();
   for (const Shown& one : shown_) {
     if (one.castsShadow && one.detail)
-      Gather(pieces_[one.piece], *one.detail, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0), gathered_);
+      Gather(pieces_[one.piece], *one.detail, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0),
+             gathered_);
   }
   Draw(gathered_);
 }
@@ -179,7 +183,9 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
 std::vector<uint32_t> StillGeometry::AllCasters(const Frustum& light, Vec3 toSun) const {
   std::vector<uint32_t> indices;
   for (const Shown& one : shown_) {
-    if (one.castsShadow) Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0), indices);
+    if (one.castsShadow)
+      Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0),
+             indices);
   }
   return indices;
 }

@@ -12,7 +12,6 @@ class MeshRenderer;
 
 namespace lanista::passes {
 
-
 // All still meshes, moved into world space and merged in one vertex buffer. Each is cut into small chunks;
 // a pass gathers the triangles that it can see of them, nearest first, and draws those in a single call.
 class StillGeometry {
@@ -75,10 +74,11 @@ class StillGeometry {
   void Allocate(size_t vertexCount);
   void Merge(MeshRenderer& renderer);
   static Level CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                                  uint32_t firstVertex, bool mirrored);
+                     uint32_t firstVertex, bool mirrored);
   // The viewer is a place (w = 1) or a direction (w = 0).
   template <class Test>
- static void Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer, std::vector<uint32_t>& indices);
+  static void Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
+                     std::vector<uint32_t>& indices);
 
   gl::Device& device_;
   gl::VertexArray layout_;

@@ -1,7 +1,5 @@
 #include "engine/render/passes/view.h"
 
-
-
 #include "engine/render/camera.h"
 
 namespace lanista::passes {
@@ -13,7 +11,7 @@ View::View(const Camera& camera, const Quality& quality)
       projection(camera.ProjectionMatrix(camera.nearPlane)),
       viewProjection(projection * camera.ViewMatrix()),
       frustum(viewProjection),
- occlusion(viewProjection, camera.nearPlane),
+      occlusion(viewProjection, camera.nearPlane),
       layers(camera.layers),
       distanceScale(std::min(camera.fieldOfView / 60, 1.0F)) {}
 

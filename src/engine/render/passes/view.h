@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <optional>
 
 #include "engine/core/object.h"
@@ -13,7 +12,6 @@ class Camera;
 }
 
 namespace lanista::passes {
-
 
 // One frame's camera, and the decisions that follow from it.
 struct View {
