@@ -4,6 +4,9 @@
 #include <array>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -13,6 +16,23 @@
 
 namespace lanista {
 namespace {
+
+// With no sound card, ALSA would fill the terminal with complaints while it looks for one.
+class HushedTerminal {
+ public:
+  HushedTerminal() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~HushedTerminal() {
+    dup2(terminal_, STDERR_FILENO);
+    close(terminal_);
+  }
+
+ private:
+  int terminal_ = dup(STDERR_FILENO);
+};
 
 using DeviceHandle = std::unique_ptr<ALCdevice, decltype([](ALCdevice* device) { alcCloseDevice(device); })>;
 using ContextHandle = std::unique_ptr<ALCcontext, decltype([](ALCcontext* context) {
@@ -140,6 +160,7 @@ AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
   constexpr ALCint kFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  const HushedTerminal hush;
   return Hardware::Connect(DeviceHandle(alcOpenDevice(nullptr)), kFormat);
 }
 

@@ -24,6 +24,9 @@ GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::kOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+    // There can be no Wayland, whose library would say so on the terminal if it were tried.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
   }
   // Fingers and the mouse are fed apart, so neither should stand in for the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -16,11 +16,11 @@ struct Lighting {
 
   // The way the light travels. At night it is the moon's.
   Vec3 sunDirection{-0.55F, -0.68F, 0.48F};
-  Color sunColor = Rgb(0xFFEBC4);
+  Color sunColor = Rgb(0xFFEEC2);
   float sunStrength = 0.95F;
   // What faces in the shade receive from above and from below.
-  Color skyAmbient = Rgb(0x9CA3CE);
-  Color groundAmbient = Rgb(0xA38C80);
+  Color skyAmbient = Rgb(0xAEB6E2);
+  Color groundAmbient = Rgb(0xBCA696);
 
   Color zenith = Rgb(0x3F86D4);
   // Also the colour of the haze.

@@ -69,7 +69,9 @@ void main() {
   float sun = smoothstep(0.0, 0.12, towardSun) * (0.22 + 0.78 * towardSun);
   vec3 linear = paint.rgb * paint.rgb;
   inShade = vec4(mix(Develop(linear * ambient), paint.rgb, binding.w), paint.a);
-  inSun = mix(Develop(linear * (ambient + sunLight * sun)), paint.rgb, binding.w);
+  // The sun drowns some of the sky's blue, so the shade can be light without bleaching what is lit.
+  vec3 sunny = ambient * (1.0 - 0.32 * sunLight.r * sun) + sunLight * sun;
+  inSun = mix(Develop(linear * sunny), paint.rgb, binding.w);
   fromEye = p - eye;
   // Looking shadows up a little off the surface keeps it from shading itself.
   farPlace = (toFarShadow * vec4(p + n * farTexel, 1.0)).xyz;
