@@ -1,0 +1,61 @@
+#include <chrono>
+
+#include "drive/command.h"
+#include "engine/platform/offscreen_display.h"
+#include "engine/ui/widget.h"
+
+namespace lanista {
+namespace {
+
+void Where(Driver& driver, Arguments& arguments, Json& answer) {
+  const Object& object = driver.Get(arguments.Word());
+  const Widget* widget = object.Get<Widget>();
+  const Vec3 position = widget ? Vec3(widget->ScreenRect().Center(), 0) : object.Position();
+  answer["shown"] = object.IsShown();
+  answer["position"] = {ToJson(position.x), ToJson(position.y), ToJson(position.z)};
+}
+
+void Get(Driver& driver, Arguments& arguments, Json& answer) { answer["value"] = ToJson(driver.store.Find(arguments.Word())); }
+
+void Set(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  const std::string_view key = arguments.Word();
+  const std::string_view type = arguments.Word();
+  if (type == "int") {
+    driver.store.Set(IntKey{key}, arguments.Integer());
+  } else if (type == "float") {
+    driver.store.Set(FloatKey{key}, arguments.Number());
+  } else if (type == "string") {
+    driver.store.Set(StringKey{key}, arguments.Rest());
+  } else {
+    throw DriveError("the type is int, float or string");
+  }
+  driver.Step();
+}
+
+void Shot(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  driver.Screen().Draw(driver.GetWorld());
+  driver.Screen().Screenshot(std::string(arguments.Word()));
+}
+
+void Stats(Driver& driver, Arguments& /*arguments*/, Json& answer) {
+  const auto start = std::chrono::steady_clock::now();
+  driver.Step();
+  const std::chrono::duration<float, std::milli> step = std::chrono::steady_clock::now() - start;
+  const FrameStats stats = driver.Screen().Draw(driver.GetWorld());
+  answer["drawCalls"] = stats.drawCalls;
+  answer["triangles"] = stats.triangles;
+  answer["stepMs"] = ToJson(step.count());
+  answer["drawMs"] = ToJson(stats.milliseconds);
+}
+
+}  // namespace
+
+std::vector<Command> StateCommands() {
+  return {{"where THING", "tells whether it is shown, and its position (a widget's in pixels)", Where},
+          {"get KEY", "reads a stored setting", Get},
+          {"set KEY int|float|string VALUE...", "writes one", Set},
+          {"shot FILE.png", "saves the screen", Shot},
+          {"stats", "runs and draws one frame, and tells what it cost", Stats}};
+}
+
+}  // namespace lanista
