@@ -16,12 +16,16 @@ class UiStage : public Driver {
 
   template <class T, class... Args>
   T& Put(Component* parent, std::string name, Args&&... args) {
-    return (parent ? parent->Owner() : GetWorld().Root()).AddChild(std::move(name)).Add<T>(std::forward<Args>(args)...);
+    return (parent ? parent->Owner() : GetWorld().Root())
+        .AddChild(std::move(name))
+        .Add<T>(std::forward<Args>(args)...);
   }
 
   UiSystem& Ui() { return GetWorld().GetSystem<UiSystem>(); }
 
-  void Touch(PointerEvent::Kind kind, int64_t finger, Vec2 pixel) { input.FeedPointer({kind, finger, pixel}); }
+  void Touch(PointerEvent::Kind kind, int64_t finger, Vec2 pixel) {
+    input.FeedPointer({kind, finger, pixel});
+  }
 
   // The error of a command, or nothing when it succeeds.
   std::string ErrorOf(std::string_view command) {

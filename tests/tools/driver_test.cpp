@@ -47,12 +47,21 @@ TEST_F(DriverTest, SaysWhyACommandFails) {
   Put<Button>(nullptr, "buried", ButtonStyle{}, At(200, 0, 50, 50));
   Put<Button>(nullptr, "astray", ButtonStyle{}, At(900, 0, 50, 50));
   Put<Widget>(nullptr, "lid", At(190, 0, 100, 100), Fill{kBlack});
-  const std::pair<const char*, const char*> cases[] = {
-      {"click gone", "is hidden"}, {"click locked", "not pressable"}, {"click lid", "not pressable"},
-      {"click buried", "covered by lid"}, {"click astray", "out of sight"}, {"click nobody", "there is no nobody"},
-      {"slide locked 3", "not a slider"}, {"type x", "no field"}, {"key Hyper", "no key"}, {"dance", "no command"},
-      {"wait", "usage: wait SECONDS"}, {"wait 1 2", "usage"}, {"wait nan", "not a number"},
-      {"set day int 1.5", "not a whole number"}, {"expect hidden lid", "lid is shown"}};
+  const std::pair<const char*, const char*> cases[] = {{"click gone", "is hidden"},
+                                                       {"click locked", "not pressable"},
+                                                       {"click lid", "not pressable"},
+                                                       {"click buried", "covered by lid"},
+                                                       {"click astray", "out of sight"},
+                                                       {"click nobody", "there is no nobody"},
+                                                       {"slide locked 3", "not a slider"},
+                                                       {"type x", "no field"},
+                                                       {"key Hyper", "no key"},
+                                                       {"dance", "no command"},
+                                                       {"wait", "usage: wait SECONDS"},
+                                                       {"wait 1 2", "usage"},
+                                                       {"wait nan", "not a number"},
+                                                       {"set day int 1.5", "not a whole number"},
+                                                       {"expect hidden lid", "lid is shown"}};
   for (const auto& [command, error] : cases) EXPECT_THAT(ErrorOf(command), HasSubstr(error)) << command;
 }
 
@@ -60,9 +69,10 @@ TEST_F(DriverTest, ListsOnlyWhatCanBeSeenAndAuditsIt) {
   Put<Label>(nullptr, "behind", "Hidden by the panel", TextStyle{}, At(10, 10, 200, 40));
   auto& panel = Put<Widget>(nullptr, "", At(0, 0, 400, 300), Fill{kBlack});
   Put<Label>(&Put<Button>(&panel, "BuyButton", ButtonStyle{}, At(10, 10, 80, 40)), "buy", "Buy");
-  EXPECT_EQ(Ask("ui"), R"({"ok":true,"widgets":[)"
-                       R"({"name":"BuyButton","text":"Buy","rect":[10,10,80,40],"pressable":true,"clipped":false},)"
-                       R"({"name":"buy","text":"Buy","rect":[10,10,80,40],"pressable":false,"clipped":false}]})");
+  EXPECT_EQ(Ask("ui"),
+            R"({"ok":true,"widgets":[)"
+            R"({"name":"BuyButton","text":"Buy","rect":[10,10,80,40],"pressable":true,"clipped":false},)"
+            R"({"name":"buy","text":"Buy","rect":[10,10,80,40],"pressable":false,"clipped":false}]})");
   Do("expect tidy");
 
   Put<Label>(nullptr, "cut", "Far too long to fit", TextStyle{}, At(0, 310, 40, 14));

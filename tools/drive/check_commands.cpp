@@ -8,8 +8,9 @@ namespace {
 constexpr int kLongestAwait = 300 * 60;
 
 bool Holds(std::partial_ordering order, std::string_view relation) {
-  const std::pair<std::string_view, bool> relations[] = {{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
-                                                         {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+  const std::pair<std::string_view, bool> relations[] = {{"==", order == 0}, {"!=", order != 0},
+                                                         {"<", order < 0},   {"<=", order <= 0},
+                                                         {">", order > 0},   {">=", order >= 0}};
   for (const auto& [name, holds] : relations) {
     if (name == relation) return holds;
   }
@@ -37,19 +38,23 @@ std::string Complaint(Driver& driver, Arguments condition) {
   if (kind == "stored") {
     const StoredValue* stored = driver.store.Find(subject);
     const std::string_view relation = condition.Word();
-    return Holds(Compare(stored, condition.Rest()), relation) ? "" : subject + " is " + ToLine(ToJson(stored));
+    return Holds(Compare(stored, condition.Rest()), relation) ? ""
+                                                              : subject + " is " + ToLine(ToJson(stored));
   }
-  if (kind != "shown" && kind != "hidden" && kind != "text") throw DriveError("there is no condition " + std::string(kind));
+  if (kind != "shown" && kind != "hidden" && kind != "text")
+    throw DriveError("there is no condition " + std::string(kind));
 
   const Object* object = driver.Find(subject);
   if (!object) return "there is no " + subject;
-  if (object->IsShown() == (kind == "hidden")) return subject + (object->IsShown() ? " is shown" : " is hidden");
+  if (object->IsShown() == (kind == "hidden"))
+    return subject + (object->IsShown() ? " is shown" : " is hidden");
   if (kind != "text" || driver.Text(subject) == condition.Rest()) return "";
   return subject + " says " + ToLine(driver.Text(subject));
 }
 
 void Expect(Driver& driver, Arguments& arguments, Json& /*answer*/) {
-  if (const std::string complaint = Complaint(driver, arguments); !complaint.empty()) throw DriveError(complaint);
+  if (const std::string complaint = Complaint(driver, arguments); !complaint.empty())
+    throw DriveError(complaint);
 }
 
 void Await(Driver& driver, Arguments& arguments, Json& answer) {
@@ -64,7 +69,8 @@ void Await(Driver& driver, Arguments& arguments, Json& answer) {
 std::vector<Command> CheckCommands() {
   return {{"expect CONDITION...",
            "fails unless: shown THING, hidden THING, text WIDGET TEXT, scene NAME,\n"
-           "stored KEY ==|!=|<|<=|>|>= VALUE (null when absent), or tidy (an empty audit)", Expect},
+           "stored KEY ==|!=|<|<=|>|>= VALUE (null when absent), or tidy (an empty audit)",
+           Expect},
           {"await CONDITION...", "runs until the condition holds, five minutes at most", Await}};
 }
 

@@ -53,7 +53,8 @@ std::string_view Arguments::Rest() {
 void Arguments::ExpectUsage(std::string_view usage) const {
   const int wanted = CountWords(Arguments(usage)) - 1;
   const int given = CountWords(*this);
-  if (usage.ends_with("...") ? given < wanted - 1 : given != wanted) throw DriveError("usage: " + std::string(usage));
+  if (usage.ends_with("...") ? given < wanted - 1 : given != wanted)
+    throw DriveError("usage: " + std::string(usage));
 }
 
 const std::vector<Command>& AllCommands() {

@@ -40,7 +40,8 @@ Object* Search(const Object& within, std::string_view path, bool shownOnly) {
 
 Driver::Driver(const Options& options) : Driver(scenes::AllScenes(), options) {}
 
-Driver::Driver(std::vector<SceneDefinition> sceneList, const Options& options) : Engine(std::move(sceneList), options) {}
+Driver::Driver(std::vector<SceneDefinition> sceneList, const Options& options)
+    : Engine(std::move(sceneList), options) {}
 
 Driver::~Driver() = default;
 
@@ -69,7 +70,8 @@ void Driver::Do(std::string_view script) {
     if (IsRemark(line)) continue;
     const Json answer = Answer(line);
     if (answer["ok"] == true) continue;
-    throw DriveError("line " + Plain(number) + ", `" + std::string(Arguments(line).Rest()) + "`: " + answer["error"].get<std::string>());
+    throw DriveError("line " + Plain(number) + ", `" + std::string(Arguments(line).Rest()) +
+                     "`: " + answer["error"].get<std::string>());
   }
 }
 

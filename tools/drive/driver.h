@@ -22,7 +22,8 @@ class DriveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The game, played by commands at a fixed 60 frames a second with no display (`lanista-drive --help` lists them):
+// The game, played by commands at a fixed 60 frames a second with no display (`lanista-drive --help` lists
+// them):
 //   Driver game({.seed = 7});
 //   game.Do(R"(click StartGameButton
 //              await shown ludusNameInputField)");

@@ -9,7 +9,8 @@
 namespace lanista {
 namespace {
 
-constexpr std::string_view kUsage = "usage: lanista-drive [--seed N] [--save FILE] [--size 800x500] [--touch] [SCRIPT]";
+constexpr std::string_view kUsage =
+    "usage: lanista-drive [--seed N] [--save FILE] [--size 800x500] [--touch] [SCRIPT]";
 constexpr int kLargestSide = 8192;
 
 struct Invocation {
@@ -59,13 +60,15 @@ Invocation ReadInvocation(std::span<char*> words) {
 
 void PrintHelp() {
   constexpr int kColumn = 36;
-  std::cout << kUsage << "\n\nReads one command a line and answers each with a line of JSON.\n\n" << std::left;
+  std::cout << kUsage << "\n\nReads one command a line and answers each with a line of JSON.\n\n"
+            << std::left;
   for (const Command& command : AllCommands()) {
     std::cout << std::setw(kColumn) << command.usage;
     for (const char c : command.help) std::cout << c << std::string(c == '\n' ? kColumn : 0, ' ');
     std::cout << '\n';
   }
-  std::cout << "\nA THING is a tag or a name: slave#3 is the third, traderPanel/TakeMoney one inside another.\n";
+  std::cout
+      << "\nA THING is a tag or a name: slave#3 is the third, traderPanel/TakeMoney one inside another.\n";
 }
 
 // Standard input goes on after a failure; a script stops at the first.
@@ -84,7 +87,8 @@ int Play(const Invocation& invocation) {
     if (stops) answer["line"] = number;
     std::cout << ToLine(answer) << std::endl;
     if (!stops) continue;
-    std::cerr << invocation.script << ": line " << number << ": " << line << ": " << answer["error"].get<std::string>() << '\n';
+    std::cerr << invocation.script << ": line " << number << ": " << line << ": "
+              << answer["error"].get<std::string>() << '\n';
     return 1;
   }
   if (file.bad()) throw DriveError("cannot read " + invocation.script);

@@ -15,7 +15,9 @@ void Where(Driver& driver, Arguments& arguments, Json& answer) {
   answer["position"] = {ToJson(position.x), ToJson(position.y), ToJson(position.z)};
 }
 
-void Get(Driver& driver, Arguments& arguments, Json& answer) { answer["value"] = ToJson(driver.store.Find(arguments.Word())); }
+void Get(Driver& driver, Arguments& arguments, Json& answer) {
+  answer["value"] = ToJson(driver.store.Find(arguments.Word()));
+}
 
 void Set(Driver& driver, Arguments& arguments, Json& /*answer*/) {
   const std::string_view key = arguments.Word();

@@ -37,7 +37,8 @@ Rect Substance(const PlacedWidget& placed) {
 
 bool IsOpaque(const PlacedWidget& placed) {
   const auto* image = dynamic_cast<const Image*>(placed.widget);
-  const bool solid = dynamic_cast<const Backdrop*>(placed.widget) || (image && image->GetSprite().GetSlice().pixels > 0);
+  const bool solid =
+      dynamic_cast<const Backdrop*>(placed.widget) || (image && image->GetSprite().GetSlice().pixels > 0);
   return ((solid ? kWhite : placed.widget->GetFill().color) * placed.tint * placed.widget->Tint()).a > 200;
 }
 
@@ -73,10 +74,11 @@ const PlacedWidget* UiSurvey::Find(const Widget* widget) const {
 }
 
 bool UiSurvey::IsCovered(const PlacedWidget& placed, const Rect& part) const {
-  return std::any_of(Find(placed.widget) + 1, placed_.data() + placed_.size(), [&](const PlacedWidget& later) {
-    return Encloses(Intersection(later.bounds, later.clip), part) && IsOpaque(later) &&
-           !later.widget->Owner().IsInside(placed.widget->Owner());
-  });
+  return std::any_of(Find(placed.widget) + 1, placed_.data() + placed_.size(),
+                     [&](const PlacedWidget& later) {
+                       return Encloses(Intersection(later.bounds, later.clip), part) && IsOpaque(later) &&
+                              !later.widget->Owner().IsInside(placed.widget->Owner());
+                     });
 }
 
 bool UiSurvey::IsVisible(const PlacedWidget& placed) const {
@@ -86,7 +88,8 @@ bool UiSurvey::IsVisible(const PlacedWidget& placed) const {
 
 std::vector<PlacedWidget> UiSurvey::Visible() const {
   std::vector<PlacedWidget> visible;
-  std::ranges::copy_if(placed_, std::back_inserter(visible), [this](const PlacedWidget& placed) { return IsVisible(placed); });
+  std::ranges::copy_if(placed_, std::back_inserter(visible),
+                       [this](const PlacedWidget& placed) { return IsVisible(placed); });
   return visible;
 }
 
@@ -101,7 +104,8 @@ std::optional<Vec2> UiSurvey::FreePoint(const Widget& widget) const {
       const Widget* top = ui_.WidgetAt(point);
       if (!top) continue;
       const Object& hit = top->Owner();
-      const bool within = hit.IsInside(object) && hit.GetInParents<Control>() == object.GetInParents<Control>();
+      const bool within =
+          hit.IsInside(object) && hit.GetInParents<Control>() == object.GetInParents<Control>();
       // A label lets the pointer through to its button.
       if (within || (object.IsInside(hit) && !object.Get<PointerListener>())) return point;
     }
@@ -119,18 +123,20 @@ std::string UiSurvey::Clipping(const PlacedWidget& placed) const {
   Rect rect = Substance(placed);
   const Rect screen{Vec2(0), ui_.ScreenSize()};
   if (placed.clip != screen) rect = Intersection(rect, placed.clip);
-  return placed.inWorld || Encloses(screen, rect) ? "" : "is off the screen";
+  return placed.inWorld || !HasArea(rect) || Encloses(screen, rect) ? "" : "is off the screen";
 }
 
 std::string UiSurvey::Spilling(const PlacedWidget& placed) const {
   const Object& object = placed.widget->Owner();
   const Layout& layout = placed.widget->GetLayout();
-  const bool moved = object.LocalPosition() != Vec3(0) || object.LocalScale() != Vec3(1) || object.LocalRotation() != kNoRotation;
+  const bool moved = object.LocalPosition() != Vec3(0) || object.LocalScale() != Vec3(1) ||
+                     object.LocalRotation() != kNoRotation;
   const PlacedWidget* parent = Find(object.Parent()->GetInParents<Widget>());
   if (!parent || moved || layout.floating || layout.offset != Vec2(0)) return "";
 
   Rect room = parent->bounds;
-  if (dynamic_cast<ScrollArea*>(parent->widget)) room = {{room.position.x, placed.bounds.position.y}, {room.size.x, placed.bounds.size.y}};
+  if (dynamic_cast<ScrollArea*>(parent->widget))
+    room = {{room.position.x, placed.bounds.position.y}, {room.size.x, placed.bounds.size.y}};
   return Encloses(room, placed.bounds, 2 * ui_.PixelsPerUnit()) ? "" : "spills out of its container";
 }
 
@@ -145,7 +151,8 @@ std::string UiSurvey::MissingGlyphs(const PlacedWidget& placed) const {
   const Label* label = AsText(placed);
   std::u32string missing = DecodeUtf8(placed.widget->Caption());
   std::erase_if(missing, [&](char32_t c) {
-    return c < ' ' || (c != kBrokenCharacter && ui_.GetFonts().HasGlyph(c, label ? label->Style().face : Face::kRegular));
+    return c < ' ' || (c != kBrokenCharacter &&
+                       ui_.GetFonts().HasGlyph(c, label ? label->Style().face : Face::kRegular));
   });
   return missing.empty() ? "" : "has no glyph for " + EncodeUtf8(missing);
 }
@@ -153,7 +160,8 @@ std::string UiSurvey::MissingGlyphs(const PlacedWidget& placed) const {
 std::string UiSurvey::Overlapping(const PlacedWidget& placed) const {
   if (!AsText(placed) || placed.inWorld) return "";
   const Rect own = Intersection(Substance(placed), placed.clip);
-  for (const PlacedWidget* later = Find(placed.widget) + 1; later < placed_.data() + placed_.size(); ++later) {
+  for (const PlacedWidget* later = Find(placed.widget) + 1; later < placed_.data() + placed_.size();
+       ++later) {
     if (!AsText(*later)) continue;
     const Rect shared = Intersection(own, Intersection(Substance(*later), later->clip));
     if (HasArea(shared) && !IsCovered(placed, shared)) return "overlaps " + Describe(*later->widget);
@@ -170,9 +178,11 @@ std::vector<std::string> UiSurvey::Problems() const {
     // What has spilt may be out of sight for that very reason.
     if (!IsCovered(placed, placed.bounds)) note(placed, Spilling(placed));
     // A row that is only scrolled away is checked like the rest.
-    const bool scrolledAway = placed.widget->Owner().GetInParents<ScrollArea>() && HasArea(placed.clip) && !IsCovered(placed, placed.clip);
+    const bool scrolledAway = placed.widget->Owner().GetInParents<ScrollArea>() && HasArea(placed.clip) &&
+                              !IsCovered(placed, placed.clip);
     if (!IsVisible(placed) && !scrolledAway) continue;
-    for (const auto check : {&UiSurvey::Clipping, &UiSurvey::SmallTarget, &UiSurvey::MissingGlyphs, &UiSurvey::Overlapping})
+    for (const auto check :
+         {&UiSurvey::Clipping, &UiSurvey::SmallTarget, &UiSurvey::MissingGlyphs, &UiSurvey::Overlapping})
       note(placed, (this->*check)(placed));
   }
   return problems;

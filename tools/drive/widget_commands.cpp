@@ -25,7 +25,9 @@ Widget& BringIntoView(Driver& driver, std::string_view name) {
     }
     const Rect before = widget.ScreenRect();
     driver.Step();
-    if (before != Rect{} && glm::distance(ShownWidget(driver, name).ScreenRect().Center(), before.Center()) < 0.5F) break;
+    if (before != Rect{} &&
+        glm::distance(ShownWidget(driver, name).ScreenRect().Center(), before.Center()) < 0.5F)
+      break;
   }
   return ShownWidget(driver, name);
 }
@@ -37,7 +39,8 @@ Vec2 AimAt(Driver& driver, Widget& widget) {
   const UiSurvey survey(driver.GetWorld());
   if (const std::optional<Vec2> point = survey.FreePoint(widget)) return *point;
   const Widget* cover = UiOf(driver).WidgetAt(widget.ScreenRect().Center());
-  if (!cover || widget.Owner().IsInside(cover->Owner())) throw DriveError(name + " is out of sight or takes no pointer");
+  if (!cover || widget.Owner().IsInside(cover->Owner()))
+    throw DriveError(name + " is out of sight or takes no pointer");
   throw DriveError(name + " is covered by " + cover->Owner().Path());
 }
 

@@ -33,7 +33,8 @@ struct Words {
 };
 
 constexpr Words kLanguages[] = {
-    {"Ludus Magnus", "Twój gladiator odpoczywa. Größere Rüstung, daha güçlü kılıç, coração e señal.", "Kaufen", "Spartacus"},
+    {"Ludus Magnus", "Twój gladiator odpoczywa. Größere Rüstung, daha güçlü kılıç, coração e señal.",
+     "Kaufen", "Spartacus"},
     {"Школа", "Недостаточно материалов: купите дерево, гвозди и железо на рынке.", "Приобрести", "Спартак"},
     {"角斗士学校", "你的角斗士正在休息。材料不足，请到市场购买木材、钉子和铁。", "购买", "斯巴达克斯"}};
 
@@ -82,15 +83,18 @@ void AddPanel(Widget& parent, const Words& words) {
   Put<Label>(panel, words.title, TextStyle{24, kInk, Face::kTitle, anchor::kCenter, kBlack});
   Put<Label>(panel, words.story, kBody);
   AddButtons(panel, words);
-  Put<Slider>(panel, SliderStyle{kWell, kBar, {.color = kInk, .radius = 12, .shadow = 3}, 10, {22, 22}}).SetValue(0.6F);
+  Put<Slider>(panel, SliderStyle{kWell, kBar, {.color = kInk, .radius = 12, .shadow = 3}, 10, {22, 22}})
+      .SetValue(0.6F);
   Toggle& toggle = Put<Toggle>(panel, ToggleStyle{kWell, kBar});
   Put<Label>(toggle, words.name, kBody);
   toggle.SetOn(true);
-  Put<Dropdown>(panel, DropdownStyle{kButton, kBody, kWell, kButton}, kField).SetOptions({words.name, words.buy});
+  Put<Dropdown>(panel, DropdownStyle{kButton, kBody, kWell, kButton}, kField)
+      .SetOptions({words.name, words.buy});
   Put<InputField>(panel, InputFieldStyle{.normal = kWell, .text = kBody}, kField).SetText(words.name);
   AddImages(panel);
 
-  ScrollArea& list = Put<ScrollArea>(panel, Layout{.flow = Flow::kColumn, .padding = {6, 2, 10, 2}, .size = {0, 56}});
+  ScrollArea& list =
+      Put<ScrollArea>(panel, Layout{.flow = Flow::kColumn, .padding = {6, 2, 10, 2}, .size = {0, 56}});
   list.SetFill(kWell);
   Put<Label>(list, words.story, TextStyle{12, kInk}, Layout{.size = {0, 16}});
   Put<Label>(list, words.story, TextStyle{12, kInk});
@@ -99,15 +103,19 @@ void AddPanel(Widget& parent, const Words& words) {
 
 void BuildPanels(World& world) {
   Widget& screen = world.Root().AddChild().Add<Backdrop>(Rgb(0xB0A8A0));
-  Widget& row = Put<Widget>(screen, Layout{.flow = Flow::kRow, .padding = 12, .gap = 12, .content = anchor::kFill});
+  Widget& row =
+      Put<Widget>(screen, Layout{.flow = Flow::kRow, .padding = 12, .gap = 12, .content = anchor::kFill});
   for (const Words& words : kLanguages) AddPanel(row, words);
 }
 
 void BuildOverlay(World& world) {
   for (int i = 0; i < 4; ++i) {
-    Widget& anchor = world.Root().AddChild("", Vec3(float(i * i) - 2, 1.5F, float(i) * 4)).Add<WorldAnchor>(WorldAnchorStyle{}, Layout{.flow = Flow::kColumn});
+    Widget& anchor = world.Root()
+                         .AddChild("", Vec3(float(i * i) - 2, 1.5F, float(i) * 4))
+                         .Add<WorldAnchor>(WorldAnchorStyle{}, Layout{.flow = Flow::kColumn});
     Put<Label>(anchor, kLanguages[i % 3].name, TextStyle{16, kInk, Face::kBold, anchor::kCenter, kBlack});
-    Put<Slider>(anchor, SliderStyle{kWell, {.color = kRed, .radius = 4}}, Layout{.size = {80, 10}}).SetValue(0.7F);
+    Put<Slider>(anchor, SliderStyle{kWell, {.color = kRed, .radius = 4}}, Layout{.size = {80, 10}})
+        .SetValue(0.7F);
   }
   Widget& screen = world.Root().AddChild().Add<Widget>(Layout{.padding = 24});
   const Fill glass{.color = kBlack.WithAlpha(0.3F), .border = 2, .borderColor = kInk.WithAlpha(0.6F)};

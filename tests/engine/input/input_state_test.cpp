@@ -8,9 +8,13 @@ namespace {
 class InputTest : public testing::Test {
  protected:
   InputTest() {
-    input.SetBindings({.buttons = {{Key::kE, "interact"}, {Key::kE, "btnE", KeyboardMode::kLetters},
-                                   {Key::kEscape, "escape"}, {Key::kEscape, "nofish"}},
-                       .axes = {{Key::kW, "Vertical", 0.5F, 1}, {Key::kUp, "Vertical", 0.5F, 1}, {Key::kS, "Vertical", -0.5F}},
+    input.SetBindings({.buttons = {{Key::kE, "interact"},
+                                   {Key::kE, "btnE", KeyboardMode::kLetters},
+                                   {Key::kEscape, "escape"},
+                                   {Key::kEscape, "nofish"}},
+                       .axes = {{Key::kW, "Vertical", 0.5F, 1},
+                                {Key::kUp, "Vertical", 0.5F, 1},
+                                {Key::kS, "Vertical", -0.5F}},
                        .mouseLook = {"MX", "MY", 0.5F}});
   }
 

@@ -101,7 +101,8 @@ TEST_F(ControlsTest, ListenersHearFingersAndGetTheirExitWhenHidden) {
 }
 
 TEST_F(ControlsTest, ADragOrTheWheelScrollsWithoutClicking) {
-  auto& list = Put<ScrollArea>(nullptr, "", Layout{.flow = Flow::kColumn, .size = {100, 100}, .anchor = anchor::kTopLeft});
+  auto& list = Put<ScrollArea>(nullptr, "",
+                               Layout{.flow = Flow::kColumn, .size = {100, 100}, .anchor = anchor::kTopLeft});
   for (const char* name : {"a", "b", "c", "d", "e"}) Counter(&list, name, {.size = {0, 50}});
   Tap({50, 120});
   PressPointer({50, 90});

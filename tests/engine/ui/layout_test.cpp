@@ -18,7 +18,9 @@ class LayoutTest : public testing::Test, public UiStage {
 };
 
 TEST_F(LayoutTest, AGridSizesItselfFromItsShownChildrenOnAnyScreen) {
-  auto& grid = Put<Widget>(nullptr, "grid", Layout{.flow = Flow::kGrid, .columns = 2, .padding = 10, .gap = 4, .anchor = anchor::kBottomRight});
+  auto& grid = Put<Widget>(
+      nullptr, "grid",
+      Layout{.flow = Flow::kGrid, .columns = 2, .padding = 10, .gap = 4, .anchor = anchor::kBottomRight});
   auto& first = Put<Widget>(&grid, "", Layout{.size = {50, 30}});
   Put<Widget>(&grid, "", Layout{.size = {50, 30}});
   auto& third = Put<Widget>(&grid, "", Layout{.size = {50, 30}});
@@ -34,7 +36,8 @@ TEST_F(LayoutTest, AGridSizesItselfFromItsShownChildrenOnAnyScreen) {
 }
 
 TEST_F(LayoutTest, ARowSharesSpareRoomAndSqueezesItsWidestChild) {
-  auto& row = Put<Widget>(nullptr, "", Layout{.flow = Flow::kRow, .size = {300, 0}, .anchor = anchor::kTopLeft});
+  auto& row =
+      Put<Widget>(nullptr, "", Layout{.flow = Flow::kRow, .size = {300, 0}, .anchor = anchor::kTopLeft});
   auto& word = Put<Label>(&row, "", "Buy");
   auto& one = Put<Widget>(&row, "", Layout{.grow = 1});
   auto& two = Put<Widget>(&row, "", Layout{.grow = 2});
@@ -50,7 +53,8 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndSqueezesItsWidestChild) {
 }
 
 TEST_F(LayoutTest, TextWrapsThenShrinksThenIsCut) {
-  for (const char* text : {"Not enough material to do this today", "Недостаточно материалов для дела", "材料不足，请到市场购买木材、钉子和铁。"}) {
+  for (const char* text : {"Not enough material to do this today", "Недостаточно материалов для дела",
+                           "材料不足，请到市场购买木材、钉子和铁。"}) {
     SCOPED_TRACE(text);
     auto& label = Put<Label>(nullptr, "", text, TextStyle{.size = 20});
     const auto fit = [&](float width, float height) -> const TextBlock& {
@@ -78,7 +82,8 @@ TEST_F(LayoutTest, ChinesePunctuationNeverStartsALine) {
 
 TEST_F(LayoutTest, TheFontsCoverTheNineLanguages) {
   for (const Face face : {Face::kRegular, Face::kBold, Face::kTitle}) {
-    for (const char32_t c : std::u32string_view(U"ßñ¿œłżãğİışЁЩъ斗，×…")) EXPECT_TRUE(Ui().GetFonts().HasGlyph(c, face)) << int(c);
+    for (const char32_t c : std::u32string_view(U"ßñ¿œłżãğİışЁЩъ斗，×…"))
+      EXPECT_TRUE(Ui().GetFonts().HasGlyph(c, face)) << int(c);
   }
   EXPECT_FALSE(Ui().GetFonts().HasGlyph(U'\U0001F981'));
 }
@@ -116,7 +121,9 @@ TEST_F(LayoutTest, AFilledImageDrawsThatShareOfItself) {
       float area = 0;
       for (size_t i = 0; i < corners.size(); i += 3) {
         const Vec2 origin = corners[i].position;
-        area += std::abs(UiTransform{corners[i + 1].position - origin, corners[i + 2].position - origin}.Determinant()) / 2;
+        area += std::abs(UiTransform{corners[i + 1].position - origin, corners[i + 2].position - origin}
+                             .Determinant()) /
+                2;
       }
       EXPECT_NEAR(area, amount * 100 * 100, 1) << int(mode);
     }
@@ -134,7 +141,8 @@ TEST_F(LayoutTest, ATooltipStaysOnTheScreen) {
 TEST_F(LayoutTest, AWorldAnchorFollowsItsObjectAndShrinksWithDistance) {
   Put<Camera>(nullptr, "");
   auto& bar = Put<WorldAnchor>(nullptr, "", WorldAnchorStyle{}, Layout{.size = {80, 8}});
-  const std::pair<float, Vec4> cases[] = {{5, {360, 246, 80, 8}}, {10, {380, 248, 40, 4}}, {-5, Vec4(0)}, {50, Vec4(0)}};
+  const std::pair<float, Vec4> cases[] = {
+      {5, {360, 246, 80, 8}}, {10, {380, 248, 40, 4}}, {-5, Vec4(0)}, {50, Vec4(0)}};
   for (const auto& [ahead, box] : cases) {
     bar.Owner().SetPosition({0, 0, ahead});
     EXPECT_EQ(Box(bar), box) << ahead;
