@@ -22,7 +22,7 @@
 // Windows, tabs, stats, costs, sliders and cells are in blocks.h; what lies over the 3D view is in hud.h.
 namespace lanista::art {
 
-// English words, which are kept translated. Plain() makes one that is shown as it is.
+// English words, which are kept translated. Verbatim() makes one that is shown as it is.
 struct Caption {
   Caption() = default;
   Caption(const char* english) : text(english) {}
@@ -32,7 +32,7 @@ struct Caption {
   bool translated = true;
 };
 
-Caption Plain(std::string_view text);
+Caption Verbatim(std::string_view text);
 
 // A glyph or any other sprite; or none.
 struct Symbol {
