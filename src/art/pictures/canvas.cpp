@@ -68,7 +68,8 @@ void Canvas::CoverInside(const std::vector<Vec2>& figure) {
       const float left = std::max(crossings[i - 1], 0.0F);
       const float right = std::min(crossings[i], float(bitmap_.width));
       for (int x = int(left); float(x) < right; ++x) {
-        Coverage(x, scan / kScansPerRow) += (std::min(right, float(x + 1)) - std::max(left, float(x))) / kScansPerRow;
+        Coverage(x, scan / kScansPerRow) +=
+            (std::min(right, float(x + 1)) - std::max(left, float(x))) / kScansPerRow;
       }
     }
   }
@@ -90,7 +91,8 @@ void Canvas::CoverLine(Vec2 from, Vec2 to, float radius) {
 void Canvas::PaintCovered(const Rect& extent, Paint paint) {
   const PixelBox box(Grown(extent, 1), bitmap_);
   for (int y = box.begin.y; y < box.end.y; ++y) {
-    const Color color = Mix(paint.top, paint.bottom, Clamp01((float(y) - extent.position.y) / (extent.size.y + 1e-3F)));
+    const Color color =
+        Mix(paint.top, paint.bottom, Clamp01((float(y) - extent.position.y) / (extent.size.y + 1e-3F)));
     for (int x = box.begin.x; x < box.end.x; ++x) {
       float& coverage = Coverage(x, y);
       if (coverage > 0) bitmap_.At(x, y) = Over(bitmap_.At(x, y), color, std::min(coverage, 1.0F));

@@ -15,7 +15,9 @@ struct Paint {
 };
 
 // As if the light came from above.
-constexpr Paint Lit(Color color) { return {Mix(color, kWhite.WithAlpha(color.a / 255.0F), 0.16F), color.Shaded(0.8F)}; }
+constexpr Paint Lit(Color color) {
+  return {Mix(color, kWhite.WithAlpha(color.a / 255.0F), 0.16F), color.Shaded(0.8F)};
+}
 
 // Paints paths with smooth edges. Figures that overlap are joined, and the ends of lines are round.
 class Canvas {

@@ -18,12 +18,9 @@ Bitmap PaintSign(const Sign& sign) {
 }
 
 Bitmap PaintDie(size_t index) {
-  constexpr const char* kPips[] = {"O12 12 2.6",
-                                   "O7 7 2 N2",
-                                   "O7 7 2 N2 O12 12 2",
-                                   "O7 7 2 N4",
-                                   "O7 7 2 N4 O12 12 2",
-                                   "O7.5 6.3 2 X O7.5 12 2 X O7.5 17.7 2 X"};
+  constexpr const char* kPips[] = {"O12 12 2.6",         "O7 7 2 N2",
+                                   "O7 7 2 N2 O12 12 2", "O7 7 2 N4",
+                                   "O7 7 2 N4 O12 12 2", "O7.5 6.3 2 X O7.5 12 2 X O7.5 17.7 2 X"};
   return PaintSign({{kMarble, "M12 1.5 L19 1.5 Q22.5 1.5 22.5 5 L22.5 19 Q22.5 22.5 19 22.5 Y"},
                     {index == 0 ? kWallRed : kOutline, kPips[index]}});
 }

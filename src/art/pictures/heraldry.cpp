@@ -11,18 +11,29 @@ constexpr Color kBright = Rgb(0xF4CE6A);
 constexpr Color kShade = kOutline.WithAlpha(0.45F);
 
 Sign Eagle() {
-  return {{kGold, "M10.5 9 Q6 9 4.5 6.5 Q3.5 4 1.5 2.5 Q0.5 6 2.5 8 L0.8 7.8 Q1.3 10.5 4 11.3 L2.5 11.8 Q4 14 6.5 13.5 L5.7 14.7 Q8 16 10.5 14 Z X"},
+  return {{kGold,
+           "M10.5 9 Q6 9 4.5 6.5 Q3.5 4 1.5 2.5 Q0.5 6 2.5 8 L0.8 7.8 Q1.3 10.5 4 11.3 L2.5 11.8 Q4 14 6.5 "
+           "13.5 L5.7 14.7 Q8 16 10.5 14 Z X"},
           {kGold, "M12 15 13.5 15 15.5 21.5 13.5 21 12 23 Y"},
-          {kGold, "M10.5 15.5 7.7 18.5 6 18.5 M7.7 18.5 7.3 20.2 M13.5 15.5 16.3 18.5 18 18.5 M16.3 18.5 16.7 20.2", 1.1F},
-          {kBright, "M10.3 8 Q9.5 3 12 2.5 Q14 2.3 14.5 3.5 Q16.5 3.8 16.3 6 Q15 5.2 13.7 5.8 L13.8 8 Q16 12 12 18 Q8 12 10.3 8"},
-          {kShade, "M2.7 8 8.5 11 X M4.2 11.3 9 12.2 X M6.7 13.5 9.3 13.2 X M10.7 10.5 12 11.7 13.3 10.5 M11 13 12 14 13 13", 0.4F},
+          {kGold,
+           "M10.5 15.5 7.7 18.5 6 18.5 M7.7 18.5 7.3 20.2 M13.5 15.5 16.3 18.5 18 18.5 M16.3 18.5 16.7 20.2",
+           1.1F},
+          {kBright,
+           "M10.3 8 Q9.5 3 12 2.5 Q14 2.3 14.5 3.5 Q16.5 3.8 16.3 6 Q15 5.2 13.7 5.8 L13.8 8 Q16 12 12 18 Q8 "
+           "12 10.3 8"},
+          {kShade,
+           "M2.7 8 8.5 11 X M4.2 11.3 9 12.2 X M6.7 13.5 9.3 13.2 X M10.7 10.5 12 11.7 13.3 10.5 M11 13 12 "
+           "14 13 13",
+           0.4F},
           {kOutline, "O13 4 0.5"}};
 }
 
 Sign Helmet() {
   return {{kWallRed.Shaded(1.35F), "M17.5 3 Q11 -1 5 3 Q0.5 7 1.5 15 L3 20 Q4 12 7 10 L15.5 7.5 Z"},
           {kShade, "M14 2.3 13 6 M10.5 2 10.7 6 M7 3.2 8.7 6.7 M4 6 7 8.5 M2.5 10 5.5 10.7", 0.4F},
-          {kBright, "M6.5 13 Q6.5 6 13.5 6 Q20 6.5 20.5 13 L21.5 17.5 19.7 16.5 19 18 20.7 23 Q14 21.5 12.7 16.5 Q10.5 20 5 19.5 Q7 16.5 6.5 13"},
+          {kBright,
+           "M6.5 13 Q6.5 6 13.5 6 Q20 6.5 20.5 13 L21.5 17.5 19.7 16.5 19 18 20.7 23 Q14 21.5 12.7 16.5 "
+           "Q10.5 20 5 19.5 Q7 16.5 6.5 13"},
           {kOutline, "M14.3 13.3 Q17 11.7 19.2 13 L19.9 17 18.8 18 18 15.2 Q16 15.2 14.3 13.3"},
           {kShade, "M7 13 Q12 13 13.5 11 Q17 9.7 20 11 M12.7 16.5 12.3 13.5", 0.5F}};
 }
@@ -53,10 +64,13 @@ Sign Trident() {
 }
 
 Bitmap PaintEmblem(size_t index) {
-  constexpr Color kFields[kEmblemCount] = {kWallRed, Rgb(0x27415E), kCypress, Rgb(0x33302E), kPurple, kSea.Shaded(0.8F)};
+  constexpr Color kFields[kEmblemCount] = {kWallRed,      Rgb(0x27415E), kCypress,
+                                           Rgb(0x33302E), kPurple,       kSea.Shaded(0.8F)};
   constexpr Vec2 kCenter{24};
   Canvas canvas(2.0F * kCenter, 4);
-  const auto disc = [&](float radius, Paint paint) { canvas.Fill(Path::Ellipse(kCenter, Vec2(radius)), paint); };
+  const auto disc = [&](float radius, Paint paint) {
+    canvas.Fill(Path::Ellipse(kCenter, Vec2(radius)), paint);
+  };
   disc(23.7F, kOutline);
   disc(23, {kBright, kBronze.Shaded(0.75F)});
   canvas.Fill(Path("O12 -9.3 0.7 N28").Moved(Vec2(12)), kShade);

@@ -38,7 +38,9 @@ Bitmap PaintMeander() {
 
 Bitmap PaintSprig(size_t pointsRight) {
   Canvas canvas({48, 24}, 2.5F);
-  const auto facing = [&](const Path& path) { return pointsRight ? path : path.Scaled({-1, 1}).Moved({48, 0}); };
+  const auto facing = [&](const Path& path) {
+    return pointsRight ? path : path.Scaled({-1, 1}).Moved({48, 0});
+  };
   const auto leaf = [&](float x, float angle) {
     const Path shape = facing(Path("M0 0 Q6 -5 14 0 Q6 5 0 0").Turned(angle).Moved({x, 12}));
     canvas.Stroke(shape, 1.2F, kOutline.WithAlpha(0.6F));

@@ -56,18 +56,29 @@ class Reader {
  private:
   void Obey(char command) {
     switch (command) {
-      case 'M': return path_.figures.push_back({Point()});
-      case 'L': return Last().push_back(Point());
-      case 'Q': return Curve();
-      case 'Z': return Last().push_back(Vec2(Last().front()));
+      case 'M':
+        return path_.figures.push_back({Point()});
+      case 'L':
+        return Last().push_back(Point());
+      case 'Q':
+        return Curve();
+      case 'Z':
+        return Last().push_back(Vec2(Last().front()));
       case 'O':
       case 'E':
-      case 'R': return Shape(command);
-      case 'Y': return CloseWithMirror();
-      case 'X': return path_.figures.push_back(MirrorOf(Last()));
-      case 'N': return Repeat(Number());
-      case 'T': path_ = path_.Turned(Number(), kMiddle); return;
-      default: Fail();
+      case 'R':
+        return Shape(command);
+      case 'Y':
+        return CloseWithMirror();
+      case 'X':
+        return path_.figures.push_back(MirrorOf(Last()));
+      case 'N':
+        return Repeat(Number());
+      case 'T':
+        path_ = path_.Turned(Number(), kMiddle);
+        return;
+      default:
+        Fail();
     }
   }
 
@@ -109,7 +120,8 @@ class Reader {
   float Number() {
     SkipBlanks();
     float value = 0;
-    const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value, std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(rest_.data(), rest_.data() + rest_.size(), value, std::chars_format::fixed);
     if (error != std::errc()) Fail();
     rest_.remove_prefix(size_t(end - rest_.data()));
     return value;

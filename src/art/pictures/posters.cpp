@@ -16,16 +16,18 @@ constexpr std::string_view kNumerals[kPosterCount] = {"I",  "II", "III", "IV",  
 
 const Sign& Subject(size_t index) {
   static const Sign kSubjects[kPosterCount] = {
-      SignOf(Glyph::kDagger), SignOf(Glyph::kSword),    SignOf(Glyph::kShield),  SignOf(Glyph::kSpear),
-      SignOf(Glyph::kAxe),    SignOf(Charge::kSwords),  SignOf(Glyph::kShip),    SignOf(Charge::kTrident),
-      SignOf(Glyph::kChest),  SignOf(Charge::kBull),    SignOf(Glyph::kSkull),   SignOf(Charge::kHelmet),
-      SignOf(Charge::kLion),  SignOf(Glyph::kTrophy),   SignOf(Charge::kEagle)};
+      SignOf(Glyph::kDagger), SignOf(Glyph::kSword),   SignOf(Glyph::kShield), SignOf(Glyph::kSpear),
+      SignOf(Glyph::kAxe),    SignOf(Charge::kSwords), SignOf(Glyph::kShip),   SignOf(Charge::kTrident),
+      SignOf(Glyph::kChest),  SignOf(Charge::kBull),   SignOf(Glyph::kSkull),  SignOf(Charge::kHelmet),
+      SignOf(Charge::kLion),  SignOf(Glyph::kTrophy),  SignOf(Charge::kEagle)};
   return kSubjects[index];
 }
 
 void DrawRays(Canvas& canvas, int count, Color color) {
-  const Path ray = Path::Through({{0, 0}, {-90.0F / float(count) * 1.2F, -70}, {90.0F / float(count) * 1.2F, -70}});
-  for (int i = 0; i < count; ++i) canvas.Fill(ray.Turned(360 * float(i) / float(count)).Moved(kCenter), color);
+  const Path ray =
+      Path::Through({{0, 0}, {-90.0F / float(count) * 1.2F, -70}, {90.0F / float(count) * 1.2F, -70}});
+  for (int i = 0; i < count; ++i)
+    canvas.Fill(ray.Turned(360 * float(i) / float(count)).Moved(kCenter), color);
 }
 
 // An amphitheatre's wall, a storey higher for the great games.
@@ -36,7 +38,8 @@ void DrawArcades(Canvas& canvas, int storeys) {
     const float top = kFoot - float(storey) * kStorey;
     canvas.Fill(Path::Box({0, top}, {kSize.x, kStorey}), {kTravertine, kSand.Shaded(0.8F)});
     for (float x = 4.4F; x < kSize.x; x += 4.8F) {
-      canvas.Fill(Path("M0 6 0 3 Q0 1.3 1.6 1.3 Q3.2 1.3 3.2 3 L3.2 6").Moved({x, top}), kUmber.WithAlpha(0.85F));
+      canvas.Fill(Path("M0 6 0 3 Q0 1.3 1.6 1.3 Q3.2 1.3 3.2 3 L3.2 6").Moved({x, top}),
+                  kUmber.WithAlpha(0.85F));
     }
   }
 }
@@ -75,7 +78,8 @@ Bitmap PaintPoster(size_t index) {
   DrawRays(canvas, 10 + 3 * int(rank), kGold.WithAlpha(0.22F));
   DrawArcades(canvas, rank < 2 ? 1 : 2);
   canvas.Fill(Path::Ellipse(kCenter, Vec2(17.5F)), {kParchment.WithAlpha(0.35F), kGold.WithAlpha(0.25F)});
-  if (rank > 0) DrawWreath(canvas, kCenter, 19.5F, 52 + 22 * float(rank), rank < 3 ? kOlive.Shaded(1.3F) : kGold);
+  if (rank > 0)
+    DrawWreath(canvas, kCenter, 19.5F, 52 + 22 * float(rank), rank < 3 ? kOlive.Shaded(1.3F) : kGold);
   DrawSign(canvas, Subject(index), kCenter, 30, 0.5F);
   const auto stars = float(index % kTiersPerRank + 1);
   for (float star = 0; star < stars; ++star) {

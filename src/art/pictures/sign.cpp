@@ -26,7 +26,8 @@ void DrawWreath(Canvas& canvas, Vec2 center, float radius, float sweep, Color co
   for (const float side : {-1.0F, 1.0F}) {
     for (float angle = sweep; angle > 0; angle -= kDegreesPerPair) {
       for (const float splay : {-34.0F, 20.0F}) {
-        const Path placed = leaf.Turned(splay).Moved({0, radius}).Turned(-angle).Scaled({side, 1}).Moved(center);
+        const Path placed =
+            leaf.Turned(splay).Moved({0, radius}).Turned(-angle).Scaled({side, 1}).Moved(center);
         canvas.Stroke(placed, radius / 45, kOutline.WithAlpha(0.7F));
         canvas.Fill(placed, Lit(color));
       }

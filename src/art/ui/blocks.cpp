@@ -27,7 +27,8 @@ Box IconRow(const Pane& pane, const Symbol& symbol, float gap = 6) {
 
 }  // namespace
 
-Node<Label> AddStat(const Pane& column, const Symbol& symbol, const Caption& caption, std::string_view value) {
+Node<Label> AddStat(const Pane& column, const Symbol& symbol, const Caption& caption,
+                    std::string_view value) {
   const Box row = IconRow(column, symbol);
   row.Text(caption).TextSize(15).Grow();
   return row.Value(value).Aligned(anchor::kRight);
@@ -72,16 +73,28 @@ AmountSlider AddAmountSlider(const Pane& column, const Symbol& symbol, bool show
 }
 
 Cell AddCell(const Pane& grid, Handler handler, float size, const Symbol& hint) {
-  const Node<Button> button = grid.Pressable(CellButton(), std::move(handler), {.padding = 3, .size = Vec2(size)});
+  const Node<Button> button =
+      grid.Pressable(CellButton(), std::move(handler), {.padding = 3, .size = Vec2(size)});
   const Node<Image> picture = button.Add<Image>();
-  if (hint.sprite) button.Add<ShownWhileEmpty>(hint.sprite, *picture).Size(size * 0.66F, size * 0.66F).Tinted(kMuted.WithAlpha(0.3F));
+  if (hint.sprite)
+    button.Add<ShownWhileEmpty>(hint.sprite, *picture)
+        .Size(size * 0.66F, size * 0.66F)
+        .Tinted(kMuted.WithAlpha(0.3F));
   return {button, picture};
 }
 
 Node<Image> AddMedallion(const Pane& pane, const Symbol& symbol, float size, bool round) {
-  const Fill setting{.color = Rgb(0x1B120C), .bottom = Rgb(0x5A3A22), .radius = round ? size / 2 : 6, .border = 2,
-                     .borderColor = kBronze, .shadow = 3};
-  return pane.Stack().Size(size, size).Filled(setting).Untouchable().Icon(symbol, size * (round ? 0.72F : 0.86F));
+  const Fill setting{.color = Rgb(0x1B120C),
+                     .bottom = Rgb(0x5A3A22),
+                     .radius = round ? size / 2 : 6,
+                     .border = 2,
+                     .borderColor = kBronze,
+                     .shadow = 3};
+  return pane.Stack()
+      .Size(size, size)
+      .Filled(setting)
+      .Untouchable()
+      .Icon(symbol, size * (round ? 0.72F : 0.86F));
 }
 
 Box AddBadge(const Pane& pane, const Caption& caption, Color color, const Symbol& symbol) {
@@ -92,7 +105,8 @@ Box AddBadge(const Pane& pane, const Caption& caption, Color color, const Symbol
   return badge;
 }
 
-std::vector<Node<Button>> AddSeaChart(const Pane& pane, float width, const std::function<Handler(int port)>& handler) {
+std::vector<Node<Button>> AddSeaChart(const Pane& pane, float width,
+                                      const std::function<Handler(int port)>& handler) {
   const Vec2 size = kSeaMapShape * (width / kSeaMapShape.x);
   const Node<Image> chart = pane.Picture(SeaMap(), size);
   std::vector<Node<Button>> buttons;

@@ -32,7 +32,8 @@ Choice Ticked(const Node<Button>& button, Anchor corner, Vec2 offset) {
 }  // namespace
 
 Choice AddChoice(const Pane& pane, Handler handler) {
-  const Layout layout{.flow = Flow::kColumn, .padding = 7, .gap = 3, .content = anchor::kCenter, .minSize = Vec2(kTouch)};
+  const Layout layout{
+      .flow = Flow::kColumn, .padding = 7, .gap = 3, .content = anchor::kCenter, .minSize = Vec2(kTouch)};
   return Ticked(pane.Pressable(CardButton(), std::move(handler), layout), anchor::kTopRight, {-3, 3});
 }
 
@@ -42,9 +43,11 @@ Choice AddListRow(const Pane& list, Handler handler) {
 }
 
 Choice AddTab(const Pane& bar, const Caption& caption, Handler handler, const Symbol& symbol) {
-  const Node<Button> tab = bar.Secondary(caption, std::move(handler), symbol).MinSize(kTouch, kTouch).Pad({6, 2});
+  const Node<Button> tab =
+      bar.Secondary(caption, std::move(handler), symbol).MinSize(kTouch, kTouch).Pad({6, 2});
   tab->SetStyle(TabButton());
-  return Marked(tab, tab.Stack().Size(28, 3).Floating(anchor::kBottom).Filled({.color = kAccent, .radius = 1.5F}));
+  return Marked(tab,
+                tab.Stack().Size(28, 3).Floating(anchor::kBottom).Filled({.color = kAccent, .radius = 1.5F}));
 }
 
 Tabs::Tabs(const Pane& column) : bar_(column.Columns(4)), pages_(column.Stack().Grow()) {}

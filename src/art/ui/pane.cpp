@@ -7,7 +7,8 @@ using namespace theme;
 
 class ClickSound : public Component, public PointerListener {
  public:
-  ClickSound(const Control& control, std::function<void()> play) : control_(control), play_(std::move(play)) {}
+  ClickSound(const Control& control, std::function<void()> play)
+      : control_(control), play_(std::move(play)) {}
 
   void OnPointerDown(const Pointer& /*pointer*/) override {
     if (control_.IsInteractable()) play_();
@@ -20,9 +21,12 @@ class ClickSound : public Component, public PointerListener {
 
 Node<Button> Captioned(const Pane& pane, const ButtonStyle& style, const Caption& caption, Handler handler,
                        const Symbol& symbol) {
-  const Node<Button> button = pane.Pressable(
-      style, std::move(handler),
-      {.flow = Flow::kRow, .padding = {12, 4}, .gap = 6, .content = anchor::kCenter, .minSize = {84, kTouch}});
+  const Node<Button> button = pane.Pressable(style, std::move(handler),
+                                             {.flow = Flow::kRow,
+                                              .padding = {12, 4},
+                                              .gap = 6,
+                                              .content = anchor::kCenter,
+                                              .minSize = {84, kTouch}});
   if (symbol.sprite) button.Icon(symbol);
   if (!caption.text.empty()) button.Styled(caption, kButtonText);
   return button;
@@ -36,7 +40,8 @@ Caption Verbatim(std::string_view text) {
   return caption;
 }
 
-Pane::Pane(Object& object, UiHooks hooks) : object_(&object), hooks_(std::make_shared<UiHooks>(std::move(hooks))) {}
+Pane::Pane(Object& object, UiHooks hooks)
+    : object_(&object), hooks_(std::make_shared<UiHooks>(std::move(hooks))) {}
 
 Pane Pane::On(Object& object) const {
   Pane other = *this;
@@ -71,12 +76,15 @@ Node<Label> Pane::Value(std::string_view text) const { return Styled(Verbatim(te
 
 Node<Label> Pane::Styled(const Caption& caption, const TextStyle& style) const {
   const Node<Label> label = Add<Label>(caption.text, style);
-  if (caption.translated && !caption.text.empty() && hooks_->translate) hooks_->translate(*label, caption.text);
+  if (caption.translated && !caption.text.empty() && hooks_->translate)
+    hooks_->translate(*label, caption.text);
   return label;
 }
 
 Node<Image> Pane::Icon(const Symbol& symbol, float size) const { return Picture(symbol, Vec2(size)); }
-Node<Image> Pane::Picture(const Symbol& symbol, Vec2 size) const { return Add<Image>(symbol.sprite, Layout{.size = size}); }
+Node<Image> Pane::Picture(const Symbol& symbol, Vec2 size) const {
+  return Add<Image>(symbol.sprite, Layout{.size = size});
+}
 
 Node<Button> Pane::Primary(const Caption& caption, Handler handler, const Symbol& symbol) const {
   return Captioned(*this, PrimaryButton(), caption, std::move(handler), symbol);
@@ -117,13 +125,15 @@ Node<Toggle> Pane::Check(const Caption& caption) const {
 }
 
 Node<Dropdown> Pane::Select(std::vector<std::string> options) const {
-  const Node<Dropdown> dropdown = Add<Dropdown>(DropdownList(), Layout{.padding = {10, 4}, .minSize = {150, kTouch}});
+  const Node<Dropdown> dropdown =
+      Add<Dropdown>(DropdownList(), Layout{.padding = {10, 4}, .minSize = {150, kTouch}});
   dropdown->SetOptions(std::move(options));
   return dropdown;
 }
 
 Node<InputField> Pane::Field(const Caption& placeholder, int lengthLimit) const {
-  const Node<InputField> field = Add<InputField>(TextField(), Layout{.padding = {10, 4}, .minSize = {180, kTouch + 4}});
+  const Node<InputField> field =
+      Add<InputField>(TextField(), Layout{.padding = {10, 4}, .minSize = {180, kTouch + 4}});
   field->SetLengthLimit(lengthLimit);
   field.Text(placeholder).Colored(kMuted.Shaded(0.75F));
   return field;

@@ -6,12 +6,19 @@ namespace {
 constexpr Color kGreyed{150, 144, 138, 170};
 
 Fill Raised(Color color, Color rim, float radius) {
-  return {.color = color.Shaded(1.18F), .bottom = color.Shaded(0.74F), .radius = radius, .border = 1.25F,
-          .borderColor = rim, .shadow = 3};
+  return {.color = color.Shaded(1.18F),
+          .bottom = color.Shaded(0.74F),
+          .radius = radius,
+          .border = 1.25F,
+          .borderColor = rim,
+          .shadow = 3};
 }
 
 Fill Sunk(Color color, Color rim, float radius) {
-  return {.color = color.Shaded(0.5F), .bottom = color.Shaded(0.78F), .radius = radius, .border = 1.25F,
+  return {.color = color.Shaded(0.5F),
+          .bottom = color.Shaded(0.78F),
+          .radius = radius,
+          .border = 1.25F,
           .borderColor = rim};
 }
 
@@ -28,7 +35,8 @@ ButtonStyle Solid(Color color, Color rim, float radius) {
           .hover = {Raised(color.Shaded(1.2F), kAccent, radius)},
           .pressed = {Sunk(color, kAccent, radius), kWhite.Shaded(0.85F), {0, 1.5F}},
           .chosen = {Glowing(Raised(Mix(color, kBronze, 0.4F), rim, radius))},
-          .disabled = {{.color = Rgb(0x35302C), .radius = radius, .border = 1, .borderColor = Rgb(0x4B453F)}, kGreyed}};
+          .disabled = {{.color = Rgb(0x35302C), .radius = radius, .border = 1, .borderColor = Rgb(0x4B453F)},
+                       kGreyed}};
 }
 
 }  // namespace
@@ -44,11 +52,15 @@ ButtonStyle CardButton() {
 }
 
 ButtonStyle CellButton() {
-  const Fill rest{.color = Rgb(0x1B120C), .bottom = Rgb(0x3B2A1D), .radius = 5, .border = 1, .borderColor = kDarkBronze};
+  const Fill rest{
+      .color = Rgb(0x1B120C), .bottom = Rgb(0x3B2A1D), .radius = 5, .border = 1, .borderColor = kDarkBronze};
   Fill lit = rest;
   lit.bottom = Rgb(0x5E4228);
   lit.borderColor = kAccent;
-  return {.normal = {rest}, .hover = {lit}, .pressed = {lit, kWhite, {0, 1.5F}}, .chosen = {Glowing(lit)},
+  return {.normal = {rest},
+          .hover = {lit},
+          .pressed = {lit, kWhite, {0, 1.5F}},
+          .chosen = {Glowing(lit)},
           .disabled = {kWell, kGreyed}};
 }
 
@@ -61,16 +73,24 @@ ButtonStyle TabButton() {
 
 ButtonStyle TouchButton() {
   constexpr float kRound = 200;
-  const Fill rest{.color = kUmber.WithAlpha(0.55F), .bottom = kInk.WithAlpha(0.65F), .radius = kRound, .border = 2,
+  const Fill rest{.color = kUmber.WithAlpha(0.55F),
+                  .bottom = kInk.WithAlpha(0.65F),
+                  .radius = kRound,
+                  .border = 2,
                   .borderColor = kBronze.WithAlpha(0.9F)};
-  return {.normal = {rest}, .pressed = {Glowing(Sunk(kWallRed.Shaded(1.3F), kAccent, kRound)), kWhite, {0, 1.5F}},
+  return {.normal = {rest},
+          .pressed = {Glowing(Sunk(kWallRed.Shaded(1.3F), kAccent, kRound)), kWhite, {0, 1.5F}},
           .disabled = {{.color = kInk.WithAlpha(0.3F), .radius = kRound}, kGreyed}};
 }
 
 SliderStyle Gauge(Color color) {
-  return {.track = {.color = kInk, .bottom = Rgb(0x261A12), .radius = 4, .border = 1, .borderColor = kDarkBronze},
-          .bar = {.color = color.Shaded(1.15F), .bottom = color.Shaded(0.68F), .radius = 4, .border = 1,
-                  .borderColor = color.Shaded(0.5F)}};
+  return {
+      .track = {.color = kInk, .bottom = Rgb(0x261A12), .radius = 4, .border = 1, .borderColor = kDarkBronze},
+      .bar = {.color = color.Shaded(1.15F),
+              .bottom = color.Shaded(0.68F),
+              .radius = 4,
+              .border = 1,
+              .borderColor = color.Shaded(0.5F)}};
 }
 
 SliderStyle HandledSlider() {
@@ -91,10 +111,15 @@ DropdownStyle DropdownList() {
   Fill list = kPanel;
   list.border = 1;
   list.borderColor = kBronze;
-  return {.box = SecondaryButton(), .text = kBodyText, .list = list,
-          .option = {.hover = {{.color = Rgb(0x5A412B), .radius = 4}}, .chosen = {{.color = kWallRed, .radius = 4}}}};
+  return {.box = SecondaryButton(),
+          .text = kBodyText,
+          .list = list,
+          .option = {.hover = {{.color = Rgb(0x5A412B), .radius = 4}},
+                     .chosen = {{.color = kWallRed, .radius = 4}}}};
 }
 
-InputFieldStyle TextField() { return {.normal = TickBox().off, .focused = Glowing(kWell), .text = {.size = 18, .color = kText}}; }
+InputFieldStyle TextField() {
+  return {.normal = TickBox().off, .focused = Glowing(kWell), .text = {.size = 18, .color = kText}};
+}
 
 }  // namespace lanista::art::theme

@@ -13,7 +13,8 @@ constexpr float kBannerHeight = 42;
 constexpr Fill kBanner{.color = Rgb(0x8E2C21), .bottom = Rgb(0x581912)};
 
 Node<Label> AddBanner(const Pane& frame, const Caption& title) {
-  const Box banner = frame.Row(10).Height(kBannerHeight).Pad({52, 0}).Content(anchor::kCenter).Filled(kBanner);
+  const Box banner =
+      frame.Row(10).Height(kBannerHeight).Pad({52, 0}).Content(anchor::kCenter).Filled(kBanner);
   banner.Picture(LaurelSprig(false), {36, 18});
   const Node<Label> label = banner.Title(title);
   banner.Picture(LaurelSprig(true), {36, 18});
@@ -29,8 +30,10 @@ Window AddWindow(const Pane& screen, const Caption& title, Handler close, float 
   const Window window{frame, AddBanner(frame, title), frame.Column().Pad({14, 10, 14, 14}).Grow()};
   frame.Add<Image>(PanelRim()).Floating(anchor::kFill);
   if (close.action) {
-    const Node<Button> button = frame.Pressable(SecondaryButton(kTouch / 2), std::move(close), {.size = Vec2(kTouch)});
-    button.Floating(anchor::kTopRight, {-16, kRimWidth + (kBannerHeight - kTouch) / 2}).Icon(Glyph::kClose, 20);
+    const Node<Button> button =
+        frame.Pressable(SecondaryButton(kTouch / 2), std::move(close), {.size = Vec2(kTouch)});
+    button.Floating(anchor::kTopRight, {-16, kRimWidth + (kBannerHeight - kTouch) / 2})
+        .Icon(Glyph::kClose, 20);
   }
   return window;
 }

@@ -12,7 +12,8 @@ namespace {
 
 float LargestStep(const std::vector<float>& samples) {
   float largest = 0;
-  for (size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+  for (size_t i = 1; i < samples.size(); ++i)
+    largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
   return largest;
 }
 
@@ -28,7 +29,8 @@ TEST(SoundsTest, EveryClipIsAudibleAndNeitherClipsNorClicks) {
     const auto count = double(samples.size());
     ASSERT_NEAR(count / AudioClip::kSampleRate, clip->seconds, 0.001);
     EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.95F; }));
-    EXPECT_GT(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / count), 0.01);
+    EXPECT_GT(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / count),
+              0.01);
     EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / count, 0, 0.002);
     if (loops.contains(clip)) {
       const float before = LargestStep({samples.end() - 100, samples.end()});

@@ -8,11 +8,13 @@ namespace {
 
 SoundPtr Beep(float seconds, int* timesMade = nullptr) {
   return std::make_shared<AudioClip>(AudioClip{"beep", seconds, [=] {
-    if (timesMade) ++*timesMade;
-    std::vector<float> samples(size_t(seconds * AudioClip::kSampleRate));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2F * std::sin(float(i) * kPi / 20);
-    return samples;
-  }});
+                                                 if (timesMade) ++*timesMade;
+                                                 std::vector<float> samples(
+                                                     size_t(seconds * AudioClip::kSampleRate));
+                                                 for (size_t i = 0; i < samples.size(); ++i)
+                                                   samples[i] = 0.2F * std::sin(float(i) * kPi / 20);
+                                                 return samples;
+                                               }});
 }
 
 class AudioTest : public testing::Test {
