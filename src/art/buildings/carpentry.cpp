@@ -50,18 +50,6 @@ void DrawBoards(const Pen& pen, Vec2 size, Color wood) {
   }
 }
 
-void DrawPlankDoor(const Pen& pen, Vec2 size, Color wood) {
-  const Pen middle = pen.At({size.x / 2, 0, 0});
-  DrawBoards(middle, size, wood);
-  const Pen ledge = middle.Only(Detail::kUpToMiddle).Colored(wood.Shaded(0.7F));
-  for (const float y : {0.2F, 0.8F}) ledge.At({0, size.y * y, 0}).Box({size.x - 0.04F, 0.12F, 0.12F});
-  ledge.Beam({-size.x * 0.42F, size.y * 0.22F, 0}, {size.x * 0.42F, size.y * 0.78F, 0}, {0.1F, 0.1F});
-  middle.Only(Detail::kNearOnly)
-      .Colored(kDarkIron)
-      .At({size.x * 0.38F, size.y / 2, 0})
-      .Box({0.04F, 0.18F, 0.16F});
-}
-
 void DrawStuddedDoor(const Pen& pen, Vec2 size) {
   const Pen middle = pen.At({size.x / 2, 0, 0});
   DrawBoards(middle.Scaled({1, 1, 2}), size, kTimber.Shaded(1.1F));
@@ -95,61 +83,11 @@ void DrawBars(const Pen& pen, Vec2 size) {
   }
 }
 
-void DrawBarredDoor(const Pen& pen, Vec2 size) {
-  DrawBars(pen.At({size.x / 2, 0, 0}), size);
-  for (const float x : {0.03F, size.x - 0.03F})
-    pen.Colored(kDarkIron).At({x, 0, 0}).Block({0.06F, size.y, 0.06F});
-  pen.Colored(kBronze).At({size.x - 0.12F, size.y * 0.45F, 0}).Box({0.2F, 0.24F, 0.1F}, 0.02F);
-}
-
-void DrawShutteredWindow(const Pen& pen, Color shutters) {
-  pen.Colored(kUmber).Box({0.6F, 0.75F, 0.05F});
-  const Pen trim = pen.Only(Detail::kUpToMiddle).Colored(kTimber);
-  for (const float y : {-0.41F, 0.41F}) trim.At({0, y, 0.03F}).Box({0.8F, 0.08F, 0.14F});
-  trim.Box({0.04F, 0.75F, 0.08F});
-  trim.Colored(shutters).Mirror([](const Pen& side) {
-    side.At({0.46F, 0, 0.05F}).Turned(-12).Box({0.32F, 0.74F, 0.04F});
-  });
-}
-
 void DrawLadder(const Pen& pen, float height) {
   const Pen wood = pen.Colored(kPlanking);
   wood.Mirror([&](const Pen& side) { side.At({0.22F, 0, 0}).Block({0.05F, height, 0.06F}); });
   for (float y = 0.3F; y < height - 0.1F; y += 0.34F) {
     wood.Only(Detail::kUpToMiddle).Rod({-0.22F, y, 0}, {0.22F, y, 0}, 0.022F, 0.022F, 4);
-  }
-}
-
-void DrawWheel(const Pen& pen, float radius) {
-  const Pen flat = pen.Rotated(0, 0, 90).Colored(kTimber);
-  flat.At({0, -0.1F, 0}).Colored(kDarkIron).Cylinder(radius * 0.18F, 0.2F, 6);
-  flat.Around(10, [&](const Pen& side, int) {
-    side.At({0, 0, radius * 0.9F}).Box({radius * 0.64F, 0.09F, radius * 0.17F});
-    side.Colored(kPlanking)
-        .Only(Detail::kUpToMiddle)
-        .Rod({0, 0, 0}, {0, 0, radius * 0.85F}, 0.028F, 0.022F, 4);
-  });
-}
-
-void DrawFence(const Pen& pen, float length) {
-  const int bays = std::max(1, int(length / 2.2F + 0.5F));
-  const float bay = length / float(bays);
-  for (int i = 0; i <= bays; ++i) {
-    const Pen post = pen.At({bay * float(i) - length / 2, 0, 0});
-    const float sag = 0.04F * float(i % 3 - 1);
-    post.Colored(kTimber).Rotated(sag * 50, 0, sag * 40).Cone(0.085F, 0.07F, 1.2F + sag, 5);
-    if (i == bays) break;
-    for (const float y : {0.45F, 0.92F}) {
-      post.Only(Detail::kUpToMiddle)
-          .Colored(kPlanking)
-          .Beam({0, y + sag, 0}, {bay, y - sag, 0}, {0.05F, 0.12F});
-    }
-  }
-  const float end = length / 2;
-  for (const float y : {0.39F, 0.86F}) {
-    pen.Only(Detail::kFarOnly)
-        .Colored(kPlanking)
-        .Sheet({{-end, y, 0}, {end, y, 0}, {end, y + 0.12F, 0}, {-end, y + 0.12F, 0}});
   }
 }
 

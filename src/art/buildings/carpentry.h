@@ -10,18 +10,10 @@ constexpr Color kFreshWood = Rgb(0xD2A86C);
 
 // Upright boards of uneven tone; from afar, one slab.
 void DrawBoards(const Pen& pen, Vec2 size, Color wood);
-// Door leaves reach from their hinge, at the pen, along +X.
-void DrawPlankDoor(const Pen& pen, Vec2 size, Color wood);
+// Reaches from its hinge, at the pen, along +X.
 void DrawStuddedDoor(const Pen& pen, Vec2 size);
-void DrawBarredDoor(const Pen& pen, Vec2 size);
 void DrawBars(const Pen& pen, Vec2 size);
-// A small window with open shutters, centred on the pen, on a wall behind it.
-void DrawShutteredWindow(const Pen& pen, Color shutters);
 void DrawLadder(const Pen& pen, float height);
-// Centred on the pen, turning about X.
-void DrawWheel(const Pen& pen, float radius);
-// A split-rail fence along X.
-void DrawFence(const Pen& pen, float length);
 
 // Stakes and string around a plot, with a sign at its +Z side.
 void DrawStakedPlot(const Pen& pen, Vec2 size);

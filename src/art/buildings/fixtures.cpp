@@ -2,41 +2,14 @@
 
 #include "art/buildings/carpentry.h"
 #include "art/kit/palette.h"
+#include "art/town/masonry.h"
+#include "art/town/props.h"
 
 namespace lanista::art {
 namespace {
 
-constexpr Color kBrick = Rgb(0xA8603F);
 constexpr Color kSoot = Rgb(0x38302C);
 constexpr Color kEmber = Rgb(0xFF7A26);
-
-// Each letter is one or more strokes through points of a grid, written as x (0 to 4) and y (0 to 6).
-std::string_view StrokesOf(char letter) {
-  switch (letter) {
-    case 'A':
-      return "002640 1232";
-    case 'B':
-      return "00063645443303 3342413000";
-    case 'D':
-      return "00062644422000";
-    case 'E':
-      return "40000646 0333";
-    case 'L':
-      return "060040";
-    case 'N':
-      return "00064046";
-    case 'R':
-      return "00063645443303 2340";
-    case 'S':
-      return "453616050442413010 1001";
-    case 'T':
-      return "0646 2620";
-    case 'V':
-      return "062046";
-    default:
-      return "";
-  }
-}
 
 }  // namespace
 
@@ -106,7 +79,7 @@ void DrawMarketCart(const Pen& pen) {
   wood.Rod({-0.35F, 0.58F, -0.8F}, {-0.35F, 0.58F, 0.8F}, 0.05F, 0.05F);
   for (const float z : {-0.62F, 0.62F}) {
     DrawBoards(pen.At({0, 0.8F, z}), {2.3F, z > 0 ? 0.2F : 0.5F}, kSea);
-    DrawWheel(pen.At({-0.35F, 0.58F, z * 1.2F}).Turned(90), 0.58F);
+    Wheel(pen.At({-0.35F, 0.58F, z * 1.2F}).Turned(90), 0.58F);
     wood.Beam({1, 0.72F, z * 0.8F}, {1.75F, 0.82F, z * 0.7F}, {0.07F, 0.07F});
     wood.At({1, 0, z * 0.8F}).Block({0.08F, 0.7F, 0.08F});
     wood.Mirror([&](const Pen& side) {
@@ -231,28 +204,6 @@ void DrawCrest(const Pen& pen) {
   shield.Colored(kGold).Cylinder(0.36F, 0.05F, 12);
   shield.Colored(kWallRed).Lathe({{0.31F, 0.05F}, {0.1F, 0.1F}}, 12);
   shield.Colored(kGold).Lathe({{0.11F, 0.09F}, {0.05F, 0.16F}});
-}
-
-void DrawInscription(const Pen& pen, std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const std::string_view strokes = StrokesOf(text[i]);
-    const float left = float(i) - float(text.size()) / 2 + 1.F / 6;
-    // Seen from +Z, the reader's right is -X.
-    const auto point = [&](size_t at) {
-      return Vec3{-left - float(strokes[at] - '0') / 6, float(strokes[at + 1] - '0') / 6 - 0.5F, 0};
-    };
-    for (size_t at = 0; at + 3 < strokes.size(); at += 2) {
-      if (strokes[at + 2] == ' ') {
-        ++at;
-        continue;
-      }
-      const Vec3 along = Normalized(point(at + 2) - point(at)) * 0.07F;
-      const Vec3 across{-along.y, along.x, 0};
-      const Vec3 from = point(at) - along * 0.6F;
-      const Vec3 to = point(at + 2) + along * 0.6F;
-      pen.Grain(0).Face({from - across, to - across, to + across, from + across});
-    }
-  }
 }
 
 }  // namespace lanista::art

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "art/kit/pen.h"
 
 // The large fittings of the school and the markets. Each stands centred on the pen with its front to +Z.
@@ -32,7 +30,5 @@ void DrawLatrineSeat(const Pen& pen, float width);
 
 // The school's arms, a shield over crossed swords, a metre across and centred on the pen.
 void DrawCrest(const Pen& pen);
-// Capitals one unit high, centred on the pen and read from +Z. Knows the letters of the town's signs.
-void DrawInscription(const Pen& pen, std::string_view text);
 
 }  // namespace lanista::art

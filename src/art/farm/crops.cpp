@@ -73,13 +73,6 @@ void DrawFlowerBox(const Pen& pen, Color petals, Rng& random) {
   });
 }
 
-void DrawGrassTuft(const Pen& pen) {
-  pen.Only(Detail::kUpToMiddle).Around(3, [](const Pen& side, int i) {
-    side.Colored(kOlive.Shaded(1 + 0.1F * float(i)))
-        .Sheet({{-0.05F, 0, 0.03F}, {0.05F, 0, 0.03F}, {0, 0.24F + 0.06F * float(i), 0.14F}});
-  });
-}
-
 void DrawScarecrow(const Pen& pen) {
   pen.Colored(kTimber).Cylinder(0.04F, 1.9F, 4);
   pen.Colored(kTimber).Rod({-0.8F, 1.6F, 0}, {0.8F, 1.68F, 0}, 0.03F, 0.03F, 4);

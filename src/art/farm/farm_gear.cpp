@@ -1,6 +1,8 @@
 #include "art/buildings/carpentry.h"
 #include "art/farm/farmland.h"
 #include "art/kit/palette.h"
+#include "art/town/fittings.h"
+#include "art/town/props.h"
 
 namespace lanista::art {
 namespace {
@@ -110,7 +112,7 @@ void DrawMineMouth(const Pen& pen) {
 
 void DrawOreBarrow(const Pen& pen) {
   pen.Colored(kPlanking).At({0, 0.35F, 0}).Taper({0.5F, 0.7F}, {0.75F, 1}, 0.35F);
-  DrawWheel(pen.At({0, 0.27F, 0.7F}), 0.27F);
+  Wheel(pen.At({0, 0.27F, 0.7F}), 0.27F);
   pen.Colored(kTimber).Mirror([](const Pen& side) {
     side.Beam({0.1F, 0.27F, 0.7F}, {0.32F, 0.55F, -1.05F}, {0.05F, 0.05F});
     side.At({0.25F, 0, -0.4F}).Block({0.05F, 0.45F, 0.05F});
@@ -131,9 +133,9 @@ void DrawWindmill(const Pen& pen) {
       {{2.35F, 7.4F}, {1.5F, 8.4F}, {1.58F, 8.4F}, {0.7F, 9.3F}, {0.78F, 9.3F}, {0, 10.1F}}, 12);
   pen.Colored(kTimber).Rod({0, kWindmillHub.y, 1.5F}, kWindmillHub, 0.24F, 0.2F);
   pen.Colored(kTravertine).At({0, 0, 2.25F}).Arch({1.7F, 2.5F, 0.5F}, 1.15F, 2.2F);
-  DrawPlankDoor(pen.At({-0.6F, 0, 2.42F}), {1.2F, 2.2F}, kSea);
+  DoorLeaf(pen.At({-0.6F, 0, 2.42F}), {1.2F, 2.2F}, kSea);
   for (const float yaw : {0.F, 90.F, 180.F, 270.F}) {
-    DrawShutteredWindow(pen.Turned(yaw).At({0, 5.2F, 1.89F}).Rotated(-5, 0, 0), kSea);
+    Window(pen.Turned(yaw).At({0, 4.7F, 1.93F}).Rotated(-5, 0, 0), {0.55F, 0.85F}, kSea);
   }
 }
 

@@ -9,7 +9,6 @@ void DrawWheatField(const Pen& pen, Vec2 size, Rng& random);
 void DrawCabbageBed(const Pen& pen, Vec2 size, Rng& random);
 void DrawVineRow(const Pen& pen, float length, Rng& random);
 void DrawFlowerBox(const Pen& pen, Color petals, Rng& random);
-void DrawGrassTuft(const Pen& pen);
 void DrawScarecrow(const Pen& pen);
 
 void DrawHaystack(const Pen& pen);

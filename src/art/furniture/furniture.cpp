@@ -1,6 +1,7 @@
 #include "art/furniture/furniture.h"
 
 #include "art/kit/palette.h"
+#include "art/town/props.h"
 
 namespace lanista::art {
 namespace {
@@ -135,32 +136,10 @@ void DrawDesk(const Pen& pen) {
   DrawOilLamp(top.At({-0.65F, 0, -0.25F}));
 }
 
-void DrawTable(const Pen& pen, Vec2 top) {
-  for (const float plank : {-1.F, 0.F, 1.F}) {
-    pen.Colored(kOak.Shaded(1 + plank * 0.06F))
-        .At({0, kTableHeight - 0.07F, plank * top.y / 3})
-        .Block({top.x, 0.07F, top.y / 3 - 0.008F});
-  }
-  const Pen wood = pen.Colored(kTimber);
-  const float x = top.x / 2 - 0.22F;
-  wood.Mirror([&](const Pen& side) {
-    for (const float z : {-top.y * 0.38F, top.y * 0.38F})
-      side.Beam({x, 0, z}, {x, 0.74F, -z}, {0.08F, 0.08F});
-  });
-  wood.Only(Detail::kUpToMiddle).At({0, 0.37F, 0}).Box({x * 2 + 0.2F, 0.06F, 0.06F});
-}
-
 void DrawStool(const Pen& pen) {
   pen.Colored(kOak).At({0, kSeatHeight - 0.06F, 0}).Cylinder(0.22F, 0.06F);
   pen.Colored(kTimber).Around(3, [](const Pen& side, int) {
     side.Rod({0, 0, 0.22F}, {0, 0.4F, 0.11F}, 0.028F, 0.035F, 4);
-  });
-}
-
-void DrawPlankBench(const Pen& pen, float length) {
-  pen.Colored(kOak).At({0, kSeatHeight - 0.07F, 0}).Block({length, 0.07F, 0.36F}, 0.015F);
-  pen.Colored(kTimber).Mirror([&](const Pen& side) {
-    side.At({length / 2 - 0.2F, 0, 0}).Taper({0.08F, 0.38F}, {0.08F, 0.24F}, 0.39F);
   });
 }
 
@@ -175,7 +154,7 @@ void DrawPotShelves(const Pen& pen, float width) {
   static constexpr Color kGlazes[] = {kRoofTile, kOlive, kPlaster, kBronze, kSea};
   DrawShelves(pen, width, [](const Pen& spot, Rng& random) {
     const Color glaze = random.Pick(kGlazes);
-    DrawJug(spot.Scaled(random.Range(0.9F, 1.4F)), glaze);
+    Jug(spot.Scaled(random.Range(0.9F, 1.4F)), glaze);
   });
 }
 

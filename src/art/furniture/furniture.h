@@ -21,9 +21,7 @@ void DrawChestLid(const Pen& pen, Color wood, Color bands);
 
 constexpr Vec3 kDeskSize{1.9F, 0.85F, 0.95F};
 void DrawDesk(const Pen& pen);
-void DrawTable(const Pen& pen, Vec2 top);
 void DrawStool(const Pen& pen);
-void DrawPlankBench(const Pen& pen, float length);
 
 // Both are 0.4 deep and 2 high.
 void DrawScrollCase(const Pen& pen, float width);
@@ -35,7 +33,6 @@ void DrawCurtain(const Pen& pen, Vec2 size, Color cloth);
 // A painted panel on a wall behind the pen, centred on it.
 void DrawFresco(const Pen& pen, Vec2 size, Color ground);
 
-void DrawJug(const Pen& pen, Color clay);
 // Cups, a jug, bread and fruit, spread over about half a metre.
 void DrawMeal(const Pen& pen, Rng& random);
 void DrawOilLamp(const Pen& pen);

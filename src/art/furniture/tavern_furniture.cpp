@@ -1,5 +1,6 @@
 #include "art/furniture/furniture.h"
 #include "art/kit/palette.h"
+#include "art/town/props.h"
 
 namespace lanista::art {
 namespace {
@@ -14,14 +15,9 @@ void DrawCup(const Pen& pen) {
 
 }  // namespace
 
-void DrawJug(const Pen& pen, Color clay) {
-  pen.Colored(clay).Lathe({{0.055F, 0}, {0.1F, 0.12F}, {0.04F, 0.23F}, {0.06F, 0.29F}}, 6);
-  pen.Only(Detail::kNearOnly).Colored(clay).Rod({0.04F, 0.27F, 0}, {0.12F, 0.14F, 0}, 0.015F, 0.015F, 3);
-}
-
 void DrawMeal(const Pen& pen, Rng& random) {
   const Pen top = pen.Only(Detail::kNearOnly).Turned(random.Range(0, 360));
-  DrawJug(top.At({0.2F, 0, 0.05F}), kRoofTile);
+  Jug(top.At({0.2F, 0, 0.05F}), kRoofTile);
   DrawCup(top.At({0.02F, 0, 0.22F}));
   DrawCup(top.At({0.1F, 0, -0.22F}));
   const Pen plate = top.At({-0.16F, 0, -0.02F});
