@@ -39,7 +39,8 @@ void BracedPost(const Site& site, float height) {
 // Posts along X under a beam.
 void PostRow(const Site& site, float length, float height) {
   const int bays = int(std::ceil(length / 4.5F));
-  for (int i = 0; i <= bays; ++i) BracedPost(site.At({(length - 0.5F) * (float(i) / float(bays) - 0.5F), 0, 0}), height);
+  for (int i = 0; i <= bays; ++i)
+    BracedPost(site.At({(length - 0.5F) * (float(i) / float(bays) - 0.5F), 0, 0}), height);
   site.Draw(kTimber).At({0, height - 0.1F, 0}).Box({length + 0.5F, 0.2F, 0.2F});
 }
 
@@ -60,8 +61,13 @@ void BoardWall(const Site& site, Vec3 from, Vec3 to, float height, Color wood) {
 }  // namespace
 
 void Room(const Site& site, Vec3 size, Vec2 doorway, const RoomStyle& style) {
-  const WallStyle wall{.height = size.y, .thickness = style.thickness, .color = style.color, .band = style.band,
-                       .bandHeight = size.y * 0.3F, .coping = false, .piers = false};
+  const WallStyle wall{.height = size.y,
+                       .thickness = style.thickness,
+                       .color = style.color,
+                       .band = style.band,
+                       .bandHeight = size.y * 0.3F,
+                       .coping = false,
+                       .piers = false};
   const float x = (size.x - style.thickness) / 2;
   const float z = (size.z - style.thickness) / 2;
   Wall(site, {-x, 0, -z}, {x, 0, -z}, wall);
@@ -70,7 +76,10 @@ void Room(const Site& site, Vec3 size, Vec2 doorway, const RoomStyle& style) {
     Wall(site, {side * doorway.x / 2, 0, z}, {side * x, 0, z}, wall);
   }
   const Pen pen = site.Draw(kTravertine);
-  pen.Colored(style.color).Grain(0).At({0, doorway.y, z}).Block({doorway.x, size.y - doorway.y, style.thickness});
+  pen.Colored(style.color)
+      .Grain(0)
+      .At({0, doorway.y, z})
+      .Block({doorway.x, size.y - doorway.y, style.thickness});
   const Pen frame = pen.Colored(kTimber).Only(Detail::kUpToMiddle).At({0, 0, z});
   frame.At({0, doorway.y - 0.01F, 0}).Block({doorway.x + 0.6F, 0.2F, style.thickness + 0.14F});
   frame.Mirror([&](const Pen& side) {
@@ -112,7 +121,8 @@ void Pergola(const Site& site, Vec3 size) {
     top.Only(Detail::kUpToMiddle).At({x, 0, 0}).Block({0.07F, 0.1F, size.z + 0.7F});
   }
   top.Scatter(random, int(size.x * size.z * 0.55F), Footprint(size), [&](const Pen& spot) {
-    Lump(spot.At({0, 0.2F, 0}).Colored(Mix(kOlive, Rgb(0x5F8A3C), random.Value())), random, {0.85F, 0.24F, 0.7F});
+    Lump(spot.At({0, 0.2F, 0}).Colored(Mix(kOlive, Rgb(0x5F8A3C), random.Value())), random,
+         {0.85F, 0.24F, 0.7F});
     spot.Only(Detail::kNearOnly).Colored(kPurple).Lathe({{0, -0.3F}, {0.09F, -0.1F}, {0.03F, 0}}, 4);
   });
 }
@@ -145,7 +155,12 @@ void Forge(const Site& site) {
   const Vec3 half = kForgeSize / 2.F;
   Shelter(site, kForgeSize);
   Wall(site, {-half.x, 0, 0.1F - half.z}, {half.x, 0, 0.1F - half.z},
-       {.height = kForgeSize.y + 0.9F, .thickness = 0.35F, .color = kStone, .band = kBrick, .coping = false, .piers = false});
+       {.height = kForgeSize.y + 0.9F,
+        .thickness = 0.35F,
+        .color = kStone,
+        .band = kBrick,
+        .coping = false,
+        .piers = false});
   Paving(site, Footprint(kForgeSize), kCobble.Shaded(0.85F), 0.8F);
   const Site hearth = site.At({-1.5F, 0, -1.25F});
   DrawFurnace(hearth.Draw(), 5.2F);
@@ -192,7 +207,8 @@ void Barn(const Site& site) {
   manger.Solid({4, 0.55F, 0.7F});
   for (const float side : {-1.F, 1.F}) {
     const Site stack = site.At({side * (x - 1.3F), 0, 0.6F - z});
-    for (const Vec3 at : {Vec3{-0.56F, 0, 0}, Vec3{0.56F, 0, 0}, Vec3{0, kBaleSize.y, 0}}) DrawHayBale(stack.Draw().At(at));
+    for (const Vec3 at : {Vec3{-0.56F, 0, 0}, Vec3{0.56F, 0, 0}, Vec3{0, kBaleSize.y, 0}})
+      DrawHayBale(stack.Draw().At(at));
     stack.Solid({2.2F, 1.1F, 0.7F});
   }
 }

@@ -70,7 +70,8 @@ MenuSet BuildMenuSet(Object& parent) {
   set.view = ViewFrom(gate, {2.6F, 1.6F, 14}, {2.9F, 3.7F, 0});
   set.enteredView = ViewFrom(gate, {0, 1.8F, 0.6F}, {0, 2.2F, -30});
   for (const float z : {-7.F, -8.8F, -10.6F}) {
-    for (const float side : {-1.F, 1.F}) set.cheerers.push_back(gate.Spot({side * (z * 0.12F + 2.3F), 0, z + 1}, side * -25));
+    for (const float side : {-1.F, 1.F})
+      set.cheerers.push_back(gate.Spot({side * (z * 0.12F + 2.3F), 0, z + 1}, side * -25));
   }
   return set;
 }

@@ -43,7 +43,8 @@ BuildingSite StakeOut(const art::Site& site, const std::string& name, Vec3 size)
 MarketCart BuildMarketCart(Object& parent, Placement plot) {
   const art::Site site(parent.AddChild("MarketCartSite", plot));
   MarketCart market{StakeOut(site, "marketCart", {3, art::kMarketCartSize.y, 1.8F})};
-  market.cart = &Furnish(art::Site(*market.building), "MarketCart", art::kMarketCartSize + kUp, art::DrawMarketCart);
+  market.cart =
+      &Furnish(art::Site(*market.building), "MarketCart", art::kMarketCartSize + kUp, art::DrawMarketCart);
   market.customer = site.Spot({0, 0, 1.9F}, 180);
   return market;
 }

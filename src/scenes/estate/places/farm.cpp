@@ -60,8 +60,9 @@ void LayGround(const Site& site) {
   Track(site, {kLane, 0, -73.6F}, {-26, 0, -73.6F}, 5.4F, 0.012F);
   Track(site, {-42, 0, -85.5F}, {-25, 0, -85.5F}, 13.5F, 0.012F);
 
-  constexpr WallStyle kDryStone{.height = 1.5F, .thickness = 0.6F, .color = kStone, .bandHeight = 0, .coping = false, .piers = false};
-  constexpr Vec3 kCorners[] = {{-65.8F, 0, -64.2F}, {-67.7F, 0, -64.2F}, {-67.7F, 0, -103.7F},
+  constexpr WallStyle kDryStone{
+      .height = 1.5F, .thickness = 0.6F, .color = kStone, .bandHeight = 0, .coping = false, .piers = false};
+  constexpr Vec3 kCorners[] = {{-65.8F, 0, -64.2F},  {-67.7F, 0, -64.2F}, {-67.7F, 0, -103.7F},
                                {-24.3F, 0, -103.7F}, {-24.3F, 0, -64.2F}, {-27.2F, 0, -64.2F}};
   for (size_t i = 1; i < std::size(kCorners); ++i) {
     Wall(site, kCorners[i - 1], kCorners[i], kDryStone);
@@ -73,27 +74,28 @@ void LayGround(const Site& site) {
 
 void Crops(const Site& site) {
   Rng random = site.Dice();
-  for (const float z : {-83.2F, -89}) DrawWheatField(site.At({-52.6F, 0, z}).Draw(), {7, 5.2F}, random);
+  for (const float z : {-83.2F, -89.F}) DrawWheatField(site.At({-52.6F, 0, z}).Draw(), {7, 5.2F}, random);
   DrawScarecrow(site.At({-52, 0, -86.1F}, 60).Draw());
-  for (const float x : {-37.6F, -30}) {
+  for (const float x : {-37.6F, -30.F}) {
     for (const float z : {-96.2F, -98.8F, -101.4F}) {
       Put(site.At({x, 0, z}), {6.4F, 1.6F, 0.4F}, [&](const Pen& pen) { DrawVineRow(pen, 6, random); });
     }
   }
   DrawCabbageBed(site.At({-32, 0, -67.2F}).Draw(), {8, 3}, random);
-  for (const float x : {-53.4F, -52.2F, -51}) Put(site.At({x, 0, -102.2F}), {0.6F, 1, 0.6F}, DrawBeehive);
+  for (const float x : {-53.4F, -52.2F, -51.F}) Put(site.At({x, 0, -102.2F}), {0.6F, 1, 0.6F}, DrawBeehive);
 }
 
 void Greenery(const Site& site) {
-  for (const Vec3 at : {Vec3{-49.3F, 0, -65.8F}, Vec3{-42.7F, 0, -65.6F}, Vec3{-66, 0, -77.5F}, Vec3{-66.2F, 0, -89},
-                        Vec3{-25.8F, 0, -95}, Vec3{-42, 0, -102.3F}}) {
+  for (const Vec3 at : {Vec3{-49.3F, 0, -65.8F}, Vec3{-42.7F, 0, -65.6F}, Vec3{-66, 0, -77.5F},
+                        Vec3{-66.2F, 0, -89}, Vec3{-25.8F, 0, -95}, Vec3{-42, 0, -102.3F}}) {
     Cypress(site.At(at), 7);
   }
   OliveTree(site.At({-50.5F, 0, -75.6F}));
   OliveTree(site.At({-58.8F, 0, -88.5F}), 4.5F);
   OliveTree(site.At({-50.8F, 0, -98.5F}));
   UmbrellaPine(site.At({-65.3F, 0, -66.2F}), 10);
-  for (const Vec3 at : {Vec3{-55, 0, -65.2F}, Vec3{-38.5F, 0, -65}, Vec3{-25.6F, 0, -66}, Vec3{-66.3F, 0, -91.5F}, Vec3{-55.5F, 0, -102.4F}}) {
+  for (const Vec3 at : {Vec3{-55, 0, -65.2F}, Vec3{-38.5F, 0, -65}, Vec3{-25.6F, 0, -66},
+                        Vec3{-66.3F, 0, -91.5F}, Vec3{-55.5F, 0, -102.4F}}) {
     Bush(site.At(at), 1.1F, kLinen);
   }
   for (float z = -67; z > -102; z -= 6.5F) {
@@ -120,7 +122,9 @@ void HayStore(const Site& site, Farm& farm) {
   Shelter(site, {4.6F, 2.6F, 2.8F});
   for (int row = 0; row < 3; ++row) {
     for (int i = 0; i < 3 - row; ++i) {
-      DrawHayBale(site.Draw().At({1.14F * (float(i) + float(row) / 2 - 1), kBaleSize.y * float(row), 0}).Scaled({1, 1, 2}));
+      DrawHayBale(site.Draw()
+                      .At({1.14F * (float(i) + float(row) / 2 - 1), kBaleSize.y * float(row), 0})
+                      .Scaled({1, 1, 2}));
     }
   }
   site.Solid({3.5F, 1.6F, 1.4F});
@@ -128,21 +132,26 @@ void HayStore(const Site& site, Farm& farm) {
 }
 
 Livestock Paddock(const Site& site) {
-  constexpr Vec3 kFence[] = {{-39.6F, 0, -77.8F}, {-42.4F, 0, -77.8F}, {-42.4F, 0, -93.4F}, {-24.6F, 0, -93.4F}};
+  constexpr Vec3 kFence[] = {
+      {-39.6F, 0, -77.8F}, {-42.4F, 0, -77.8F}, {-42.4F, 0, -93.4F}, {-24.6F, 0, -93.4F}};
   for (size_t i = 1; i < std::size(kFence); ++i) Fence(site, kFence[i - 1], kFence[i]);
   Fence(site, {-35.6F, 0, -77.8F}, {-24.6F, 0, -77.8F});
-  Put(site.At({-38.5F, 0, -92.7F}), {3, 0.55F, 0.7F}, [](const Pen& pen) { DrawTrough(pen, 3, kPlank, kStraw); });
-  Put(site.At({-34.5F, 0, -92.7F}), {2, 0.55F, 0.7F}, [](const Pen& pen) { DrawTrough(pen, 2, kStone, kSea); });
+  Put(site.At({-38.5F, 0, -92.7F}), {3, 0.55F, 0.7F},
+      [](const Pen& pen) { DrawTrough(pen, 3, kPlank, kStraw); });
+  Put(site.At({-34.5F, 0, -92.7F}), {2, 0.55F, 0.7F},
+      [](const Pen& pen) { DrawTrough(pen, 2, kStone, kSea); });
   Put(site.At({-31.8F, 0, -78.9F}, -90), {1.2F, 1.9F, 1.2F}, DrawHenHouse);
 
   Livestock stock{.pen = VolumeOn(site.At({-33.5F, 0, -85.8F}), {17.2F, 3, 14.8F})};
   Rng random = site.Dice();
   for (int column = 0; column < 5; ++column) {
     for (int row = 0; row < 6; ++row) {
-      stock.penSpots.push_back(site.Spot({-40.8F + 1.9F * float(column), 0, -80.8F - 2 * float(row)}, random.Range(0, 360)));
+      stock.penSpots.push_back(
+          site.Spot({-40.8F + 1.9F * float(column), 0, -80.8F - 2 * float(row)}, random.Range(0, 360)));
     }
   }
-  for (const float z : {-82.5F, -84.5F, -86.5F, -88.5F}) stock.penSpots.push_back(site.Spot({-28.8F, 0, z}, 90));
+  for (const float z : {-82.5F, -84.5F, -86.5F, -88.5F})
+    stock.penSpots.push_back(site.Spot({-28.8F, 0, z}, 90));
   for (size_t i = 0; i < stock.newCows.size(); ++i) {
     const float x = -42.4F + 1.15F * float(i);
     stock.newCows[i] = site.Spot({x, 0, -75.6F}, 0);
@@ -191,7 +200,7 @@ void Mine(const Site& site, Farm& farm) {
   struct Crag {
     Vec3 at, radii;
   };
-  constexpr Crag kCrags[] = {{{0, 0, -3.6F}, {4.4F, 6.2F, 3.2F}}, {{-3.2F, 0, -0.9F}, {2.1F, 4.2F, 2.1F}},
+  constexpr Crag kCrags[] = {{{0, 0, -3.6F}, {4.4F, 6.2F, 3.2F}},    {{-3.2F, 0, -0.9F}, {2.1F, 4.2F, 2.1F}},
                              {{3.2F, 0, -0.9F}, {2.1F, 3.6F, 2.1F}}, {{0, 2.7F, -1}, {2.6F, 1.9F, 1.5F}},
                              {{-4.9F, 0, 0.8F}, {1.2F, 1.5F, 1.2F}}, {{4.7F, 0, 0.9F}, {1.1F, 1.2F, 1}}};
   Rng random = site.Dice();
@@ -215,7 +224,8 @@ void Windmill(const Site& site, Farm& farm) {
   Object& sails = site.At(kWindmillHub).Child("Hub").AddChild("Sails");
   sails.Add<MeshRenderer>(BuildMesh([](const Pen& pen) { DrawWindmillSails(pen.DropsBelow(0.3F)); }));
   sails.Add<TurningSails>();
-  for (const Vec3 at : {Vec3{1.5F, 0, 2.5F}, Vec3{2.05F, 0, 2.1F}, Vec3{-1.6F, 0, 2.4F}}) Sack(site.Draw().At(at));
+  for (const Vec3 at : {Vec3{1.5F, 0, 2.5F}, Vec3{2.05F, 0, 2.1F}, Vec3{-1.6F, 0, 2.4F}})
+    Sack(site.Draw().At(at));
   farm.windmillDoor = site.Spot({0, 0, kWindmillRadius + 1.2F}, 180);
 }
 

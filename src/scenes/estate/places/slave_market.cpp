@@ -33,10 +33,12 @@ Cage BuildCage(const Site& site, size_t index) {
   const float panel = half.x - kCageDoorWidth / 2;
   for (const float side : {-1.F, 1.F}) {
     site.At({side * half.x, 0, 0}).Solid({0.1F, kCageSize.y, kCageSize.z}).SetLayer(Layer::kIgnoreRaycast);
-    site.At({side * (half.x - panel / 2), 0, half.z}).Solid({panel, kCageSize.y, 0.1F}).SetLayer(Layer::kIgnoreRaycast);
+    site.At({side * (half.x - panel / 2), 0, half.z})
+        .Solid({panel, kCageSize.y, 0.1F})
+        .SetLayer(Layer::kIgnoreRaycast);
   }
-  const Hinge door = HangDoor(site.At({-kCageDoorWidth / 2, 0.04F, half.z}), "cage" + std::to_string(index + 1), kLeaf,
-                              {kLeafSize.x, kWaist}, -100);
+  const Hinge door = HangDoor(site.At({-kCageDoorWidth / 2, 0.04F, half.z}),
+                              "cage" + std::to_string(index + 1), kLeaf, {kLeafSize.x, kWaist}, -100);
   AddSeeThroughBarrier(*door.leaf, Shape::Box({kLeafSize, 0.06F}, {kLeafSize / 2.F, 0}));
   return {door, site.Spot({0, 0, 0.35F}), site.Spot({0, 0, half.z + 0.8F}, 180)};
 }
@@ -67,7 +69,8 @@ void AuctionBlock(const Site& site, SlaveMarket& market) {
   back.Solid({kStage.x, 3, 0.2F});
   market.dealer = site.Spot({-0.8F, kStage.y, 0.2F});
   market.lot = site.Spot({0.6F, kStage.y, 0.2F});
-  market.onlookers = {site.Spot({-1, 0, 2.6F}, 165), site.Spot({0.2F, 0, 3.1F}, 180), site.Spot({1.3F, 0, 2.5F}, 205)};
+  market.onlookers = {site.Spot({-1, 0, 2.6F}, 165), site.Spot({0.2F, 0, 3.1F}, 180),
+                      site.Spot({1.3F, 0, 2.5F}, 205)};
 }
 
 }  // namespace

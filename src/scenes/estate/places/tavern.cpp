@@ -35,7 +35,9 @@ void UpperStorey(const Site& site) {
   HipRoof(pen.At({0, kHeight, 0}), {kSize.x, kSize.z}, 2.5F);
   pen.Around(4, [](const Pen& side, int i) {
     const Pen face = side.At({0, 0, (i % 2 ? kSize.x : kSize.z) / 2});
-    face.Colored(kTravertine).At({(i % 2 ? kSize.z : kSize.x) / 2 - 0.2F, 0, -0.2F}).Block({0.52F, kHeight, 0.52F});
+    face.Colored(kTravertine)
+        .At({(i % 2 ? kSize.z : kSize.x) / 2 - 0.2F, 0, -0.2F})
+        .Block({0.52F, kHeight, 0.52F});
     for (const float x : {-4.F, 4.F}) Window(face.At({x, 0.9F, 0}));
     if (i > 0) Window(face.At({0, 0.9F, 0}));
   });
@@ -75,7 +77,8 @@ void Frontage(const Site& site, TavernPlace& tavern) {
 void Bar(const Site& site, TavernPlace& tavern) {
   constexpr float kLength = 5.6F;
   const Site counter = site.At({0, 0, 2.3F});
-  Put(counter, {kLength, kCounterSection.y, kCounterSection.x}, [](const Pen& pen) { DrawCounter(pen, kLength); });
+  Put(counter, {kLength, kCounterSection.y, kCounterSection.x},
+      [](const Pen& pen) { DrawCounter(pen, kLength); });
   Rng random = site.Dice();
   for (const float x : {-1.1F, 1.1F}) DrawMeal(counter.Draw().At({x, kCounterSection.y, 0}), random);
   for (const float x : {-1.9F, 0.1F}) {
@@ -96,19 +99,22 @@ DiceTable BuildDiceTable(const Site& site) {
   constexpr float kFence = 0.3F;
   const Vec2 half = kDiceFeltSize / 2.F;
   const Vec2 outer = kDiceFeltSize + kDiceRimSection.x * 2;
-  DiceTable dice{.table = &Furnish(site, "DiceTable", {outer.x, kTableHeight - 0.02F, outer.y}, DrawDiceTable),
-                 .felt = &site.At({0, kTableHeight, 0}).Child("Felt"),
-                 .gambler = site.Spot({0, 0, -half.y - 0.65F}),
-                 .player = site.Spot({0, 0, half.y + 0.9F}, 180),
-                 .release = site.Spot({0, kTableHeight + 0.4F, 0.2F - half.y}),
-                 .throwView = ViewFrom(site, {0.9F, 1.85F, 1.9F}, {0, 1.05F, -0.6F}),
-                 .resultView = ViewFrom(site, {0.55F, 2.1F, 0}, {0, kTableHeight, 0})};
+  DiceTable dice{
+      .table = &Furnish(site, "DiceTable", {outer.x, kTableHeight - 0.02F, outer.y}, DrawDiceTable),
+      .felt = &site.At({0, kTableHeight, 0}).Child("Felt"),
+      .gambler = site.Spot({0, 0, -half.y - 0.65F}),
+      .player = site.Spot({0, 0, half.y + 0.9F}, 180),
+      .release = site.Spot({0, kTableHeight + 0.4F, 0.2F - half.y}),
+      .throwView = ViewFrom(site, {0.9F, 1.85F, 1.9F}, {0, 1.05F, -0.6F}),
+      .resultView = ViewFrom(site, {0.55F, 2.1F, 0}, {0, kTableHeight, 0})};
   dice.felt->SetLayer(Layer::kIgnoreRaycast);
   dice.felt->Add<Collider>(Shape::Box({outer.x, kSlab, outer.y}, {0, -kSlab / 2, 0}), ColliderRole::kMovable);
   for (const float side : {-1.F, 1.F}) {
     const float y = kFenceHeight / 2;
-    AddSeeThroughBarrier(*dice.felt, Shape::Box({kFence, kFenceHeight, outer.y}, {side * (half.x + kFence / 2), y, 0}));
-    AddSeeThroughBarrier(*dice.felt, Shape::Box({outer.x, kFenceHeight, kFence}, {0, y, side * (half.y + kFence / 2)}));
+    AddSeeThroughBarrier(*dice.felt,
+                         Shape::Box({kFence, kFenceHeight, outer.y}, {side * (half.x + kFence / 2), y, 0}));
+    AddSeeThroughBarrier(*dice.felt,
+                         Shape::Box({outer.x, kFenceHeight, kFence}, {0, y, side * (half.y + kFence / 2)}));
   }
   DrawRug(site.DrawGround(kWhite).At({0, 0.02F, 0}), {3, 4.2F}, kWallRed, kGold);
   return dice;
@@ -131,12 +137,16 @@ Alcove BuildAlcove(const Site& site, Vec2 size) {
 
   Object& curtain = site.At({0, kRail, -0.25F}).Child("Curtain");
   curtain.Hide();
-  curtain.Add<MeshRenderer>(BuildMesh([&](const Pen& cloth) { DrawCurtain(cloth.At({0, -kRail, 0}), {kOpening.x, kRail}, kWallRed); }));
-  return {site.Spot({0, 0, -1.1F}), site.Spot({0, 0, 0.9F}, 180), &curtain, ViewFrom(site, {-1.2F, 1.6F, 3.4F}, {0, 1.5F, 0})};
+  curtain.Add<MeshRenderer>(BuildMesh([&](const Pen& cloth) {
+    DrawCurtain(cloth.At({0, -kRail, 0}), {kOpening.x, kRail}, kWallRed);
+  }));
+  return {site.Spot({0, 0, -1.1F}), site.Spot({0, 0, 0.9F}, 180), &curtain,
+          ViewFrom(site, {-1.2F, 1.6F, 3.4F}, {0, 1.5F, 0})};
 }
 
 void Furnishings(const Site& site, TavernPlace& tavern) {
-  for (const Vec3 at : {Vec3{-4.9F, 0, 3.9F}, Vec3{-2.2F, 0, 3.4F}, Vec3{-2.6F, 0, -0.1F}}) LaidTable(site.At(at, at.z > 0 ? 90 : 0), tavern);
+  for (const Vec3 at : {Vec3{-4.9F, 0, 3.9F}, Vec3{-2.2F, 0, 3.4F}, Vec3{-2.6F, 0, -0.1F}})
+    LaidTable(site.At(at, at.z > 0 ? 90 : 0), tavern);
   const Site hearth = site.At({0.65F - kSide, 0, 0.2F}, 90);
   Put(hearth, kFurnaceSize + kUp, [](const Pen& pen) { DrawFurnace(pen, kSize.y - 0.3F); });
   tavern.drinkers[2] = hearth.Spot({0.9F, 0, 1.25F}, 200);
@@ -145,7 +155,8 @@ void Furnishings(const Site& site, TavernPlace& tavern) {
     DrawLampRing(pen.At(at + kUp * (kSize.y - 0.1F)), 1);
     SteadyLight(site.At(at + kUp * 2.5F), 8);
   }
-  for (const float z : {0.F, 3.4F}) DrawFresco(pen.At({kSide - 0.02F, 2.3F, z}).Turned(-90), {2.6F, 1.5F}, z > 0 ? kCypress : kWallRed);
+  for (const float z : {0.F, 3.4F})
+    DrawFresco(pen.At({kSide - 0.02F, 2.3F, z}).Turned(-90), {2.6F, 1.5F}, z > 0 ? kCypress : kWallRed);
   DrawFresco(pen.At({0.02F - kSide, 2.3F, 3.6F}).Turned(90), {2.6F, 1.5F}, kSea.Shaded(0.7F));
   DrawCrest(pen.At({1.3F, 2.6F, kBack + 0.05F}));
   for (const float x : {-4.4F, 4.4F}) Window(pen.At({x, 1.4F, -kBack}).Turned(180), {1, 1.1F});
@@ -178,8 +189,9 @@ TavernPlace BuildTavern(Object& parent) {
   tavern.insideDoor = VolumeOn(site.At({0, 0, kFront - 0.9F}), kSlab);
   tavern.outsideDoor = VolumeOn(site.At({0, 0, kFront + 0.5F}), kSlab);
   tavern.doorstep = site.Spot({0, 0, kFront + 2}, 180);
-  tavern.hostessRound = {site.Spot({1.2F, 0, 4}, -30), site.Spot({-0.3F, 0, 1.6F}, -90), site.Spot({2.2F, 0, 1.6F}, 90),
-                         site.Spot({1.4F, 0, -2.4F}), site.Spot({-3.8F, 0, 1.7F}, 90), site.Spot({2.6F, 0, -0.9F})};
+  tavern.hostessRound = {site.Spot({1.2F, 0, 4}, -30),    site.Spot({-0.3F, 0, 1.6F}, -90),
+                         site.Spot({2.2F, 0, 1.6F}, 90),  site.Spot({1.4F, 0, -2.4F}),
+                         site.Spot({-3.8F, 0, 1.7F}, 90), site.Spot({2.6F, 0, -0.9F})};
   return tavern;
 }
 

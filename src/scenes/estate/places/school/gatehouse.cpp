@@ -25,7 +25,9 @@ void Tower(const Site& site) {
   pen.Block(kTower);
   pen.Colored(kStone).Block({kTower.x + 0.2F, 0.4F, kTower.z + 0.2F}, 0.04F);
   pen.Colored(kWallRed).Block({kTower.x + 0.04F, 1.3F, kTower.z + 0.04F});
-  pen.Colored(kTravertine).At({0, kTower.y - 0.25F, 0}).Taper(Vec2(kTower.x + 0.04F), Vec2(kTower.x + 0.4F), 0.25F);
+  pen.Colored(kTravertine)
+      .At({0, kTower.y - 0.25F, 0})
+      .Taper(Vec2(kTower.x + 0.04F), Vec2(kTower.x + 0.4F), 0.25F);
   pen.Around(4, [&](const Pen& side, int i) {
     const Pen face = side.At({0, 0, kTower.z / 2});
     Ashlar(face.At({0, 1.4F, 0}), random, {kTower.x, 4}, 3);
@@ -55,7 +57,10 @@ void Pediment(const Pen& pen) {
 void Grille(const Pen& pen) {
   pen.Colored(kTimber).Box({kOpening.x, 0.2F, 0.26F});
   for (float roll = -72; roll <= 72; roll += 18) {
-    pen.Colored(kBronze).Only(Detail::kUpToMiddle).Rotated(0, 0, roll).Taper({0.14F, 0.05F}, {0.05F, 0.05F}, kOpening.x / 2);
+    pen.Colored(kBronze)
+        .Only(Detail::kUpToMiddle)
+        .Rotated(0, 0, roll)
+        .Taper({0.14F, 0.05F}, {0.05F, 0.05F}, kOpening.x / 2);
   }
   pen.Colored(kGold).At({0, 0.1F, -0.08F}).Rotated(90, 0, 0).Cylinder(0.34F, 0.16F, 10);
 }

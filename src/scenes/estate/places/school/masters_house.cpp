@@ -34,7 +34,8 @@ void UpperStorey(const Site& site) {
   GableRoof(pen.At({0, kUpper.y, 0}).Turned(90), {kUpper.z, kUpper.x}, 1.6F, kWallRed);
   const Pen front = pen.At({0, 0, kUpper.z / 2});
   for (const float x : {-2.2F, 0.F, 2.2F}) Window(front.At({x, 1, 0}), {0.8F, 1.25F});
-  for (const float x : {-3.35F, -1.1F, 1.1F, 3.35F}) front.Colored(kTravertine).At({x, 0, 0}).Block({0.34F, kUpper.y - 0.2F, 0.16F});
+  for (const float x : {-3.35F, -1.1F, 1.1F, 3.35F})
+    front.Colored(kTravertine).At({x, 0, 0}).Block({0.34F, kUpper.y - 0.2F, 0.16F});
   DrawCrest(front.At({0, kUpper.y + 0.68F, 0.04F}));
 }
 
@@ -62,7 +63,8 @@ void Decorate(const Site& site) {
   for (const float side : {-1.F, 1.F}) {
     DrawFresco(pen.At({side * (kSide - 0.02F), 2.55F, 0}).Turned(side * -90), {3.2F, 1.6F}, kCypress);
     Window(pen.At({side * 4.6F, 1.55F, -kBack}).Turned(180));
-    Put(site.At({side * 1.7F, 0, kBack + 0.25F}), {1.4F, 2, 0.4F}, [](const Pen& at) { DrawScrollCase(at, 1.3F); });
+    Put(site.At({side * 1.7F, 0, kBack + 0.25F}), {1.4F, 2, 0.4F},
+        [](const Pen& at) { DrawScrollCase(at, 1.3F); });
     Put(site.At({side * 2.8F, 0, kBack + 0.4F}), {0.3F, 1.5F, 0.3F}, DrawLampStand);
     SteadyLight(site.At({side * 2.8F, 2.3F, -0.8F}), 7, 0.8F);
     PottedShrub(site.At({side * (kSide - 0.5F), 0, -kBack - 0.5F}));
@@ -74,7 +76,8 @@ void Decorate(const Site& site) {
 }
 
 StorageChest PlaceChest(const Site& site, std::string name, Color wood, Color bands) {
-  Object& box = Furnish(site, std::move(name), kChestSize + kUp * 0.25F, [&](const Pen& pen) { DrawChest(pen, wood, bands); });
+  Object& box = Furnish(site, std::move(name), kChestSize + kUp * 0.25F,
+                        [&](const Pen& pen) { DrawChest(pen, wood, bands); });
   Object& hinge = box.AddChild("Hinge", {0, kChestSize.y, -kChestSize.z / 2});
   hinge.SetLocalRotation(Euler(0, 0, -90));
   Object& lid = hinge.AddChild("Lid");

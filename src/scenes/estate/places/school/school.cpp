@@ -134,15 +134,16 @@ void Greenery(const Site& site) {
   UmbrellaPine(site.At({-62.5F, 0, -35.6F}), 11);
   OliveTree(site.At({-30, 0, -34.8F}));
   OliveTree(site.At({-63.2F, 0, -61.5F}), 4.5F);
-  for (const Vec3 at : {Vec3{-57, 0, -37.2F}, Vec3{-57, 0, -52.8F}, Vec3{-49.2F, 0, -62.4F}, Vec3{-28.7F, 0, -27.8F},
-                        Vec3{-59.6F, 0, -27.6F}}) {
+  for (const Vec3 at : {Vec3{-57, 0, -37.2F}, Vec3{-57, 0, -52.8F}, Vec3{-49.2F, 0, -62.4F},
+                        Vec3{-28.7F, 0, -27.8F}, Vec3{-59.6F, 0, -27.6F}}) {
     Cypress(site.At(at), 7.5F);
   }
-  for (const Vec3 at : {Vec3{-28.4F, 0, -39.2F}, Vec3{-28.4F, 0, -50.8F}, Vec3{-64.4F, 0, -37.4F}, Vec3{-59.5F, 0, -37.4F},
-                        Vec3{-59.6F, 0, -62.5F}, Vec3{-28.5F, 0, -36.6F}}) {
+  for (const Vec3 at : {Vec3{-28.4F, 0, -39.2F}, Vec3{-28.4F, 0, -50.8F}, Vec3{-64.4F, 0, -37.4F},
+                        Vec3{-59.5F, 0, -37.4F}, Vec3{-59.6F, 0, -62.5F}, Vec3{-28.5F, 0, -36.6F}}) {
     Bush(site.At(at), 1, at.x > -40 ? kWallRed : kLinen);
   }
-  for (const Vec3 at : {Vec3{-61, 0, -35.5F}, Vec3{-31, 0, -36}, Vec3{-31, 0, -54}, Vec3{-54, 0, -55.5F}, Vec3{-53.5F, 0, -35.5F}}) {
+  for (const Vec3 at : {Vec3{-61, 0, -35.5F}, Vec3{-31, 0, -36}, Vec3{-31, 0, -54}, Vec3{-54, 0, -55.5F},
+                        Vec3{-53.5F, 0, -35.5F}}) {
     Weeds(site.At(at), {5, 4}, 14);
   }
 }
@@ -171,7 +172,8 @@ School BuildSchool(Object& parent) {
   school.staff = Portico(site.At({-35.2F, 0, -61.6F}));
   school.staff.doctore = site.Spot({-31.3F, 0, -48.3F}, 20);
   school.staff.camel = site.Spot({-30.4F, 0, -55.6F}, -20);
-  Put(site.At({-28.2F, 0, -54}, 90), {2, 0.55F, 0.7F}, [](const Pen& pen) { DrawTrough(pen, 2, kStone, kSea); });
+  Put(site.At({-28.2F, 0, -54}, 90), {2, 0.55F, 0.7F},
+      [](const Pen& pen) { DrawTrough(pen, 2, kStone, kSea); });
   Put(site.At({-28.3F, 0, -57}, 80), kBaleSize, DrawHayBale);
 
   const Site well = site.At({-30.7F, 0, -40.2F}, -120);
@@ -179,7 +181,8 @@ School BuildSchool(Object& parent) {
   school.bucket = well.Spot({-1.55F, 0, 0.5F});
 
   school.guardPosts = {gate.Spot({-2.9F, 0, 2}), gate.Spot({2.9F, 0, 2}), site.Spot({-48.2F, 0, -60.5F}, 45)};
-  school.guardRound = {site.Spot({-33, 0, -32}), site.Spot({-55, 0, -32}), site.Spot({-46, 0, -57}), site.Spot({-30, 0, -45})};
+  school.guardRound = {site.Spot({-33, 0, -32}), site.Spot({-55, 0, -32}), site.Spot({-46, 0, -57}),
+                       site.Spot({-30, 0, -45})};
   return school;
 }
 

@@ -24,7 +24,9 @@ constexpr Color kCinders = Rgb(0xBE8458);
 constexpr Color kRakedSand = Rgb(0xE6CD98);
 
 // At that heading from the middle and that far out, facing the middle.
-Site OnRing(const Site& yard, float heading, float radius) { return yard.Turned(heading).At({0, 0, radius}, 180); }
+Site OnRing(const Site& yard, float heading, float radius) {
+  return yard.Turned(heading).At({0, 0, radius}, 180);
+}
 
 void PaintRing(const Site& yard, Vec2 radii, float lift, Color color, int pieces = 32) {
   const float half = 180.F / float(pieces);
@@ -43,13 +45,15 @@ void PaintRing(const Site& yard, Vec2 radii, float lift, Color color, int pieces
 void PaintGround(const Site& yard) {
   PaintRing(yard, {0, kTrackInside}, 0.012F, kRakedSand);
   PaintRing(yard, {kTrackInside, kTrackOutside}, 0.012F, kCinders);
-  for (const float edge : {kTrackInside, kTrackOutside}) PaintRing(yard, {edge - 0.14F, edge + 0.14F}, 0.03F, kTravertine);
+  for (const float edge : {kTrackInside, kTrackOutside})
+    PaintRing(yard, {edge - 0.14F, edge + 0.14F}, 0.03F, kTravertine);
   PaintRing(yard, {9.27F, 9.33F}, 0.024F, kLinen);
   PaintRing(yard, {3.3F, 3.45F}, 0.024F, kWallRed, 24);
   PaintRing(yard, {0, 1.4F}, 0.024F, kTravertine, 16);
   PaintRing(yard, {1.15F, 1.28F}, 0.032F, kWallRed, 16);
   yard.DrawGround(kWallRed).At({0, 0.032F, 0}).Around(8, [](const Pen& ray, int i) {
-    ray.Colored(i % 2 ? kBronze : kWallRed).Face({{0, 0, 0}, {-0.16F, 0, 0.4F}, {0, 0, i % 2 ? 0.8F : 1.08F}, {0.16F, 0, 0.4F}});
+    ray.Colored(i % 2 ? kBronze : kWallRed)
+        .Face({{0, 0, 0}, {-0.16F, 0, 0.4F}, {0, 0, i % 2 ? 0.8F : 1.08F}, {0.16F, 0, 0.4F}});
   });
 }
 
@@ -86,8 +90,10 @@ TrainingYard BuildTrainingYard(const Site& site) {
   for (size_t i = 0; i < 4; ++i) {
     const std::string slot = "Slot" + std::to_string(i + 1);
     const float heading = 28 * (float(i) - 1.5F);
-    yard.strength[i] = PlaceForPieces<StrengthPiece>(OnRing(site, heading, kPieceRing), "Strength" + slot, kStrengthPieceCount, kWallRed);
-    yard.defense[i] = PlaceForPieces<DefensePiece>(OnRing(site, 180 + heading, kPieceRing), "Defense" + slot, kDefensePieceCount, kSea);
+    yard.strength[i] = PlaceForPieces<StrengthPiece>(OnRing(site, heading, kPieceRing), "Strength" + slot,
+                                                     kStrengthPieceCount, kWallRed);
+    yard.defense[i] = PlaceForPieces<DefensePiece>(OnRing(site, 180 + heading, kPieceRing), "Defense" + slot,
+                                                   kDefensePieceCount, kSea);
     yard.vitality[i] = StandingPlace(OnRing(site, kMatHeadings[i], kMatRing), "Vitality" + slot,
                                      [&](const Pen& pen) { DrawExerciseMat(pen, kMatColors[i]); });
     const Site sill = OnRing(site, 300 + 6 * float(i), i % 2 ? 8.75F : 9.85F).Turned(-90);
@@ -103,7 +109,8 @@ TrainingYard BuildTrainingYard(const Site& site) {
   }
   for (const float heading : {0.F, 56.F, 124.F, 180.F, 236.F, 304.F}) {
     const Color pennant = std::cos(Radians(heading)) > 0 ? kWallRed : kSea;
-    Put(OnRing(site, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F}, [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
+    Put(OnRing(site, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F},
+        [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
   }
   for (const float heading : {52.F, 128.F, 232.F, 308.F}) {
     const Site edge = OnRing(site, heading, kTrackOutside + 0.9F);

@@ -1,0 +1,116 @@
+#include "art/ships/ships.h"
+#include "art/training/training_pieces.h"
+#include "exhibit.h"
+#include "scenes/estate/places/farm.h"
+#include "scenes/estate/places/school.h"
+#include "scenes/estate/places/slave_market.h"
+#include "scenes/estate/places/tavern.h"
+#include "scenes/menu/menu_set.h"
+
+namespace lanista::gallery {
+namespace {
+
+using namespace scenes;
+
+enum class Progress : uint8_t { kNewGame, kBuilding, kFinished };
+
+void Advance(const BuildingSite& site, Progress progress) {
+  site.construction->SetActive(progress == Progress::kBuilding);
+  site.building->SetActive(progress == Progress::kFinished);
+}
+
+void Open(const Hinge& hinge) { hinge.leaf->SetLocalRotation(Yaw(hinge.openYaw)); }
+
+Build SchoolAndFarm(Progress progress) {
+  return [progress](World& world) {
+    const School school = BuildSchool(world.Root());
+    const Farm farm = BuildFarm(world.Root());
+    Open(BuildSlaveMarket(world.Root()).cages[1].door);
+    for (const Hut& shed : school.sheds) Advance(shed, progress);
+    for (const BuildingSite& site : std::initializer_list<BuildingSite>{
+             school.toilet, school.forge, school.house.secondChest, farm.barn, farm.woodshed,
+             BuildMarketCart(world.Root(), {{-20, 0, -39}, 180})}) {
+      Advance(site, progress);
+    }
+    if (progress != Progress::kFinished) return;
+    for (const Hinge& hinge : {school.house.chest.lid, school.sheds[1].door, school.toilet.door}) Open(hinge);
+    for (size_t i = 0; i < 4; ++i) {
+      school.yard.strength[i].pieces[i + 1]->Show();
+      school.yard.defense[i].pieces[i]->Show();
+    }
+  };
+}
+
+const View kYard{"yard", {-30, 1.7F, -45.5F}, {-45, 2, -44}};
+const View kSheds{"sheds", {-58.5F, 1.7F, -37}, {-54, 1.5F, -28}, 70};
+const View kForge{"forge", {-51, 1.7F, -54}, {-55, 1.8F, -61}};
+const View kBarn{"barn", {-44.5F, 1.7F, -78}, {-29, 2.4F, -86}};
+const View kChests{"chests", {-59.5F, 1.7F, -45}, {-63.5F, 1, -50}};
+const View kCart{"cart", {-22, 1.7F, -44}, {-19, 1.5F, -38}};
+
+const Wing kEstate([](Exhibits& all) {
+  all.push_back({.name = "school-new",
+                 .build = SchoolAndFarm(Progress::kNewGame),
+                 .views = {kYard,
+                           kSheds,
+                           {"porch", {-55.3F, 1.7F, -45}, {-30, 2.5F, -46}},
+                           {"house", {-48, 1.7F, -42}, {-60, 3.4F, -45}},
+                           {"room", {-58.9F, 1.7F, -45.6F}, {-65, 1.3F, -43}, 70},
+                           {"portico", {-39, 1.7F, -53}, {-35, 1.8F, -62}},
+                           {"well", {-36, 1.7F, -44}, {-28, 2.4F, -41}},
+                           {"mess", {-54, 1.7F, -53}, {-62, 1.5F, -57}},
+                           {"above", {-15, 38, -20}, {-46, 0, -58}}}});
+  all.push_back({.name = "school-building",
+                 .build = SchoolAndFarm(Progress::kBuilding),
+                 .views = {kSheds, kForge, kBarn, kChests}});
+  all.push_back({.name = "school-finished",
+                 .build = SchoolAndFarm(Progress::kFinished),
+                 .views = {kYard,
+                           kSheds,
+                           kForge,
+                           kChests,
+                           kCart,
+                           {"pieces", {-45, 1.7F, -46}, {-42, 1.5F, -38}},
+                           {"corner", {-29, 1.7F, -58}, {-55, 1.7F, -38}}},
+                 .warmUp = 0.1F});
+  all.push_back({.name = "school-market",
+                 .build = [](World& world) { BuildSchool(world.Root()), BuildSlaveMarket(world.Root()); },
+                 .views = {{"street", {-11, 1.7F, -45}, {-27, 3, -45}},
+                           {"north", {-24, 1.7F, -45}, {-18, 1.8F, -35}},
+                           {"south", {-22, 1.7F, -46}, {-20, 1.5F, -52}}}});
+  all.push_back({.name = "school-farm",
+                 .build = SchoolAndFarm(Progress::kFinished),
+                 .views = {kBarn,
+                           {"lane", {-46, 1.7F, -66}, {-46, 3, -98}},
+                           {"stand", {-46, 1.7F, -68}, {-38, 1.5F, -70}},
+                           {"cottage", {-47, 1.7F, -69.5F}, {-60, 2, -72}},
+                           {"woodshed", {-55, 1.7F, -78}, {-64, 1.5F, -84}},
+                           {"mine", {-53, 1.7F, -93.5F}, {-62, 2, -98}},
+                           {"mill", {-48, 1.7F, -85}, {-42, 4.5F, -98}},
+                           {"back", {-43, 1.7F, -94.5F}, {-48, 2, -64}}}});
+  all.push_back({.name = "school-tavern",
+                 .build = [](World& world) { BuildTavern(world.Root()); },
+                 .views = {{"front", {13, 1.7F, -43}, {27, 3.4F, -40}},
+                           {"room", {27.4F, 1.7F, -39.6F}, {38, 1.5F, -41}, 70},
+                           {"bar", {32.5F, 1.7F, -40}, {36, 1.4F, -45}},
+                           {"dice", {28, 1.7F, -37.5F}, {36, 1.1F, -35.5F}},
+                           {"door", {35, 1.7F, -38.5F}, {28, 1.4F, -43}, 70}},
+                 .floor = true});
+  all.push_back({.name = "school-menu",
+                 .build = [](World& world) { BuildMenuSet(world.Root()); },
+                 .views = {{"gate", {-13.25F, 1.6F, -47.6F}, {-27.25F, 3.7F, -47.9F}}}});
+
+  std::vector<MeshPtr> pieces;
+  for (size_t i = 0; i < art::kStrengthPieceCount; ++i)
+    pieces.push_back(TrainingPieceMesh(art::StrengthPiece(i)));
+  for (size_t i = 0; i < art::kDefensePieceCount; ++i)
+    pieces.push_back(TrainingPieceMesh(art::DefensePiece(i)));
+  all.push_back({.name = "school-pieces", .cells = MeshCells(pieces)});
+  std::vector<MeshPtr> ships;
+  for (int rank = 0; rank < art::kShipCount; ++rank) ships.push_back(art::ShipMesh(rank));
+  all.push_back(
+      {.name = "school-ships", .views = {{"side", {17, 5, 13}, {0, 4, 0}, 50}}, .cells = MeshCells(ships)});
+});
+
+}  // namespace
+}  // namespace lanista::gallery
