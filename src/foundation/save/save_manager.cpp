@@ -1,0 +1,83 @@
+#include "foundation/save/save_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "foundation/energy_manager.h"
+#include "foundation/keys.h"
+#include "player/panels/player_controller.h"
+
+namespace lanista {
+namespace {
+
+struct StartingStock {
+  FloatKey key;
+  int least;
+  int most;
+};
+
+constexpr StartingStock kStartingStocks[] = {
+    {keys::kIron, 1, 3}, {keys::kNail, 1, 5}, {keys::kWood, 1, 14}, {keys::kMoney, 2000, 2499},
+    {keys::kWater, 15, 19}, {keys::kFood, 15, 19}, {keys::kWine, 5, 6}, {keys::kMilk, 1, 5},
+    {keys::kWorms, 4, 5}, {keys::kWool, 4, 5}, {keys::kEggs, 4, 5}};
+
+}  // namespace
+
+void SaveManager::OnFirstFrame() {
+  GetWorld().SetTimeScale(1);
+  if (Store().Get(keys::kGameAlreadyStart) > 5) {
+    CallLater(&SaveManager::LoadGame, 1);
+  } else {
+    BeginNewGame();
+  }
+}
+
+void SaveManager::BeginNewGame() {
+  Store().Set(keys::kSensitivity, 3);
+  Store().Set(keys::kTournamentDay, 4);
+  Store().Set(keys::kEnergy, EnergyManager::kFull);
+  EnergyManager::Instance->energy = EnergyManager::kFull;
+  for (const StartingStock& stock : kStartingStocks) {
+    Store().Set(stock.key, float(Random().IntInclusive(stock.least, stock.most)));
+  }
+  for (const IntKey good : {keys::kFabric, keys::kOliveOil, keys::kSalt}) Store().Set(good, Random().IntInclusive(4, 5));
+  // Here and not with the first save: a game left within two seconds would have lost its rod.
+  Store().Set(keys::kFishingRodDuration, 20);
+  Store().Set(keys::kGameAlreadyStart, 50);
+
+  PlayerController::Instance->ShowPanel(*infoPanel);
+  CallLater(&SaveManager::firstsavegame, 2);
+}
+
+void SaveManager::CloseInfoPanel() {
+  infoPanel->Hide();
+  PlayerController::Instance->WalkAgain();
+  EnergyManager::Instance->ShowEnergyPanel();
+}
+
+void SaveManager::firstsavegame() { SaveGame(true); }
+
+void SaveManager::SaveGame(bool firstSave) {
+  EnergyManager::Instance->energy = EnergyManager::kFull;
+  Store().Set(keys::kEnergy, EnergyManager::kFull);
+  WriteRecords();
+  StartRoutine(GameSavedRoutine(firstSave));
+}
+
+void SaveManager::WriteRecords() {
+}
+
+Routine SaveManager::GameSavedRoutine(bool firstSave) {
+  gameSavedAnim->SetBool("on", true);
+  co_await Seconds(1);
+  if (!firstSave) EnergyManager::Instance->ShowEnergyPanel();
+  co_await Seconds(1);
+  gameSavedAnim->SetBool("on", false);
+}
+
+void SaveManager::LoadGame() {
+  EnergyManager::Instance->energy = Store().Get(keys::kEnergy);
+  EnergyManager::Instance->ShowEnergyPanel();
+}
+
+}  // namespace lanista

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace lanista {
+
+class Animator;
+
+// Begins a new game or loads the saved one, and writes the nightly save. Money, materials and flags need
+// neither: whoever changes one stores it at once.
+class SaveManager : public Manager<SaveManager> {
+ public:
+  void SaveGame(bool firstSave);
+  // The records of gladiators, animals, cells and the family, without the banner.
+  void WriteRecords();
+  void LoadGame();
+  void CloseInfoPanel();
+
+  void OnFirstFrame() override;
+
+  Wire<Animator> gameSavedAnim{this, "gameSavedAnim"};
+  Wire<Object> infoPanel{this, "infoPanel"};
+
+ private:
+  void BeginNewGame();
+  void firstsavegame();
+  Routine GameSavedRoutine(bool firstSave);
+};
+
+}  // namespace lanista

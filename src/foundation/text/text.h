@@ -1,0 +1,24 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace lanista {
+
+// Something the player reads, known by its English wording: "Quest Completed"_t.
+// Its eight translations stand in assets/text/, and a test fails when one is missing.
+struct Text {
+  std::string_view english;
+
+  bool operator==(const Text&) const = default;
+};
+
+constexpr Text operator""_t(const char* english, size_t length) { return {{english, length}}; }
+
+// In the chosen language.
+std::string_view Tr(Text text);
+// With {0}, {1} and so on filled in: Tr("Day {0}"_t, {Plain(day)}).
+std::string Tr(Text text, std::initializer_list<std::string_view> values);
+
+}  // namespace lanista

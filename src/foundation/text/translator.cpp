@@ -1,0 +1,33 @@
+#include "foundation/text/translator.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
+
+namespace lanista {
+
+std::string_view Tr(Text text) { return Translator::Instance->Translate(text); }
+
+std::string Tr(Text text, std::initializer_list<std::string_view> values) {
+  const std::string_view pattern = Tr(text);
+  std::string filled;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const bool isBlank = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+    const size_t index = isBlank ? size_t(pattern[i + 1] - '0') : values.size();
+    if (index < values.size()) {
+      filled += values.begin()[index];
+      i += 2;
+    } else {
+      filled += pattern[i];
+    }
+  }
+  return filled;
+}
+
+void TxtTranslator::OnFrame() {
+  const Language language = Translator::Instance->Chosen().value_or(Language::kEnglish);
+  if (language_ == language) return;
+  language_ = language;
+  Owner().Get<Label>()->SetText(Tr({english_}));
+}
+
+}  // namespace lanista

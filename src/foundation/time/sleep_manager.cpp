@@ -1,0 +1,61 @@
+#include "foundation/time/sleep_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "foundation/messages/messages.h"
+#include "foundation/quests/quest_steps.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/time/game_timer.h"
+#include "foundation/time/timer_panel.h"
+#include "player/panels/player_controller.h"
+
+namespace lanista {
+
+void SleepManager::SleepTime() {
+  if (std::exchange(sleepRoutine_, true)) return;
+  StartRoutine(Sleep());
+}
+
+void SleepManager::FadeOn() { fader->SetBool("on", true); }
+
+void SleepManager::FadeOff() { fader->SetBool("on", false); }
+
+Routine SleepManager::Sleep() {
+  FadeOn();
+  co_await Seconds(1.1F);
+  BeginMorning();
+  RunDailyResets();
+  WarnOfShortages();
+  // In the same frame, so that a game ended before dawn is never half a night ahead of its records.
+  SaveManager::Instance->WriteRecords();
+  co_await Seconds(1);
+  SaveManager::Instance->SaveGame(false);
+  WakeUp();
+}
+
+void SleepManager::BeginMorning() {
+  Store().Add(keys::kGameDay, 1);
+  GameTimer::Instance->game_Day = Store().Get(keys::kGameDay);
+  GameTimer::Instance->game_Time = Random().Range(9, 9.3F);
+}
+
+void SleepManager::RunDailyResets() {
+  timerPanel->SleepTimer();
+}
+
+void SleepManager::WarnOfShortages() {
+  const auto warnIfOut = [this](FloatKey stock, Text tip) {
+    if (Store().Get(stock) <= 0) ShowTip(tip, float(Random().IntInclusive(5, 9)));
+  };
+  warnIfOut(keys::kWater, "We have no water left. Everyone's morale is broken"_t);
+  warnIfOut(keys::kFood, "We have no food left. Everyone's morale is broken"_t);
+}
+
+void SleepManager::WakeUp() {
+  FadeOff();
+  PlayerController::Instance->WalkAgain();
+  sleepRoutine_ = false;
+  quest::kSleep.Complete(Store());
+}
+
+}  // namespace lanista

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace lanista {
+
+class Animator;
+class TimerPanel;
+
+// Ends the day: everything that happens overnight happens here, in one fixed order.
+class SleepManager : public Manager<SleepManager> {
+ public:
+  // The caller has frozen the player. Ignored while he is already asleep.
+  void SleepTime();
+  void FadeOn();
+  void FadeOff();
+
+  Wire<TimerPanel> timerPanel{this, "timerPanel"};
+  Wire<Animator> fader{this, "fader"};
+
+ private:
+  Routine Sleep();
+  void BeginMorning();
+  void RunDailyResets();
+  void WarnOfShortages();
+  void WakeUp();
+
+  bool sleepRoutine_ = false;
+};
+
+}  // namespace lanista

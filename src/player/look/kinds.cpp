@@ -1,0 +1,45 @@
+#include "player/look/kinds.h"
+
+#include "player/look/actions/house_actions.h"
+
+namespace lanista {
+namespace {
+
+using Player = PlayerController;
+
+constexpr Text kChestPrompt = "Press \"E\" to open the chest"_t;
+constexpr Text kMarketPrompt = "Press \"E\" to market "_t;
+constexpr Text kDoorPrompt = "Press \"E\" to open the door!"_t;
+
+// clang-format off
+constexpr Kind kKinds[] = {
+    {"chest", kChestPrompt, &Player::chestPanel, {}, {}, OpenFirstChest},
+    {"chest2", kChestPrompt, &Player::chestPanel2, {}, {}, OpenSecondChest},
+    {"alchemist", "Press \"E\" to interact alchemist "_t, &Player::alchemistpanel},
+    {"warsign", "Press \"E\" to interact signboard "_t, &Player::signCamera, {}, {}, ViewSignBoard},
+    {"shipofficer", "Press \"E\" to interact ship officer "_t, &Player::shipOfficerPanel},
+    {"foodbasket", "Press \"E\" to interact food market "_t, &Player::foodBasketPanel},
+    {"waterbarrel", "Press \"E\" to interact water market "_t, &Player::waterPanel},
+    {"winebarrel", "Press \"E\" to interact wine market "_t, &Player::winePanel},
+    {"nailman", kMarketPrompt, &Player::nailManPanel},
+    {"windmill", "Press \"E\" to open Windmill "_t, &Player::windMillPanel},
+    {"goodsman", kMarketPrompt, &Player::goodsManPanel},
+    {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
+    {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},
+    {"feces", "Can be cleaned with water"_t},
+    {"door", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
+    {"arenadoor", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
+    {"cagedoor", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
+};
+// clang-format on
+
+}  // namespace
+
+const Kind* KindOf(const Object& thing) {
+  for (const Kind& kind : kKinds) {
+    if (kind.tag == thing.Tag()) return &kind;
+  }
+  return nullptr;
+}
+
+}  // namespace lanista
