@@ -4,7 +4,9 @@
 
 namespace lanista {
 
-void AudioManager::PlaySfx(const SoundPtr& clip, float volume, float delay) { StartRoutine(Delay(clip, volume, delay)); }
+void AudioManager::PlaySfx(const SoundPtr& clip, float volume, float delay) {
+  StartRoutine(Delay(clip, volume, delay));
+}
 
 Routine AudioManager::Delay(SoundPtr clip, float volume, float delay) {
   co_await Seconds(delay);

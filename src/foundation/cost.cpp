@@ -11,8 +11,10 @@ struct Share {
   float Cost::*amount;
 };
 
-constexpr std::array<Share, 4> kShares{
-    {{keys::kMoney, &Cost::money}, {keys::kNail, &Cost::nail}, {keys::kWood, &Cost::wood}, {keys::kIron, &Cost::iron}}};
+constexpr std::array<Share, 4> kShares{{{keys::kMoney, &Cost::money},
+                                        {keys::kNail, &Cost::nail},
+                                        {keys::kWood, &Cost::wood},
+                                        {keys::kIron, &Cost::iron}}};
 
 }  // namespace
 

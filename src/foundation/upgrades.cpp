@@ -12,7 +12,9 @@ std::string NameOf(int node) { return "doctorebutton" + Plain(node); }
 
 }  // namespace
 
-bool HasUpgrade(const SettingsStore& store, int node) { return store.Get(StringKey{NameOf(node)}) == kBought; }
+bool HasUpgrade(const SettingsStore& store, int node) {
+  return store.Get(StringKey{NameOf(node)}) == kBought;
+}
 
 void GrantUpgrade(SettingsStore& store, int node) { store.Set(StringKey{NameOf(node)}, kBought); }
 

@@ -37,7 +37,8 @@ DataNode DataNode::Load(const std::string& path) {
   try {
     return DataReader{std::make_shared<const std::string>(path)}.Read(toml::parse_file(path), {});
   } catch (const toml::parse_error& error) {
-    throw std::runtime_error(path + ":" + std::to_string(error.source().begin.line) + ": " + std::string(error.description()));
+    throw std::runtime_error(path + ":" + std::to_string(error.source().begin.line) + ": " +
+                             std::string(error.description()));
   }
 }
 
@@ -61,7 +62,9 @@ const DataNode* DataNode::Find(std::string_view key) const {
   return nullptr;
 }
 
-const std::vector<DataNode>& DataNode::Items() const { return As<std::vector<DataNode>>("a list or a table"); }
+const std::vector<DataNode>& DataNode::Items() const {
+  return As<std::vector<DataNode>>("a list or a table");
+}
 
 int DataNode::AsInt() const {
   const double value = As<double>("a whole number");
@@ -86,7 +89,8 @@ float DataNode::OptionalFloat(std::string_view key) const {
 
 void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
   for (const DataNode& item : Items()) {
-    if (std::find(keys.begin(), keys.end(), item.key_) == keys.end()) item.Fail(item.key_ + " is not known here");
+    if (std::find(keys.begin(), keys.end(), item.key_) == keys.end())
+      item.Fail(item.key_ + " is not known here");
   }
 }
 

@@ -25,7 +25,9 @@ void HoverTooltipManager::OnFrame() {
   }
 }
 
-void HoverTooltip::OnPointerEnter() { HoverTooltipManager::Instance->OpenHoverTooltip(Tr(tooltipMessage), yOffSet, xOffSet); }
+void HoverTooltip::OnPointerEnter() {
+  HoverTooltipManager::Instance->OpenHoverTooltip(Tr(tooltipMessage), yOffSet, xOffSet);
+}
 
 void HoverTooltip::OnPointerExit() { HoverTooltipManager::Instance->CloseHoverTooltip(); }
 

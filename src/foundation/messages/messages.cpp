@@ -8,7 +8,8 @@ namespace lanista {
 void Warn(Text text, Lasting seconds) {
   const std::optional<Language> language = Translator::Instance->Chosen();
   if (!language) return;
-  WarningTooltipManager::Instance->WarningToolOn(Tr(text), language == Language::kEnglish ? seconds.english : seconds.others);
+  WarningTooltipManager::Instance->WarningToolOn(
+      Tr(text), language == Language::kEnglish ? seconds.english : seconds.others);
 }
 
 void ShowTip(Text text, float delay) {

@@ -11,7 +11,8 @@ struct QuestStep {
   int onlyDuringQuest = 0;
 
   void Complete(SettingsStore& store) const {
-    if (onlyDuringQuest == 0 || store.Get(keys::kQuestNumber) == onlyDuringQuest) store.Set(flag, "completed");
+    if (onlyDuringQuest == 0 || store.Get(keys::kQuestNumber) == onlyDuringQuest)
+      store.Set(flag, "completed");
   }
   bool IsComplete(const SettingsStore& store) const { return store.Get(flag) == "completed"; }
 };

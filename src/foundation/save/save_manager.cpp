@@ -17,9 +17,9 @@ struct StartingStock {
 };
 
 constexpr StartingStock kStartingStocks[] = {
-    {keys::kIron, 1, 3}, {keys::kNail, 1, 5}, {keys::kWood, 1, 14}, {keys::kMoney, 2000, 2499},
-    {keys::kWater, 15, 19}, {keys::kFood, 15, 19}, {keys::kWine, 5, 6}, {keys::kMilk, 1, 5},
-    {keys::kWorms, 4, 5}, {keys::kWool, 4, 5}, {keys::kEggs, 4, 5}};
+    {keys::kIron, 1, 3},    {keys::kNail, 1, 5},   {keys::kWood, 1, 14}, {keys::kMoney, 2000, 2499},
+    {keys::kWater, 15, 19}, {keys::kFood, 15, 19}, {keys::kWine, 5, 6},  {keys::kMilk, 1, 5},
+    {keys::kWorms, 4, 5},   {keys::kWool, 4, 5},   {keys::kEggs, 4, 5}};
 
 }  // namespace
 
@@ -40,7 +40,8 @@ void SaveManager::BeginNewGame() {
   for (const StartingStock& stock : kStartingStocks) {
     Store().Set(stock.key, float(Random().IntInclusive(stock.least, stock.most)));
   }
-  for (const IntKey good : {keys::kFabric, keys::kOliveOil, keys::kSalt}) Store().Set(good, Random().IntInclusive(4, 5));
+  for (const IntKey good : {keys::kFabric, keys::kOliveOil, keys::kSalt})
+    Store().Set(good, Random().IntInclusive(4, 5));
   // Here and not with the first save: a game left within two seconds would have lost its rod.
   Store().Set(keys::kFishingRodDuration, 20);
   Store().Set(keys::kGameAlreadyStart, 50);
@@ -64,8 +65,7 @@ void SaveManager::SaveGame(bool firstSave) {
   StartRoutine(GameSavedRoutine(firstSave));
 }
 
-void SaveManager::WriteRecords() {
-}
+void SaveManager::WriteRecords() {}
 
 Routine SaveManager::GameSavedRoutine(bool firstSave) {
   gameSavedAnim->SetBool("on", true);

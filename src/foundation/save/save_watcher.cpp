@@ -10,9 +10,10 @@ namespace lanista {
 void SaveWatcher::OnFrame() {
   const SettingsStore::Notice notice = Store().TakeNotice();
   if (notice == SettingsStore::Notice::kNone) return;
-  saveNoticeTxt->SetText(Tr(notice == SettingsStore::Notice::kWriteFailed
-      ? "The game could not be saved. Free some space: it will keep trying."_t
-      : "The saved game could not be read. Its file was kept under another name."_t));
+  saveNoticeTxt->SetText(
+      Tr(notice == SettingsStore::Notice::kWriteFailed
+             ? "The game could not be saved. Free some space: it will keep trying."_t
+             : "The saved game could not be read. Its file was kept under another name."_t));
   saveNotice->Show();
   CallLater([this] { saveNotice->Hide(); }, 12);
 }

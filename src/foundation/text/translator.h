@@ -13,7 +13,9 @@ namespace lanista {
 class Translator : public Manager<Translator> {
  public:
   std::optional<Language> Chosen() const { return StoredLanguage(Store()); }
-  std::string_view Translate(Text text) const { return book_.Translate(text, Chosen().value_or(Language::kEnglish)); }
+  std::string_view Translate(Text text) const {
+    return book_.Translate(text, Chosen().value_or(Language::kEnglish));
+  }
 
  private:
   const Phrasebook& book_ = Phrasebook::OfGame();

@@ -18,9 +18,7 @@ void GameTimer::OnFrame() {
   ShowTime();
 }
 
-void GameTimer::StrikeHour(int hour) {
-  game_Time = float(hour);
-}
+void GameTimer::StrikeHour(int hour) { game_Time = float(hour); }
 
 // A time with fewer than two decimals, such as the stroke of the hour, leaves the label as it is.
 void GameTimer::ShowTime() {

@@ -39,9 +39,7 @@ void SleepManager::BeginMorning() {
   GameTimer::Instance->game_Time = Random().Range(9, 9.3F);
 }
 
-void SleepManager::RunDailyResets() {
-  timerPanel->SleepTimer();
-}
+void SleepManager::RunDailyResets() { timerPanel->SleepTimer(); }
 
 void SleepManager::WarnOfShortages() {
   const auto warnIfOut = [this](FloatKey stock, Text tip) {

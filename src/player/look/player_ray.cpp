@@ -20,7 +20,9 @@ Object* PlayerRay::Look() const {
 }
 
 // A frozen player is behind a panel or watching a fight, where the same key may mean something else.
-bool PlayerRay::Interacts() const { return !PlayerController::Instance->freezed && Input().ButtonDown("interact"); }
+bool PlayerRay::Interacts() const {
+  return !PlayerController::Instance->freezed && Input().ButtonDown("interact");
+}
 
 void PlayerRay::Offer(Text prompt) {
   CrosshairManager::Instance->CrosshairSetBig();
@@ -63,7 +65,8 @@ void PlayerRay::Regard(Object& thing) {
 void PlayerRay::RegardKind(const Kind& kind, Object& thing) {
   PlayerController& player = *PlayerController::Instance;
   Object* panel = kind.panel ? (player.*kind.panel).Get() : nullptr;
-  const bool engaged = (panel && panel->IsShown()) || !PlayerCameraController::Instance->playerCameraIsActive();
+  const bool engaged =
+      (panel && panel->IsShown()) || !PlayerCameraController::Instance->playerCameraIsActive();
 
   SwitchOutline(thing.Get<Outline>());
   if (normalOutline_) normalOutline_->SetEnabled(!engaged);

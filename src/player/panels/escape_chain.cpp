@@ -31,7 +31,8 @@ void By(Player& player) {
 // The first rule whose object is shown applies.
 constexpr EscapeRule kEscapeChain[] = {
     {PanelOf<&Player::gladiatorPanel>, By<&Player::CloseGladiatorPanel>},
-    {[](const Player& player) -> Object& { return player.timerPanel->Owner(); }, By<&Player::CloseTimerPanel>},
+    {[](const Player& player) -> Object& { return player.timerPanel->Owner(); },
+     By<&Player::CloseTimerPanel>},
     {PanelOf<&Player::duelPanel>, By<&Player::CloseDuelPanel>, false},
     {PanelOf<&Player::tournamentPanel>, By<&Player::CloseTournamentPanel>, false},
     {PanelOf<&Player::signCamera>, [](Player&) { PlayerRay::Instance->SignBoardClose(); }, false},
@@ -88,9 +89,10 @@ bool PlayerController::CloseForemostPanel() {
 }
 
 bool PlayerController::IsBagBlocked() const {
-  return fishingPanel->IsShown() || std::any_of(std::begin(kEscapeChain), std::end(kEscapeChain), [this](const EscapeRule& rule) {
-    return rule.blocksBag && rule.shown(*this).IsShown();
-  });
+  return fishingPanel->IsShown() ||
+         std::any_of(std::begin(kEscapeChain), std::end(kEscapeChain), [this](const EscapeRule& rule) {
+           return rule.blocksBag && rule.shown(*this).IsShown();
+         });
 }
 
 void PlayerController::ToggleBag() {

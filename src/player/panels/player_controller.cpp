@@ -18,7 +18,8 @@ void PlayCloseSound() { PlaySfx(Clips().panelClose, 0.75F); }
 }  // namespace
 
 void PlayerController::OnFrame() {
-  if (Input().ButtonDown("timepanel") && !freezed && PlayerCameraController::Instance->playerCameraIsActive()) {
+  if (Input().ButtonDown("timepanel") && !freezed &&
+      PlayerCameraController::Instance->playerCameraIsActive()) {
     ShowPanel(timerPanel->Owner());
   }
   if (Input().ButtonDown("backpackbtn")) ToggleBag();
@@ -77,9 +78,7 @@ void PlayerController::CloseOptionsPanel() {
   GetWorld().SetTimeScale(1);
 }
 
-void PlayerController::CloseDungeonPanelButton() {
-  Close(*dungeonPanel);
-}
+void PlayerController::CloseDungeonPanelButton() { Close(*dungeonPanel); }
 
 void PlayerController::CloseTimerPanel() {
   if (!timerPanel->timerOn) Close(timerPanel->Owner());
@@ -111,8 +110,6 @@ void PlayerController::CloseChest(Object& panel, Animator& lid, int chestNumber)
   PlaySfx(Clips().chestClose, 0.3F);
 }
 
-void PlayerController::CloseBag(int /*chestNumber*/) {
-  inventoryObj->Hide();
-}
+void PlayerController::CloseBag(int /*chestNumber*/) { inventoryObj->Hide(); }
 
 }  // namespace lanista

@@ -30,8 +30,10 @@ struct DoorKind {
   float pause;
 };
 
-constexpr DoorKind kWoodenDoor{"on", {&AudioManager::toiletOpen, 0.3F}, {&AudioManager::toiletClose, 0.3F, 1.22F}, 1};
-constexpr DoorKind kArenaDoor{"open", {&AudioManager::metalOpen, 0.45F}, {&AudioManager::metalClose, 1, 0.6F}, 1};
+constexpr DoorKind kWoodenDoor{
+    "on", {&AudioManager::toiletOpen, 0.3F}, {&AudioManager::toiletClose, 0.3F, 1.22F}, 1};
+constexpr DoorKind kArenaDoor{
+    "open", {&AudioManager::metalOpen, 0.45F}, {&AudioManager::metalClose, 1, 0.6F}, 1};
 constexpr DoorKind kCageDoor{"open", {&AudioManager::metalCage, 0.3F}, {}, 0.4F};
 
 const DoorKind& DoorKindOf(const Object& door) {
