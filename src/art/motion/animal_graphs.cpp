@@ -50,20 +50,24 @@ class Beast {
 
   void Graze(float time, Pose& pose) const {
     static const Curve kDown{{0, 0}, {2.5F, 0}, {4, 1}, {9, 1}, {10.5F, 0}};
-    static const Curve kGlance{{0, 0}, {1, 22}, {2.2F, 22}, {3.4F, 0}, {6, -10}, {8, 8}, {10.5F, 0}, {11.3F, -18}, {12, 0}};
+    static const Curve kGlance{{0, 0}, {1, 22},    {2.2F, 22},   {3.4F, 0}, {6, -10},
+                               {8, 8}, {10.5F, 0}, {11.3F, -18}, {12, 0}};
     const float down = kDown.Evaluate(time);
     pose[quadruped::kNeck].rotation = Euler(nature_.grazing * down, kGlance.Evaluate(time), 0);
-    pose[quadruped::kHead].rotation = Euler((4 * Wave(time, 0.6F) - 0.3F * nature_.grazing) * down, 0, 2 * Wave(time, 0.8F));
+    pose[quadruped::kHead].rotation =
+        Euler((4 * Wave(time, 0.6F) - 0.3F * nature_.grazing) * down, 0, 2 * Wave(time, 0.8F));
     pose[quadruped::kTail].rotation = Euler(6, 0, 22 * Wave(time, 1.2F) * Wave(time, 12));
     Stand(pose, 4 * down, 0.035F * down);
   }
 
   void Walk(float time, Pose& pose) const {
     const Stride& stride = nature_.stride;
-    pose[quadruped::kNeck].rotation = Euler(6 + 3 * Wave(time, stride.period / 2), 3 * Wave(time, stride.period), 0);
+    pose[quadruped::kNeck].rotation =
+        Euler(6 + 3 * Wave(time, stride.period / 2), 3 * Wave(time, stride.period), 0);
     pose[quadruped::kTail].rotation = Euler(10, 0, 12 * Wave(time, stride.period));
     std::array<Vec2, 4> feet;
-    for (size_t leg = 0; leg < 4; ++leg) feet[leg] = stride.FootAt(time / stride.period - nature_.footfalls[leg]);
+    for (size_t leg = 0; leg < 4; ++leg)
+      feet[leg] = stride.FootAt(time / stride.period - nature_.footfalls[leg]);
     Stand(pose, 0, 0.05F + 0.008F * Wave(time, stride.period / 2), feet);
   }
 
@@ -72,7 +76,8 @@ class Beast {
     const float much = kStartled.Evaluate(time);
     pose[quadruped::kNeck].rotation = Euler(-25 * much, 18 * much * Wave(time, 0.45F), 0);
     pose[quadruped::kTail].rotation = Euler(70 * much, 0, 25 * much * Wave(time, 0.3F));
-    Stand(pose, 5 * much, 0.07F * much, {Vec2(0), Vec2(0), Vec2(0), Vec2(-0.5F, 0.35F) * build_.shoulder.y * much});
+    Stand(pose, 5 * much, 0.07F * much,
+          {Vec2(0), Vec2(0), Vec2(0), Vec2(-0.5F, 0.35F) * build_.shoulder.y * much});
   }
 
   void Die(float time, Pose& pose) const {
@@ -80,7 +85,8 @@ class Beast {
     Stand(pose, 0, 0.2F * SmoothStep(time / 0.6F) * (1 - 0.7F * fallen));
     Pose::Bone& body = pose[quadruped::kBody];
     body.rotation = Euler(0, 0, 86 * fallen);
-    body.shift = Lerp(body.shift, Vec3(-0.3F * build_.shoulder.y, nature_.halfWidth - build_.body.y, 0), fallen);
+    body.shift =
+        Lerp(body.shift, Vec3(-0.3F * build_.shoulder.y, nature_.halfWidth - build_.body.y, 0), fallen);
     pose[quadruped::kNeck].rotation = Euler(25 * SmoothStep(time), -16 * SmoothStep(time - 0.6F), 0);
   }
 
@@ -118,7 +124,8 @@ constexpr Stride kStrut{.speed = 0.45F, .period = 0.44F, .planted = 0.55F, .lift
 void Peck(float time, Pose& pose) {
   using namespace chicken;
   static const Curve kDown{{0, 0}, {2, 0}, {2.3F, 1}, {3.8F, 1}, {4.1F, 0}};
-  static const Curve kGlance{{0, 0}, {0.1F, 40}, {0.8F, 40}, {0.9F, -30}, {1.6F, -30}, {1.7F, 0}, {4.6F, 0}, {4.7F, -45}, {5.3F, -45}, {5.4F, 0}};
+  static const Curve kGlance{{0, 0},    {0.1F, 40}, {0.8F, 40},  {0.9F, -30}, {1.6F, -30},
+                             {1.7F, 0}, {4.6F, 0},  {4.7F, -45}, {5.3F, -45}, {5.4F, 0}};
   const float down = kDown.Evaluate(time);
   pose[kBody].rotation = Euler(38 * down, 0, 0);
   pose[kNeck].rotation = Euler((62 + 18 * Wave(time, 0.36F)) * down, 0, 0);
@@ -173,8 +180,8 @@ GraphPtr QuadrupedGraph(quadruped::Species species) {
 }
 
 GraphPtr ChickenGraph() {
-  return Animal(Posed(6, true, Peck), Posed(kStrut.period, true, Strut, kStrut.speed), Posed(1.1F, false, Flutter),
-                Posed(1.4F, false, KeelOver));
+  return Animal(Posed(6, true, Peck), Posed(kStrut.period, true, Strut, kStrut.speed),
+                Posed(1.1F, false, Flutter), Posed(1.4F, false, KeelOver));
 }
 
 }  // namespace lanista::art

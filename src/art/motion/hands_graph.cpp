@@ -35,13 +35,16 @@ AnimationClip OnArms(AnimationClip clip) {
 }
 
 // Brought up from below the picture, a little too far.
-AnimationClip Take(const Stance& held) {
+AnimationClip Take(const Stance& held, const char* whenHeld = nullptr) {
   const Stance below = held.Right(held.right.at - Vec3(0, 0.4F, 0.15F), held.right.aim + Vec3(25, 0, 0));
-  return OnArms(Once({{0, below}, {0.25F, held.Right(held.right.at + kUp * 0.02F, held.right.aim)}, {0.45F, held}}));
+  return OnArms(Once({{0, below},
+                      {0.25F, held.Right(held.right.at + kUp * 0.02F, held.right.aim)},
+                      {0.45F, held, Ease::kFlow, whenHeld}}));
 }
 
 AnimationClip Pumping() {
-  constexpr Stance kRightUp = kLowered.Right(Seen(0.2F, -0.22F, 0.52F), {-25, -25, 10}).Left(Seen(-0.3F, -0.55F, 0.25F), {20, 0, 0});
+  constexpr Stance kRightUp =
+      kLowered.Right(Seen(0.2F, -0.22F, 0.52F), {-25, -25, 10}).Left(Seen(-0.3F, -0.55F, 0.25F), {20, 0, 0});
   return OnArms(Loop(0.62F, {{0, kRightUp}, {0.31F, kRightUp.Mirrored()}}));
 }
 
@@ -78,9 +81,13 @@ AnimationClip Drink() {
 GraphPtr HandsGraph() {
   GraphBuilder graph(OnArms(Once({{0, kLowered}})));
   graph.State("run", Pumping()).Switch("run", "idle", "run");
-  graph.Action("bucket", Take(kBucket), 0.1F).Action("rod", Take(kRod), 0.1F).Action("sack", Take(kSack), 0.1F);
+  // A splash cut short by dropping or filling the bucket never reports its end, so taking it up does too.
+  graph.Action("bucket", Take(kBucket, "BucketHitableOn"), 0.1F);
+  graph.Action("rod", Take(kRod), 0.1F).Action("sack", Take(kSack), 0.1F);
   graph.Action("syringe", Take(kSmallThing), 0.1F).Action("bottle", Take(kSmallThing), 0.1F);
-  graph.Action("buckethit", Splash(), 0.1F).Action("rodhit", Cast(), 0.1F).Action("drink", Drink(), 0.1F, "idle");
+  graph.Action("buckethit", Splash(), 0.1F)
+      .Action("rodhit", Cast(), 0.1F)
+      .Action("drink", Drink(), 0.1F, "idle");
   return graph.Recall("reset", "idle", {"run"}, 0.25F).Build();
 }
 

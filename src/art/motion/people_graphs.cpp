@@ -43,15 +43,17 @@ void AddRoutine(GraphBuilder& graph) {
 }
 
 void AddFighting(GraphBuilder& graph) {
-  graph.State("guard", Guard()).State("advance", GuardedWalk(kForward)).State("retreat", GuardedWalk(-kForward));
+  graph.State("guard", Guard())
+      .State("advance", GuardedWalk(kForward))
+      .State("retreat", GuardedWalk(-kForward));
   graph.Link({.from = {"guard"}, .to = "advance", .when = {{"fightwalk"}}});
   graph.Link({.from = {"advance", "retreat"}, .to = "guard", .when = {{"fightwalk", false}}});
   graph.Switch("fightforward", "retreat", "advance");
 
-  const AnimatorGraph::State moves[] = {
-      {"attack1", OverheadCut()}, {"attack2", ForehandSlash()}, {"attack3", Thrust()},
-      {"attack4", BackhandSlash()}, {"attack5", RisingStab()}, {"attack6", LeapingCut()},
-      {"taunt1", BeatShield()}, {"taunt2", Roar()}};
+  const AnimatorGraph::State moves[] = {{"attack1", OverheadCut()}, {"attack2", ForehandSlash()},
+                                        {"attack3", Thrust()},      {"attack4", BackhandSlash()},
+                                        {"attack5", RisingStab()},  {"attack6", LeapingCut()},
+                                        {"taunt1", BeatShield()},   {"taunt2", Roar()}};
   for (const auto& [name, clip] : moves) graph.Action(name, clip, 0.15F, "guard");
   // The blow has already landed when these start, so they cut in quickly.
   const AnimatorGraph::State reactions[] = {
@@ -76,7 +78,9 @@ GraphPtr GladiatorGraph() {
     GraphBuilder graph(Idle(Manner::kPlain));
     AddRoutine(graph);
     AddFighting(graph);
-    return graph.Recall("fight", "guard", {"advance", "retreat"}).Recall("reset", "idle", {"walk", "run"}, 0.5F).Build();
+    return graph.Recall("fight", "guard", {"advance", "retreat"})
+        .Recall("reset", "idle", {"walk", "run"}, 0.5F)
+        .Build();
   }();
   return shared;
 }
@@ -108,8 +112,12 @@ GraphPtr UncleGraph() {
       .Build();
 }
 
-GraphPtr GamblerGraph() { return Person(Manner::kArmsCrossed).Action("dice", ThrowDie(), 0.25F, "idle").Build(); }
+GraphPtr GamblerGraph() {
+  return Person(Manner::kArmsCrossed).Action("dice", ThrowDie(), 0.25F, "idle").Build();
+}
 
-GraphPtr HostessGraph() { return Person(Manner::kHandsOnHips).Action("kiss", BlowKiss(), 0.3F, "idle").Build(); }
+GraphPtr HostessGraph() {
+  return Person(Manner::kHandsOnHips).Action("kiss", BlowKiss(), 0.3F, "idle").Build();
+}
 
 }  // namespace lanista::art

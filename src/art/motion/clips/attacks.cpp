@@ -15,35 +15,45 @@ constexpr Stance kLunge = Stance{}
                               .RightFoot({0.15F, 0, 1.16F}, 0);
 
 // The weight has gone onto the front foot, and the back one is on its way.
-constexpr Stance kPassing = kGuard.Hips({-0.03F, -0.09F, 0.3F}, {6, 15, 0}).RightFoot({0.17F, 0.13F, 0.35F}, 15, 15);
-constexpr Stance kRecovering = kPassing.Hips({-0.03F, -0.12F, 0.3F}, {10, 8, 0}).Left({-0.28F, 1.2F, 0.38F}, {0, -25, 0});
+constexpr Stance kPassing =
+    kGuard.Hips({-0.03F, -0.09F, 0.3F}, {6, 15, 0}).RightFoot({0.17F, 0.13F, 0.35F}, 15, 15);
+constexpr Stance kRecovering =
+    kPassing.Hips({-0.03F, -0.12F, 0.3F}, {10, 8, 0}).Left({-0.28F, 1.2F, 0.38F}, {0, -25, 0});
 
-constexpr Stance kCoiled = kGuard.Hips({0.04F, -0.14F, -0.12F}, {0, 48, 0}).Left({-0.05F, 1.28F, 0.48F}, {0, 5, 0});
+constexpr Stance kCoiled =
+    kGuard.Hips({0.04F, -0.14F, -0.12F}, {0, 48, 0}).Left({-0.05F, 1.28F, 0.48F}, {0, 5, 0});
 
 }  // namespace
 
 AnimationClip OverheadCut() {
-  constexpr Stance kFollowed = kLunge.Hips({0.03F, -0.31F, 0.77F}, {24, -28, 0}).Chest(18, -22).Right({-0.08F, 0.92F, 0.68F}, {112, -18, 0});
-  return Once({{0, kGuard},
-               {0.4F, kCoiled.Chest(-12, 12).Right({0.36F, 1.84F, -0.2F}, {-75, 10, -10}, 0.6F)},
-               {0.6F, kPassing.Chest(-14, 8).Right({0.27F, 1.98F, 0.05F}, {-55, 0, -8}, 0.4F)},
-               {0.76F, kLunge.Right({0.06F, 1.48F, 0.8F}, {68, -4, 0}), Ease::kStrike, "Attack1AnimationEvent"},
-               {0.88F, kFollowed},
-               {1.04F, kFollowed},
-               {1.36F, kRecovering},
-               {1.7F, kGuard}});
+  constexpr Stance kFollowed = kLunge.Hips({0.03F, -0.31F, 0.77F}, {24, -28, 0})
+                                   .Chest(18, -22)
+                                   .Right({-0.08F, 0.92F, 0.68F}, {112, -18, 0});
+  return Once(
+      {{0, kGuard},
+       {0.4F, kCoiled.Chest(-12, 12).Right({0.36F, 1.84F, -0.2F}, {-75, 10, -10}, 0.6F)},
+       {0.6F, kPassing.Chest(-14, 8).Right({0.27F, 1.98F, 0.05F}, {-55, 0, -8}, 0.4F)},
+       {0.76F, kLunge.Right({0.06F, 1.48F, 0.8F}, {68, -4, 0}), Ease::kStrike, "Attack1AnimationEvent"},
+       {0.88F, kFollowed},
+       {1.04F, kFollowed},
+       {1.36F, kRecovering},
+       {1.7F, kGuard}});
 }
 
 AnimationClip ForehandSlash() {
-  constexpr Stance kFollowed = kLunge.Hips({0, -0.27F, 0.76F}, {16, -42, 0}).Chest(10, -34).Left({-0.3F, 1.1F, -0.2F}, {0, -110, 0}).Right({-0.45F, 1.25F, 0.5F}, {0, -165, -95});
-  return Once({{0, kGuard},
-               {0.32F, kCoiled.Chest(0, 32).Right({0.5F, 1.42F, -0.42F}, {0, 75, -60}, 0.5F)},
-               {0.49F, kPassing.Chest(0, 28).Right({0.72F, 1.42F, 0}, {0, 40, -75})},
-               {0.63F, kLunge.Right({0.14F, 1.42F, 0.8F}, {0, -80, -88}), Ease::kStrike, "Attack2AnimationEvent"},
-               {0.77F, kFollowed},
-               {0.9F, kFollowed},
-               {1.2F, kRecovering},
-               {1.5F, kGuard}});
+  constexpr Stance kFollowed = kLunge.Hips({0, -0.27F, 0.76F}, {16, -42, 0})
+                                   .Chest(10, -34)
+                                   .Left({-0.3F, 1.1F, -0.2F}, {0, -110, 0})
+                                   .Right({-0.45F, 1.25F, 0.5F}, {0, -165, -95});
+  return Once(
+      {{0, kGuard},
+       {0.32F, kCoiled.Chest(0, 32).Right({0.5F, 1.42F, -0.42F}, {0, 75, -60}, 0.5F)},
+       {0.49F, kPassing.Chest(0, 28).Right({0.72F, 1.42F, 0}, {0, 40, -75})},
+       {0.63F, kLunge.Right({0.14F, 1.42F, 0.8F}, {0, -80, -88}), Ease::kStrike, "Attack2AnimationEvent"},
+       {0.77F, kFollowed},
+       {0.9F, kFollowed},
+       {1.2F, kRecovering},
+       {1.5F, kGuard}});
 }
 
 AnimationClip Thrust() {
@@ -63,16 +73,22 @@ AnimationClip BackhandSlash() {
                                 .Chest(6, -36)
                                 .Left({-0.4F, 1.05F, -0.05F}, {0, -80, 0})
                                 .Right({-0.24F, 1.55F, 0.26F}, {0, -70, 50}, 0.8F);
-  constexpr Stance kFollowed = kLunge.Hips({0.06F, -0.28F, 0.76F}, {14, 0, 0}).Chest(8, 22).Left({-0.25F, 1.15F, 0.35F}, {0, -25, 0}).Right({0.76F, 1.12F, 0.3F}, {0, 165, 105});
-  return Once({{0, kGuard},
-               {0.24F, kGuard.Hips({0, -0.15F, 0.14F}, {14, 36, 0}).Left({-0.04F, 1.32F, 0.72F}, {0, 0, 0}), Ease::kStrike},
-               {0.6F, kWound},
-               {0.78F, kWound.Hips({-0.04F, -0.1F, 0.32F}, {8, -22, 0}).RightFoot(kPassing.rightFoot.at, 10, 15)},
-               {0.94F, kLunge.Chest(8, -8).Right({0.14F, 1.42F, 0.8F}, {0, 80, 85}), Ease::kStrike, "Attack4AnimationEvent"},
-               {1.08F, kFollowed},
-               {1.2F, kFollowed},
-               {1.5F, kRecovering},
-               {1.85F, kGuard}});
+  constexpr Stance kFollowed = kLunge.Hips({0.06F, -0.28F, 0.76F}, {14, 0, 0})
+                                   .Chest(8, 22)
+                                   .Left({-0.25F, 1.15F, 0.35F}, {0, -25, 0})
+                                   .Right({0.76F, 1.12F, 0.3F}, {0, 165, 105});
+  return Once(
+      {{0, kGuard},
+       {0.24F, kGuard.Hips({0, -0.15F, 0.14F}, {14, 36, 0}).Left({-0.04F, 1.32F, 0.72F}, {0, 0, 0}),
+        Ease::kStrike},
+       {0.6F, kWound},
+       {0.78F, kWound.Hips({-0.04F, -0.1F, 0.32F}, {8, -22, 0}).RightFoot(kPassing.rightFoot.at, 10, 15)},
+       {0.94F, kLunge.Chest(8, -8).Right({0.14F, 1.42F, 0.8F}, {0, 80, 85}), Ease::kStrike,
+        "Attack4AnimationEvent"},
+       {1.08F, kFollowed},
+       {1.2F, kFollowed},
+       {1.5F, kRecovering},
+       {1.85F, kGuard}});
 }
 
 // In low, under a raised shield.
@@ -85,8 +101,12 @@ AnimationClip RisingStab() {
                                    .Right({0.06F, 1.3F, 0.86F}, {64, -3, 0})
                                    .RightFoot({0.15F, 0, 1.22F});
   return Once({{0, kGuard},
-               {0.24F, kCoiled.Hips({0.03F, -0.3F, -0.06F}, {22, 42, 0}).Left(kCover, kCoverAim, 0.8F).Right({0.36F, 0.92F, -0.14F}, {92, -5, 0})},
-               {0.39F, kPassing.Hips({-0.03F, -0.3F, 0.32F}, {24, 15, 0}).Left(kCover, kCoverAim, 0.8F).Right({0.3F, 0.92F, 0.2F}, {85, -6, 0})},
+               {0.24F, kCoiled.Hips({0.03F, -0.3F, -0.06F}, {22, 42, 0})
+                           .Left(kCover, kCoverAim, 0.8F)
+                           .Right({0.36F, 0.92F, -0.14F}, {92, -5, 0})},
+               {0.39F, kPassing.Hips({-0.03F, -0.3F, 0.32F}, {24, 15, 0})
+                           .Left(kCover, kCoverAim, 0.8F)
+                           .Right({0.3F, 0.92F, 0.2F}, {85, -6, 0})},
                {0.53F, kExtended, Ease::kStrike, "Attack5AnimationEvent"},
                {0.68F, kExtended.Right({0.06F, 1.42F, 0.82F}, {52, -3, 0})},
                {0.97F, kRecovering},
@@ -94,17 +114,30 @@ AnimationClip RisingStab() {
 }
 
 AnimationClip LeapingCut() {
-  constexpr Stance kPointing = kGuard.Hips({0, -0.05F, -0.05F}, {0, 0, 0}).Chest(-4, -22).Left({-0.4F, 1.1F, 0.1F}, {0, -50, 0}).Right({0.14F, 1.5F, 0.64F}, {80, -4, 0});
-  constexpr Stance kGathered = kGuard.Hips({0, -0.34F, -0.04F}, {28, 28, 0}).Chest(10).Left({-0.1F, 1.15F, 0.6F}, {0, 0, 0}).Right({0.5F, 1.05F, -0.2F}, {20, 30, -30});
+  constexpr Stance kPointing = kGuard.Hips({0, -0.05F, -0.05F}, {0, 0, 0})
+                                   .Chest(-4, -22)
+                                   .Left({-0.4F, 1.1F, 0.1F}, {0, -50, 0})
+                                   .Right({0.14F, 1.5F, 0.64F}, {80, -4, 0});
+  constexpr Stance kGathered = kGuard.Hips({0, -0.34F, -0.04F}, {28, 28, 0})
+                                   .Chest(10)
+                                   .Left({-0.1F, 1.15F, 0.6F}, {0, 0, 0})
+                                   .Right({0.5F, 1.05F, -0.2F}, {20, 30, -30});
   constexpr Stance kAloft = kGuard.Hips({0, 0.42F, 0.42F}, {-6, 20, 0})
                                 .Chest(-16, 12)
                                 .Head(14)
                                 .Right({0.26F, 1.96F, -0.2F}, {-85, 0, -8}, 0.5F)
                                 .LeftFoot({-0.15F, 0.78F, 0.72F}, 0, 20)
                                 .RightFoot({0.18F, 0.62F, 0}, 20, 55);
-  constexpr Stance kLanded = kLunge.Hips({0, -0.24F, 0.8F}, {18, -10, 0}).Right({0.08F, 1.46F, 0.8F}, {70, -4, 0}).LeftFoot({-0.18F, 0, 1.1F}).RightFoot({0.2F, 0, 0.4F}, 20, 35);
-  constexpr Stance kSunk = kLanded.Hips({0, -0.47F, 0.82F}, {32, -12, 0}).Chest(20, -15).Head(18).Right({0.04F, 0.92F, 0.8F}, {108, -6, 0});
-  constexpr Stance kBacking = kGuard.Hips({0, -0.2F, 0.48F}, {14, 22, 0}).LeftFoot({-0.18F, 0, 1.1F}).RightFoot({0.2F, 0, 0.1F}, 40);
+  constexpr Stance kLanded = kLunge.Hips({0, -0.24F, 0.8F}, {18, -10, 0})
+                                 .Right({0.08F, 1.46F, 0.8F}, {70, -4, 0})
+                                 .LeftFoot({-0.18F, 0, 1.1F})
+                                 .RightFoot({0.2F, 0, 0.4F}, 20, 35);
+  constexpr Stance kSunk = kLanded.Hips({0, -0.47F, 0.82F}, {32, -12, 0})
+                               .Chest(20, -15)
+                               .Head(18)
+                               .Right({0.04F, 0.92F, 0.8F}, {108, -6, 0});
+  constexpr Stance kBacking =
+      kGuard.Hips({0, -0.2F, 0.48F}, {14, 22, 0}).LeftFoot({-0.18F, 0, 1.1F}).RightFoot({0.2F, 0, 0.1F}, 40);
   return Once({{0, kGuard},
                {0.35F, kPointing},
                {0.6F, kPointing},

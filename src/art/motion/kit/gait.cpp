@@ -12,10 +12,10 @@ void Step(Stance::Foot& foot, const Gait& gait, Vec3 way, float phase) {
 
   // The foot lands on its heel, rolls onto its toes, and levels out again in the air.
   const float planted = gait.stride.planted;
-  const float pitch =
-      phase < planted
-          ? gait.heelLift * SmoothStep(2.2F * phase / planted - 1.2F) - kToeLift * SmoothStep(1 - 5 * phase / planted)
-          : Lerp(gait.heelLift, -kToeLift, SmoothStep((phase - planted) / (1 - planted) * 1.3F - 0.3F));
+  const float pitch = phase < planted ? gait.heelLift * SmoothStep(2.2F * phase / planted - 1.2F) -
+                                            kToeLift * SmoothStep(1 - 5 * phase / planted)
+                                      : Lerp(gait.heelLift, -kToeLift,
+                                             SmoothStep((phase - planted) / (1 - planted) * 1.3F - 0.3F));
   foot.turn.x += pitch * Clamp01(way.z);
 }
 

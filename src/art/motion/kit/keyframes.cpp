@@ -23,7 +23,9 @@ Channels Slopes(const Keyframe& from, const Keyframe& to) {
 }
 
 // The harmonic mean never overshoots a key, so a planted foot stays planted.
-float Tangent(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+float Tangent(float before, float after) {
+  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
 
 void LiftIntoStep(Stance::Foot& foot, const Stance::Foot& from, const Stance::Foot& to, float t) {
   if (from.at.y > 0 || to.at.y > 0) return;

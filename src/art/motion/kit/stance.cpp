@@ -89,8 +89,16 @@ void SolveArm(Pose& pose, int upperArm, Vec3 reach, Quat chest, const Stance::Ha
 Stance Stance::Mirrored() const {
   const auto hand = [](Hand h) { return Hand{Across(h.at), AcrossTurn(h.aim), h.firm, h.flare}; };
   const auto foot = [](Foot f) { return Foot{Across(f.at), AcrossTurn(f.turn)}; };
-  return {Across(hips), AcrossTurn(hipsTurn), AcrossTurn(chestTurn), AcrossTurn(headTurn), hand(right),
-          hand(left),   foot(rightFoot),      foot(leftFoot),        twoHanded,            stowed};
+  return {Across(hips),
+          AcrossTurn(hipsTurn),
+          AcrossTurn(chestTurn),
+          AcrossTurn(headTurn),
+          hand(right),
+          hand(left),
+          foot(rightFoot),
+          foot(leftFoot),
+          twoHanded,
+          stowed};
 }
 
 void Stance::Solve(Pose& pose) const {
