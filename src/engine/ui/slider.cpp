@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/ui/paint/painter.h"
 
 namespace lanista {
@@ -48,8 +49,12 @@ void Slider::OnDrag(const Pointer& pointer) {
   if (travel > 0) SetValue(Lerp(min_, max_, (pointer.position.x - left) / travel));
 }
 
-// A gauge on a button must not take the button's press.
-bool Slider::TakesPointer() const { return style_.handleSize.x > 0; }
+// A gauge lets a press through to the button it is on, unless something else on its object is listening.
+bool Slider::TakesPointer() const {
+  return style_.handleSize.x > 0 || std::ranges::any_of(Owner().Components(), [this](const auto& other) {
+           return other.get() != this && dynamic_cast<PointerListener*>(other.get());
+         });
+}
 
 Extent Slider::MeasureContent(int axis) {
   if (axis == 0) return {style_.handleSize.x * 2, kWantedWidth};

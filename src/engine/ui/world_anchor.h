@@ -11,6 +11,8 @@ struct WorldAnchorStyle {
   float maxScale = 1.5F;
   // They fade out towards this distance.
   float maxDistance = 40;
+  // Fades out while a collider other than a character's is in the way.
+  bool hiddenByWalls = false;
 };
 
 // A container drawn over its object's place in the 3D world, beneath the rest of the UI. It takes no pointer.
@@ -24,12 +26,18 @@ class WorldAnchor : public Widget {
   // From the live camera; infinite without one.
   float CameraDistance() const;
 
+  void OnEnabled() override;
+  void OnLateFrame() override;
+
  protected:
   std::optional<UiTransform> Place(const UiTransform& parent) const override;
   ContentLook LookOfContent() const override;
 
  private:
+  bool IsInSight() const;
+
   WorldAnchorStyle style_;
+  float exposure_ = 1;
 };
 
 }  // namespace lanista

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -130,6 +131,25 @@ TEST_F(LayoutTest, AFilledImageDrawsThatShareOfItself) {
   }
 }
 
+TEST_F(LayoutTest, AFullAtlasStartsANewPageWithinTheFrame) {
+  for (int i = 0; i < 80; ++i)
+    Put<Image>(nullptr, "", Sprite([i] {
+                 return Bitmap(250, 250, {uint8_t(i), 0, 0, 255});
+               }),
+               At(0, 0, 250, 250));
+  const UiDrawList& list = Ui().Draw();
+  ASSERT_GT(list.batches.size(), 1U);
+  int image = 0;
+  for (const UiDrawList::Batch& batch : list.batches) {
+    for (uint32_t corner = batch.firstCorner; corner < batch.firstCorner + batch.cornerCount; corner += 6) {
+      const Vec2 middle =
+          (list.corners[corner].uv + list.corners[corner + 2].uv) * 0.5F * float(batch.texture->width);
+      EXPECT_EQ(batch.texture->At(int(middle.x), int(middle.y)).r, image++);
+    }
+  }
+  EXPECT_EQ(image, 80);
+}
+
 TEST_F(LayoutTest, ATooltipStaysOnTheScreen) {
   auto& tooltip = Put<Widget>(nullptr, "", Layout{.size = {100, 40}});
   tooltip.PlaceAt({300, 200}, {0, -10}, anchor::kBottom);
@@ -147,6 +167,19 @@ TEST_F(LayoutTest, AWorldAnchorFollowsItsObjectAndShrinksWithDistance) {
     bar.Owner().SetPosition({0, 0, ahead});
     EXPECT_EQ(Box(bar), box) << ahead;
   }
+}
+
+TEST_F(LayoutTest, AWallHidesAWorldAnchorButAPasserByDoesNot) {
+  Put<Camera>(nullptr, "");
+  auto& anchor = Put<WorldAnchor>(nullptr, "", WorldAnchorStyle{.hiddenByWalls = true});
+  auto& name = Put<Label>(&anchor, "", "Crixus");
+  anchor.Owner().SetPosition({0, 0, 10});
+  GetWorld().Root().AddChild("", {0, -1, 3}).Add<Collider>(Shape::Figure(), ColliderRole::kCharacter);
+  Wait(0.5);
+  EXPECT_TRUE(Ui().Find(name));
+  GetWorld().Root().AddChild("", {0, 0, 6}).Add<Collider>(Shape::Box({4, 4, 1}));
+  Wait(0.5);
+  EXPECT_FALSE(Ui().Find(name));
 }
 
 }  // namespace
