@@ -1,5 +1,7 @@
 #include "art/ui/hud.h"
 
+#include "engine/kits/touch_controls.h"
+
 namespace lanista::art {
 namespace {
 
@@ -15,6 +17,14 @@ constexpr NoticeLook kNoticeLooks[] = {{Glyph::kWarning, Rgb(0x6E1E16), Rgb(0xE5
                                        {Glyph::kInfo, Rgb(0x1E3A42), kBronze},
                                        {Glyph::kHand, kUmber, kBronze},
                                        {Glyph::kScroll, Rgb(0x46301A), kAccent}};
+
+Node<Button> Dressed(const Node<Button>& button, const Symbol& symbol, float size, const Caption& caption) {
+  button.Size(size, size).Icon(symbol, std::round(size * 0.58F));
+  if (!caption.text.empty()) {
+    button.Styled(caption, kButtonText).TextSize(12).Size(size + 24, 30).Aligned(anchor::kTop).Floating(anchor::kBottom, {0, 31});
+  }
+  return button;
+}
 
 }  // namespace
 
@@ -61,36 +71,22 @@ PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption) {
   return {plate, plate.Text(caption).TextSize(17)};
 }
 
-Node<Button> AddTouchButton(const Pane& pane, const Symbol& symbol, Handler handler, float size,
+Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol, float size,
                             const Caption& caption) {
-  const Node<Button> button = pane.Pressable(TouchButton(), std::move(handler), {.size = Vec2(size)});
-  button.Icon(symbol, std::round(size * 0.58F));
-  if (!caption.text.empty()) {
-    button.Styled(caption, kButtonText).TextSize(12).Size(size + 24, 16).Floating(anchor::kBottom, {0, 17});
-  }
-  return button;
+  return Dressed(pane.Add<OnScreenButton>(button, TouchButton()).Named(button + "Button"), symbol, size, caption);
 }
 
-JoystickLook AddJoystickLook(const Pane& pane, float size) {
-  const Box base = pane.Stack().Size(size, size);
-  base.Filled({.color = kInk.WithAlpha(0.32F),
-               .radius = size / 2,
-               .border = 2,
-               .borderColor = kBronze.WithAlpha(0.8F)});
-  for (const auto& [arrow, side] : {std::pair{Glyph::kUp, anchor::kTop},
-                                    {Glyph::kDown, anchor::kBottom},
-                                    {Glyph::kLeft, anchor::kLeft},
-                                    {Glyph::kRight, anchor::kRight}}) {
-    base.Pad(6).Icon(arrow, size / 7).At(side).Tinted(kWhite.WithAlpha(0.55F));
-  }
-  const Box knob = base.Stack().Size(size * 0.42F, size * 0.42F).Untouchable();
-  knob.Filled({.color = kGold.WithAlpha(0.9F),
-               .bottom = kDarkBronze,
-               .radius = size,
-               .border = 1.5F,
-               .borderColor = kAccent,
-               .shadow = 5});
-  return {base, knob};
+Node<Button> AddRoundButton(const Pane& pane, Handler handler, const Symbol& symbol, float size, const Caption& caption) {
+  return Dressed(pane.Pressable(TouchButton(), std::move(handler)), symbol, size, caption);
+}
+
+Box AddJoystick(const Pane& pane, std::string xAxis, std::string yAxis) {
+  constexpr float kMargin = 18;
+  const JoystickStyle style{
+      .base = {.color = kInk.WithAlpha(0.35F), .border = 2, .borderColor = kBronze.WithAlpha(0.9F)},
+      .knob = {.color = kGold, .bottom = kDarkBronze, .border = 1.5F, .borderColor = kAccent, .shadow = 5}};
+  const float side = 2 * (style.radius + kMargin);
+  return pane.Add<Joystick>(std::move(xAxis), std::move(yAxis), style).Size(side, side).Named("joystick");
 }
 
 }  // namespace lanista::art

@@ -22,15 +22,12 @@ struct PopUp {
 };
 PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption = {});
 
-// The caption, if any, hangs under it.
-Node<Button> AddTouchButton(const Pane& pane, const Symbol& symbol, Handler handler = {}, float size = 56,
+// Holds a virtual button, and is named after it: "interactButton". The caption, if any, hangs under it.
+Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol, float size = 56,
                             const Caption& caption = {});
-
-// The looks of a joystick; the touch controls move the knob.
-struct JoystickLook {
-  Box base;
-  Box knob;
-};
-JoystickLook AddJoystickLook(const Pane& pane, float size = 120);
+// The same look, for a handler.
+Node<Button> AddRoundButton(const Pane& pane, Handler handler, const Symbol& symbol, float size = 44,
+                            const Caption& caption = {});
+Box AddJoystick(const Pane& pane, std::string xAxis, std::string yAxis);
 
 }  // namespace lanista::art
