@@ -12,17 +12,30 @@ using namespace art;
 using enum Glyph;
 using Phrases = std::map<std::string_view, std::string_view>;
 
-const Phrases kRussian{{"Gladiator", "Гладиатор"}, {"Equipment", "Снаряжение"}, {"Training", "Тренировка"},
-                       {"Potions", "Зелья"}, {"Health", "Здоровье"}, {"Stamina", "Выносливость"},
-                       {"Happiness", "Счастье"}, {"Strength", "Сила"}, {"Agility", "Ловкость"},
-                       {"Defense", "Защита"}, {"Vitality", "Живучесть"}, {"Bag", "Сумка"},
-                       {"Send to rest", "Отправить отдыхать"}, {"Sell", "Продать"}, {"Set free", "Освободить"}};
-const Phrases kChinese{{"Gladiator", "角斗士"}, {"Equipment", "装备"}, {"Training", "训练"}, {"Potions", "药水"},
-                       {"Health", "生命"}, {"Stamina", "耐力"}, {"Happiness", "幸福"}, {"Strength", "力量"},
-                       {"Agility", "敏捷"}, {"Defense", "防御"}, {"Vitality", "活力"}, {"Bag", "背包"},
-                       {"Send to rest", "去休息"}, {"Sell", "出售"}, {"Set free", "释放"}};
+const Phrases kRussian{{"Gladiator", "Гладиатор"},
+                       {"Equipment", "Снаряжение"},
+                       {"Training", "Тренировка"},
+                       {"Potions", "Зелья"},
+                       {"Health", "Здоровье"},
+                       {"Stamina", "Выносливость"},
+                       {"Happiness", "Счастье"},
+                       {"Strength", "Сила"},
+                       {"Agility", "Ловкость"},
+                       {"Defense", "Защита"},
+                       {"Vitality", "Живучесть"},
+                       {"Bag", "Сумка"},
+                       {"Send to rest", "Отправить отдыхать"},
+                       {"Sell", "Продать"},
+                       {"Set free", "Освободить"}};
+const Phrases kChinese{{"Gladiator", "角斗士"},    {"Equipment", "装备"}, {"Training", "训练"},
+                       {"Potions", "药水"},        {"Health", "生命"},    {"Stamina", "耐力"},
+                       {"Happiness", "幸福"},      {"Strength", "力量"},  {"Agility", "敏捷"},
+                       {"Defense", "防御"},        {"Vitality", "活力"},  {"Bag", "背包"},
+                       {"Send to rest", "去休息"}, {"Sell", "出售"},      {"Set free", "释放"}};
 
-Handler Close() { return {"Close", [] {}}; }
+Handler Close() {
+  return {"Close", [] {}};
+}
 
 void ShowMeter(const Meter& meter, int value) {
   meter.bar->SetValue(float(value));
@@ -120,7 +133,8 @@ void Hud(const Pane& screen) {
   AddAmount(AddPlate(screen).At(anchor::kTopRight, {-8, 8}), kSun, "9:10");
   const Box notices = screen.Column().At(anchor::kTop, {0, 56});
   AddPopUp(notices, Notice::kWarning, "Not enough material to do this");
-  AddPopUp(notices, Notice::kTip, "A tired gladiator trains badly. Send him to rest before the next day's games.");
+  AddPopUp(notices, Notice::kTip,
+           "A tired gladiator trains badly. Send him to rest before the next day's games.");
   AddPopUp(notices, Notice::kQuest, "Buy your first slave");
   screen.Icon(kCrosshairBig, 28).At(anchor::kCenter);
   AddPopUp(screen, Notice::kPrompt, "Press \"E\" to talk").plate.At(anchor::kCenter, {0, 60});

@@ -17,7 +17,8 @@ std::vector<BitmapPtr> Numbered(int count, const Sprite& (*sprite)(int)) {
 
 std::vector<BitmapPtr> Glyphs() {
   std::vector<BitmapPtr> pictures = Numbered(6, DieFace);
-  for (int glyph = 0; glyph < int(Glyph::kCount); ++glyph) pictures.push_back(GlyphSprite(Glyph(glyph)).Pixels());
+  for (int glyph = 0; glyph < int(Glyph::kCount); ++glyph)
+    pictures.push_back(GlyphSprite(Glyph(glyph)).Pixels());
   pictures.push_back(PointerImage());
   return pictures;
 }

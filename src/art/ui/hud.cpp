@@ -21,7 +21,11 @@ constexpr NoticeLook kNoticeLooks[] = {{Glyph::kWarning, Rgb(0x6E1E16), Rgb(0xE5
 Node<Button> Dressed(const Node<Button>& button, const Symbol& symbol, float size, const Caption& caption) {
   button.Size(size, size).Icon(symbol, std::round(size * 0.58F));
   if (!caption.text.empty()) {
-    button.Styled(caption, kButtonText).TextSize(12).Size(size + 24, 30).Aligned(anchor::kTop).Floating(anchor::kBottom, {0, 31});
+    button.Styled(caption, kButtonText)
+        .TextSize(12)
+        .Size(size + 24, 30)
+        .Aligned(anchor::kTop)
+        .Floating(anchor::kBottom, {0, 31});
   }
   return button;
 }
@@ -73,10 +77,12 @@ PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption) {
 
 Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol, float size,
                             const Caption& caption) {
-  return Dressed(pane.Add<OnScreenButton>(button, TouchButton()).Named(button + "Button"), symbol, size, caption);
+  return Dressed(pane.Add<OnScreenButton>(button, TouchButton()).Named(button + "Button"), symbol, size,
+                 caption);
 }
 
-Node<Button> AddRoundButton(const Pane& pane, Handler handler, const Symbol& symbol, float size, const Caption& caption) {
+Node<Button> AddRoundButton(const Pane& pane, Handler handler, const Symbol& symbol, float size,
+                            const Caption& caption) {
   return Dressed(pane.Pressable(TouchButton(), std::move(handler)), symbol, size, caption);
 }
 

@@ -23,8 +23,8 @@ struct PopUp {
 PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption = {});
 
 // Holds a virtual button, and is named after it: "interactButton". The caption, if any, hangs under it.
-Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol, float size = 56,
-                            const Caption& caption = {});
+Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol,
+                            float size = 56, const Caption& caption = {});
 // The same look, for a handler.
 Node<Button> AddRoundButton(const Pane& pane, Handler handler, const Symbol& symbol, float size = 44,
                             const Caption& caption = {});

@@ -22,14 +22,9 @@ TEST(CanvasTest, ShapesCoverTheirTrueAreaAndAreCutAtTheEdge) {
     const char* path;
     float lineWidth;
     float area;
-  } kCases[] = {{"R2.3 2.5 10.2 4", 0, 40.8F},
-                {"O12 12 5", 0, 25 * kPi},
-                {"M12 2 20 12 Y", 0, 80},
-                {"R2 2 3 3 N4", 0, 36},
-                {"R2 2 6 6 R5 5 6 6", 0, 63},
-                {"R-10 20 50 50", 0, 96},
-                {"R40 -40 5 5", 0, 0},
-                {"M7 12 17 12 T30", 2, 20 + kPi}};
+  } kCases[] = {{"R2.3 2.5 10.2 4", 0, 40.8F}, {"O12 12 5", 0, 25 * kPi},       {"M12 2 20 12 Y", 0, 80},
+                {"R2 2 3 3 N4", 0, 36},        {"R2 2 6 6 R5 5 6 6", 0, 63},    {"R-10 20 50 50", 0, 96},
+                {"R40 -40 5 5", 0, 0},         {"M7 12 17 12 T30", 2, 20 + kPi}};
   for (const auto& [path, lineWidth, area] : kCases) {
     Canvas canvas(Vec2(Path::kSignSize), 2);
     lineWidth > 0 ? canvas.Stroke(path, lineWidth, kWhite) : canvas.Fill(path, kWhite);

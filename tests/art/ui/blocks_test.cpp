@@ -41,7 +41,8 @@ TEST_F(BlocksTest, APanelIsWorkedByTheNamesOfItsHandlersAndWires) {
   const Node<Button> buy = window.body.Actions().Primary("Buy", Call<&Stall::BuyButton>(stall, 3));
   EXPECT_THAT(translated, ElementsAre("Food", "Price", "Buy"));
 
-  for (const char* command : {"slide foodSlider 4", "click Plus", "click Plus", "click Minus", "click BuyButton"}) {
+  for (const char* command :
+       {"slide foodSlider 4", "click Plus", "click Plus", "click Minus", "click BuyButton"}) {
     stage.Do(command);
   }
   EXPECT_EQ(stall.slider->Value(), 4);
@@ -62,8 +63,11 @@ TEST_F(BlocksTest, TabsShowOnePageAndMarkItsButtonAlsoAfterReopening) {
   const Box swords = tabs.AddPage("SwordsTab", "Swords");
   const Box axes = tabs.AddPage("AxesTab", "Axes");
   const auto state = [&] {
-    const auto chosen = [&](const char* tab) { return stage.GetWorld().Find(tab)->Get<Button>()->IsChosen(); };
-    return std::vector{swords.Owner().IsShown(), chosen("SwordsTab"), axes.Owner().IsShown(), chosen("AxesTab")};
+    const auto chosen = [&](const char* tab) {
+      return stage.GetWorld().Find(tab)->Get<Button>()->IsChosen();
+    };
+    return std::vector{swords.Owner().IsShown(), chosen("SwordsTab"), axes.Owner().IsShown(),
+                       chosen("AxesTab")};
   };
   EXPECT_THAT(state(), ElementsAre(true, true, false, false));
   stage.Do("click AxesTab");
@@ -88,7 +92,8 @@ TEST_F(BlocksTest, AnOverfullWindowStaysOnTheScreenWithEveryControlAFingerWide) 
   EXPECT_EQ(Intersection(frame, {{0, 0}, UiSystem::kDesignSize}), frame);
   EXPECT_LT(row->ScreenRect().End().y, frame.End().y);
   for (const Control* control : window.frame.Owner().GetInChildren<Control>()) {
-    EXPECT_GE(std::min(control->Size().x, control->Size().y), theme::kTouch - 0.01F) << control->Owner().Path();
+    EXPECT_GE(std::min(control->Size().x, control->Size().y), theme::kTouch - 0.01F)
+        << control->Owner().Path();
   }
 }
 
