@@ -1,0 +1,135 @@
+#include "art/people/column.h"
+
+#include <algorithm>
+
+namespace lanista::art {
+namespace {
+
+constexpr std::array<Detail, kLodCount> kLevelOnly{Detail::kNearOnly, Detail::kMiddleOnly, Detail::kFarOnly};
+
+bool Includes(Detail detail, size_t level) { return int(detail) >> level & 1; }
+
+Column::Section SectionAt(const std::vector<Column::Section>& sections, float y) {
+  size_t upper = 1;
+  while (upper + 1 < sections.size() && sections[upper].y < y) ++upper;
+  const Column::Section& a = sections[upper - 1];
+  const Column::Section& b = sections[upper];
+  const float t = (y - a.y) / (b.y - a.y);
+  return {y, Lerp(a.halfWidth, b.halfWidth, t), Lerp(a.front, b.front, t), Lerp(a.back, b.back, t), Lerp(a.x, b.x, t)};
+}
+
+// The ends of an arc and the corners that lie between them.
+std::vector<float> AnglesWithin(Vec2 arc, int sides) {
+  const float step = 360.F / float(sides);
+  std::vector<float> angles{arc.x};
+  for (float corner = std::floor(arc.x / step + 1.01F); corner * step < arc.y - 0.5F; ++corner) {
+    angles.push_back(corner * step);
+  }
+  angles.push_back(arc.y);
+  return angles;
+}
+
+}  // namespace
+
+Edge::Edge(float front, float side, float back)
+    : heights{front, Lerp(front, side, 0.3F), Lerp(front, side, 0.75F), side,
+              Lerp(back, side, 0.75F), Lerp(back, side, 0.3F), back} {}
+
+Edge Edge::Tilted(float by) const {
+  Edge tilted = *this;
+  tilted.tilt = by;
+  return tilted;
+}
+
+float Edge::At(float angle) const {
+  const float steps = std::abs(std::remainder(angle, 360.F)) / 30;
+  const size_t index = std::min(size_t(steps), heights.size() - 2);
+  return Lerp(heights[index], heights[index + 1], steps - float(index)) + tilt * std::sin(Radians(angle));
+}
+
+Column::Column(const std::vector<Section>& sections, std::array<int, kLodCount> sides, float squareness)
+    : sides_(sides), squareness_(squareness) {
+  for (size_t level = 0; level < kLodCount; ++level) {
+    for (const Section& section : sections) {
+      const bool end = &section == &sections.front() || &section == &sections.back();
+      if (end || Includes(section.detail, level)) sections_[level].push_back(section);
+    }
+  }
+}
+
+Vec3 Column::PointAt(size_t level, float angle, float y, float puff) const {
+  const std::vector<Section>& sections = sections_[level];
+  const Section section = SectionAt(sections, y);
+  const float step = 360.F / float(sides_[level]);
+  const auto corner = [&](float index) {
+    const Vec2 round(std::sin(Radians(index * step)), std::cos(Radians(index * step)));
+    return round * Lerp(1.F, 1 / std::max(std::abs(round.x), std::abs(round.y)), squareness_);
+  };
+  const float before = std::floor(angle / step);
+  const Vec2 out = Lerp(corner(before), corner(before + 1), angle / step - before);
+
+  // Where the column closes in towards its top, the puff lifts as well as widens.
+  const Section& last = sections.back();
+  const float closing = last.halfWidth < 0.01F ? Clamp01(1 - (last.y - y) / 0.06F) : 0;
+  const float wider = puff * (1 - closing * closing * closing);
+  return {section.x + out.x * (section.halfWidth + wider), y + puff * closing,
+          (section.front + section.back) / 2 + out.y * ((section.front - section.back) / 2 + wider)};
+}
+
+void Column::Draw(const Pen& pen, const Wrap& wrap) const {
+  for (size_t level = 0; level < kLodCount; ++level) {
+    if (Includes(wrap.detail, level)) DrawLevel(pen.Only(kLevelOnly[level]), wrap, level);
+  }
+}
+
+void Column::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
+  const bool near = level == 0;
+  const auto seam = [&](float angle) {
+    const float low = wrap.from.At(angle);
+    const float high = std::max(low, wrap.to.At(angle));
+    std::vector<Vec3> points;
+    const auto add = [&](float y, float inset) {
+      y = std::clamp(y, low, high);
+      const float flare = high > low ? wrap.flare * (high - y) / (high - low) : 0;
+      points.push_back(PointAt(level, angle, y, wrap.puff + flare - inset));
+    };
+    add(low, near ? wrap.hem : 0);
+    add(low, 0);
+    for (const Section& section : sections_[level]) add(section.y, 0);
+    add(high, 0);
+    add(high, near ? wrap.collar : 0);
+    return points;
+  };
+
+  const std::vector<float> angles = AnglesWithin(wrap.arc, sides_[level]);
+  std::vector<Vec3> left = seam(angles[0]);
+  for (size_t i = 1; i < angles.size(); ++i) {
+    std::vector<Vec3> right = seam(angles[i]);
+    const Pen facet = i % 2 ? pen : pen.Colored(pen.Ink().Shaded(wrap.pleat));
+    for (size_t row = 1; row < left.size(); ++row) {
+      if (left[row - 1] == left[row] && right[row - 1] == right[row]) continue;
+      facet.Face({left[row - 1], right[row - 1], right[row], left[row]});
+    }
+    left = std::move(right);
+  }
+}
+
+void Column::Paint(const Pen& pen, const std::vector<Vec2>& corners, float lift) const {
+  std::vector<Vec3> points;
+  float turn = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 next = corners[(i + 1) % corners.size()];
+    turn += corners[i].x * next.y - corners[i].y * next.x;
+    points.push_back(Point(corners[i].x, corners[i].y, lift));
+  }
+  if (turn < 0) std::ranges::reverse(points);
+  pen.Only(Detail::kNearOnly).Grain(0).Face(points);
+}
+
+Pen Column::On(const Pen& pen, float angle, float y, float puff) const {
+  const Vec3 across = Point(angle + 5, y, puff) - Point(angle - 5, y, puff);
+  const Vec3 along = Point(angle, y + 0.01F, puff) - Point(angle, y - 0.01F, puff);
+  return pen.At(Point(angle, y, puff)).Rotated(LookRotation(Normalized(glm::cross(across, along)), Normalized(along)));
+}
+
+}  // namespace lanista::art
