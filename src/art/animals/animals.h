@@ -9,7 +9,7 @@ class Animator;
 
 namespace lanista::art {
 
-enum class Animal : uint8_t { kCow, kSheep, kChicken, kCamel };
+enum class Animal : uint8_t { kCow, kSheep, kChicken, kCamel, kCount };
 
 // At rest, standing on the origin and facing +Z. Variants differ in coat.
 MeshPtr AnimalModel(Animal animal, int variant = 0);

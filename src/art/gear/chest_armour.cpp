@@ -72,7 +72,7 @@ struct Armourer {
 
   // The skirt of strips that guards the thighs.
   const Armourer& Strips(Color color, Color tips) const {
-    const Column skirt = body.Skirt(0.7F);
+    const Form skirt = body.Skirt(0.7F);
     const Pen pen = limbs.skirt.Colored(color);
     skirt.Draw(pen, {.from = 0.77F, .to = 1.03F, .puff = 0.016F, .pleat = 0.72F, .detail = kUpToMiddle});
     for (float angle = 0; angle < 359; angle += 360.F / 14) {

@@ -50,7 +50,7 @@ struct Helm {
 
   // Closes the whole face, with a grille or with two bare eyeholes.
   const Helm& Visor(Color color, bool grille) const {
-    const Column mask({{1.52F, 0.115F, 0.135F, -0.125F}, {1.57F, 0.102F, 0.136F, -0.105F}, {1.65F, 0.11F, 0.145F, -0.12F}, {1.74F, 0.108F, 0.124F, -0.124F}}, {12, 6, 4}, 0.2F);
+    const Form mask({{1.52F, 0.115F, 0.135F, -0.125F}, {1.57F, 0.102F, 0.136F, -0.105F}, {1.65F, 0.11F, 0.145F, -0.12F}, {1.74F, 0.108F, 0.124F, -0.124F}}, {12, 6, 4}, 0.2F);
     mask.Draw(pen.Colored(color), {.from = 1.52F, .to = 1.74F, .hem = 0.06F});
     pen.Mirror([&](const Pen& side) {
       mask.Paint(side.Colored(kSlit), {{7, 1.672F}, {15, 1.66F}, {30, 1.665F}, {30, 1.702F}, {7, 1.694F}});
@@ -103,7 +103,7 @@ struct Helm {
   }
 
   const Pen& pen;
-  const Column& head;
+  const Form& head;
 };
 
 using L = const Limbs&;

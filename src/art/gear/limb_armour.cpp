@@ -6,7 +6,7 @@ namespace {
 using enum Detail;
 
 // Overlapping hoops up a limb, which merge into one sleeve from afar.
-void Hoops(const Pen& pen, const Column& limb, Vec2 span, int count, Color other, float tilt = 0) {
+void Hoops(const Pen& pen, const Form& limb, Vec2 span, int count, Color other, float tilt = 0) {
   const float step = (span.y - span.x) / float(count);
   for (int i = 0; i < count; ++i) {
     const float y = span.x + step * float(i);

@@ -25,12 +25,12 @@ void Round(const Pen& pen, Vec2 radii, Color field, Color rays, Color rim, Color
 
 // A tall board curved round the bearer, with wings and a spine painted on it.
 void Scutum(const Pen& pen, Vec2 half, Color field, Color paint, Color rim) {
-  const Column board({{-half.y, 0.34F, kStandOff, -0.45F}, {half.y, 0.34F, kStandOff, -0.45F}}, {20, 12, 8}, 0);
+  const Form board({{-half.y, 0.34F, kStandOff, -0.45F}, {half.y, 0.34F, kStandOff, -0.45F}}, {20, 12, 8}, 0);
   const float edge = Degrees(std::asin(half.x / 0.34F));
   const Vec2 arc{-edge, edge};
   board.Draw(pen.Colored(field), {.from = -half.y, .to = half.y, .arc = arc});
   // Turned inside out, the same wrap is the back of the board.
-  const Column back({{-half.y, 0.34F, 0.012F - kStandOff, 0.462F}, {half.y, 0.34F, 0.012F - kStandOff, 0.462F}}, {20, 12, 8}, 0);
+  const Form back({{-half.y, 0.34F, 0.012F - kStandOff, 0.462F}, {half.y, 0.34F, 0.012F - kStandOff, 0.462F}}, {20, 12, 8}, 0);
   back.Draw(pen.Scaled({1, 1, -1}).Colored(kTimber), {.from = -half.y, .to = half.y, .arc = arc, .pleat = 0.85F});
   for (float up : {-1.F, 1.F}) {
     const Pen end = pen.Scaled({1, up, 1});

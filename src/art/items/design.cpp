@@ -28,12 +28,6 @@ std::vector<Vec3> Arc(float radius, float from, float to, int segments) {
   return points;
 }
 
-void Disc(const Pen& pen, float radius, int sides) {
-  std::vector<Vec3> rim = Arc(radius, 360, 0, sides);
-  rim.pop_back();
-  pen.Face(rim);
-}
-
 void Vessel(const Pen& pen, std::vector<Vec2> profile, Color contents, int sides) {
   const Vec2 inner = profile.back() * Vec2(0.84F, 1);
   const float level = inner.y - inner.x * 0.2F;

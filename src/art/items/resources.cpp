@@ -52,8 +52,8 @@ void Jug(const Pen& pen, Color glaze, Color band, Color contents) {
 }
 
 void Wine(const Pen& pen) {
-  Vessel(pen.Colored(kClay), {{0.04F, 0}, {0.025F, 0.03F}, {0.095F, 0.17F}, {0.09F, 0.23F}, {0.035F, 0.28F}, {0.05F, 0.35F}}, kPurple);
-  pen.Colored(kClay).Mirror([](const Pen& side) { Tube(side.At({0.06F, 0.275F, 0}), Arc(0.048F, -30, 150, 4), 0.01F, 0.01F, 4); });
+  Vessel(pen.Colored(kTerracotta), {{0.04F, 0}, {0.025F, 0.03F}, {0.095F, 0.17F}, {0.09F, 0.23F}, {0.035F, 0.28F}, {0.05F, 0.35F}}, kPurple);
+  pen.Colored(kTerracotta).Mirror([](const Pen& side) { Tube(side.At({0.06F, 0.275F, 0}), Arc(0.048F, -30, 150, 4), 0.01F, 0.01F, 4); });
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i <= row; ++i) {
       pen.Colored(Rgb(0x86358C)).At({-0.07F + 0.044F * (float(i) - float(row) / 2), 0.025F + 0.038F * float(row), 0.11F}).Ball(Vec3(0.027F), 6);
@@ -136,7 +136,7 @@ constexpr Design kResources[] = {
     {"Food", Food},
     {"Water", [](const Pen& pen) { Jug(pen, Rgb(0x3F95C9), kMarble, Rgb(0x9ADCF5)); }},
     {"Wine", Wine},
-    {"Milk", [](const Pen& pen) { Jug(pen, kLinen, kClay, kWhite); }},
+    {"Milk", [](const Pen& pen) { Jug(pen, kLinen, kTerracotta, kWhite); }},
     {"Wool", Wool},
     {"Eggs", Eggs},
     {"Worm", Worm},

@@ -72,7 +72,7 @@ constexpr Design kThings[] = {
     {"Sack of Wheat", Sack},
     {"Syringe", Syringe},
     {"Medicine", Medicine},
-    {"Cup", [](const Pen& pen) { Vessel(pen.Colored(kClay), {{0.032F, 0}, {0.022F, 0.02F}, {0.044F, 0.06F}, {0.05F, 0.13F}}, kPurple, 8); }},
+    {"Cup", [](const Pen& pen) { Vessel(pen.Colored(kTerracotta), {{0.032F, 0}, {0.022F, 0.02F}, {0.044F, 0.06F}, {0.05F, 0.13F}}, kPurple, 8); }},
     {"Die", Die},
     {"Dung", Dung},
 };

@@ -24,7 +24,7 @@ void Goblet(const Pen& pen, Color metal) {
 }
 
 void Lamp(const Pen& pen) {
-  const Pen clay = pen.Colored(kClay);
+  const Pen clay = pen.Colored(kTerracotta);
   Vessel(clay, {{0.035F, 0}, {0.065F, 0.03F}, {0.05F, 0.055F}, {0.022F, 0.06F}}, kUmber);
   clay.Rod({-0.03F, 0.025F, 0}, {-0.11F, 0.05F, 0}, 0.025F, 0.014F);
   Tube(clay.At({0.07F, 0.05F, 0}), Arc(0.025F, -70, 220, 6), 0.007F, 0.007F, 4);
@@ -43,9 +43,9 @@ void Skull(const Pen& pen) {
 
 void Vase(const Pen& pen) {
   Vessel(pen.Colored(kUmber.Shaded(1.4F)), {{0.05F, 0}, {0.025F, 0.03F}, {0.09F, 0.12F}, {0.095F, 0.19F}, {0.045F, 0.24F}, {0.07F, 0.3F}}, kBlack);
-  pen.Colored(kClay.Shaded(1.15F)).At({0, 0.12F, 0}).Cone(0.092F, 0.097F, 0.07F, 10);
+  pen.Colored(kTerracotta.Shaded(1.15F)).At({0, 0.12F, 0}).Cone(0.092F, 0.097F, 0.07F, 10);
   pen.Colored(kUmber).Around(10, [](const Pen& side, int) { Disc(side.At({0, 0.155F, 0.093F}), 0.022F, 4); });
-  pen.Colored(kClay).Mirror([](const Pen& side) { Tube(side.At({0.075F, 0.235F, 0}), Arc(0.045F, -30, 160, 4), 0.009F, 0.009F, 4); });
+  pen.Colored(kTerracotta).Mirror([](const Pen& side) { Tube(side.At({0.075F, 0.235F, 0}), Arc(0.045F, -30, 160, 4), 0.009F, 0.009F, 4); });
 }
 
 void Necklace(const Pen& pen) {
@@ -120,7 +120,7 @@ constexpr Design kTreasures[] = {
 void Fish(const Pen& pen, float length, float depth, Color back, Color belly, Color fins, float bill = 0) {
   const Pen fish = pen.Scaled(length);
   const float h = depth / 2;
-  const Column body({{-0.38F, 0.012F, 0.03F, -0.03F}, {-0.15F, h * 0.35F, h * 0.75F, -h * 0.7F}, {0.1F, h * 0.45F, h, -h, 0, Detail::kAlways},
+  const Form body({{-0.38F, 0.012F, 0.03F, -0.03F}, {-0.15F, h * 0.35F, h * 0.75F, -h * 0.7F}, {0.1F, h * 0.45F, h, -h, 0, Detail::kAlways},
                      {0.33F, h * 0.36F, h * 0.72F, -h * 0.75F}, {0.46F, h * 0.14F, h * 0.2F, -h * 0.35F}, {0.5F, 0, -h * 0.1F, -h * 0.1F}}, {10, 6, 4}, 0);
   const Pen along = fish.Rotated(LookRotation(kUp, -kRight));
   body.Draw(along.Colored(back), {.from = -0.38F, .to = 0.5F, .arc = {-72, 72}});

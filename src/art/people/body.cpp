@@ -45,7 +45,7 @@ void BindToSkirt(Vertex& vertex, int side) {
   BindToChain(vertex, kTrunkLinks, 0);
 }
 
-Column Trunk(Physique p) {
+Form Trunk(Physique p) {
   const float m = p.muscle;
   const float f = p.fat;
   const float w = p.woman ? 1 : 0;
@@ -62,11 +62,11 @@ Column Trunk(Physique p) {
 }
 
 // Upper parts gain more from muscle and fat than joints do.
-Column::Section Round(float y, float radius, float x, float z, Detail detail = kNearOnly) {
+Form::Section Round(float y, float radius, float x, float z, Detail detail = kNearOnly) {
   return {y, radius, z + radius * 1.08F, z - radius * 1.08F, x, detail};
 }
 
-Column Arm(Physique p) {
+Form Arm(Physique p) {
   const float bulk = 0.015F * p.muscle + 0.009F * p.fat - (p.woman ? 0.007F : 0);
   return {{Round(0.87F, 0.025F + bulk * 0.25F, 0.288F, 0),
            Round(0.91F, 0.026F + bulk * 0.3F, 0.281F, 0),
@@ -80,7 +80,7 @@ Column Arm(Physique p) {
           {7, 4, 3}, 0.1F};
 }
 
-Column Leg(Physique p) {
+Form Leg(Physique p) {
   const float bulk = 0.012F * p.muscle + 0.012F * p.fat - (p.woman ? 0.004F : 0);
   return {{Round(0.06F, 0.035F, 0.1F, -0.004F),
            Round(0.13F, 0.033F + bulk * 0.3F, 0.1F, -0.004F),
@@ -93,7 +93,7 @@ Column Leg(Physique p) {
           {7, 4, 3}, 0.1F};
 }
 
-Column Head(Physique p) {
+Form Head(Physique p) {
   const float jaw = 0.006F * p.muscle + 0.012F * p.fat - (p.woman ? 0.009F : 0);
   return {{{1.555F, 0, 0.05F, 0.05F},
            {1.553F + (p.woman ? 0.012F : 0.004F), 0.034F + jaw, 0.094F, 0.01F, 0, kUpToMiddle},
@@ -136,14 +136,14 @@ std::vector<Vec3> FootRing(float z, float halfWidth, float height) {
 
 Body::Body(Physique build) : physique(build), trunk(Trunk(build)), arm(Arm(build)), leg(Leg(build)), head(Head(build)) {}
 
-Column Body::Skirt(float hem) const {
+Form Body::Skirt(float hem) const {
   const Vec3 side = trunk.Point(90, 0.98F);
   const float front = trunk.Point(0, 0.98F).z;
   const float back = trunk.Point(180, 0.98F).z;
   const auto section = [&](float y, float wider, Detail detail) {
-    return Column::Section{y, side.x + wider, front + wider * 0.9F, back - wider * 0.8F, 0, detail};
+    return Form::Section{y, side.x + wider, front + wider * 0.9F, back - wider * 0.8F, 0, detail};
   };
-  std::vector<Column::Section> sections{section(hem, hem < 0.45F ? 0.07F : 0.05F, kAlways)};
+  std::vector<Form::Section> sections{section(hem, hem < 0.45F ? 0.07F : 0.05F, kAlways)};
   if (hem < 0.45F) sections.push_back(section(0.5F, 0.055F, kAlways));
   if (hem < 0.8F) sections.push_back(section(0.82F, 0.04F, kUpToMiddle));
   sections.push_back(section(0.98F, 0.012F, kAlways));

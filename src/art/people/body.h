@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/motion/skeletons.h"
-#include "art/people/column.h"
+#include "art/people/form.h"
 
 namespace lanista::art {
 
@@ -15,18 +15,18 @@ struct Physique {
 // Armour is cut for this build.
 constexpr Physique kAthlete{.muscle = 1};
 
-// The columns of a person at rest. Arm and leg are the right ones; Pen::Mirror gives the left.
+// The forms of a person at rest. Arm and leg are the right ones; Pen::Mirror gives the left.
 struct Body {
   explicit Body(Physique build);
 
   // Hangs from the waist to `hem`, wide enough for a stride.
-  Column Skirt(float hem) const;
+  Form Skirt(float hem) const;
 
   Physique physique;
-  Column trunk;
-  Column arm;
-  Column leg;
-  Column head;
+  Form trunk;
+  Form arm;
+  Form leg;
+  Form head;
 };
 
 // A pen for each part of the body. What is drawn with one bends as that part does.

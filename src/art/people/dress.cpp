@@ -19,7 +19,7 @@ constexpr Pattern kPatterns[] = {{0.8F, kSleeveless}, {0.66F, kSleeveless}, {0.6
 void DrawLoincloth(const Limbs& limbs, const Body& body, const Look& look) {
   const Pen cloth = limbs.skirt.Colored(look.cloth);
   body.trunk.Draw(limbs.trunk.Colored(look.features.skin), {1.02F, 1.62F});
-  const Column skirt = body.Skirt(0.7F);
+  const Form skirt = body.Skirt(0.7F);
   skirt.Draw(cloth, {.from = Edge({0.7F, 0.74F, 0.82F, 0.85F, 0.81F, 0.77F, 0.75F}), .to = 1.03F, .hem = 0.05F, .pleat = 0.9F});
   if (look.trim) skirt.Draw(cloth.Colored(*look.trim), {.from = Edge(0.68F, 0.8F, 0.8F), .to = 1.02F, .puff = 0.008F, .arc = {-22, 22}, .detail = kUpToMiddle});
 }
@@ -30,7 +30,7 @@ void DrawGarment(const Limbs& limbs, const Body& body, const Look& look, Pattern
   body.trunk.Draw(limbs.trunk.Colored(look.features.skin), {work ? 1.24F : 1.43F, 1.62F});
   body.trunk.Draw(limbs.trunk.Colored(look.cloth), {.from = 1.02F, .to = neck, .puff = 0.008F, .collar = 0.01F, .pleat = 0.95F});
 
-  const Column skirt = body.Skirt(pattern.hem);
+  const Form skirt = body.Skirt(pattern.hem);
   const float border = pattern.hem + (look.trim ? 0.05F : 0);
   const Pen cloth = limbs.skirt.Colored(look.cloth);
   const Pen trim = cloth.Colored(look.trim.value_or(look.cloth));

@@ -13,7 +13,7 @@ void Toga(const Limbs& limbs, const Body& body, Color border) {
   const Edge top = Edge(1.3F).Tilted(-0.21F);
   body.trunk.Draw(wool, {.from = 1.0F, .to = top, .puff = 0.028F, .pleat = 0.9F});
   body.trunk.Draw(wool.Colored(border), {.from = Edge(1.255F).Tilted(-0.21F), .to = top, .puff = 0.036F, .collar = 0.03F, .detail = kUpToMiddle});
-  const Column skirt = body.Skirt(0.3F);
+  const Form skirt = body.Skirt(0.3F);
   const Edge hem = Edge(0.56F).Tilted(-0.14F);
   skirt.Draw(limbs.skirt.Colored(kMarble), {.from = hem, .to = 1.03F, .puff = 0.02F, .pleat = 0.88F});
   skirt.Draw(limbs.skirt.Colored(border), {.from = Edge(0.51F).Tilted(-0.14F), .to = hem, .puff = 0.02F, .detail = kUpToMiddle});
@@ -22,7 +22,7 @@ void Toga(const Limbs& limbs, const Body& body, Color border) {
 
 void Shawl(const Limbs& limbs, const Body& body, Color color, float front) {
   const float fat = 0.03F * body.physique.fat + 0.02F * body.physique.muscle;
-  const Column cape({{1.28F, 0.29F + fat, 0.16F + fat, -0.145F - fat}, {1.45F, 0.28F + fat, 0.115F + fat, -0.13F - fat / 2, 0, kAlways},
+  const Form cape({{1.28F, 0.29F + fat, 0.16F + fat, -0.145F - fat}, {1.45F, 0.28F + fat, 0.115F + fat, -0.13F - fat / 2, 0, kAlways},
                      {1.515F, 0.19F, 0.075F, -0.1F}, {1.555F, 0.065F, 0.05F, -0.07F}}, {10, 6, 4});
   cape.Draw(limbs.trunk.Colored(color), {.from = Edge(front, 1.41F, 1.3F), .to = Edge(1.5F, 1.555F, 1.555F), .hem = 0.04F, .pleat = 0.9F});
 }
@@ -66,7 +66,7 @@ void Satchel(const Limbs& limbs, const Body& body, Color color) {
 
 // Open at the face, and falling to the shoulders.
 void Hood(const Pen& pen, float peak) {
-  const Column hood({{1.5F, 0.12F, 0.07F, -0.12F}, {1.6F, 0.118F, 0.11F, -0.125F}, {1.73F, 0.116F, 0.135F, -0.135F - peak, 0, kAlways},
+  const Form hood({{1.5F, 0.12F, 0.07F, -0.12F}, {1.6F, 0.118F, 0.11F, -0.125F}, {1.73F, 0.116F, 0.135F, -0.135F - peak, 0, kAlways},
                      {1.8F, 0.088F, 0.125F, -0.115F - peak, 0, kUpToMiddle}, {1.845F, 0, 0, -peak}}, {12, 6, 4}, 0.25F);
   const Edge opening({1.765F, 1.74F, 1.5F, 1.5F, 1.5F, 1.5F, 1.5F});
   hood.Draw(pen, {.from = opening, .to = 1.845F, .hem = 0.045F, .pleat = 0.92F});

@@ -11,6 +11,8 @@ namespace lanista::art {
 // Each held thing starts hidden. Its object stands where a dropped copy should appear.
 struct Hands {
   Animator& animator;
+  // Rocks the arms in step with the player.
+  Animator& sway;
   Object& bucket;
   Object& rod;
   Object& sack;

@@ -17,7 +17,7 @@ struct Expression {
 constexpr Expression kExpressions[] = {{0, 0.002F}, {0.002F, 0.007F}, {-0.008F, -0.001F}, {0.008F, -0.004F}};
 
 void DrawEye(const Pen& pen, const Body& body, const Features& features) {
-  const Column& head = body.head;
+  const Form& head = body.head;
   const float y = kEyeLevel;
   const bool woman = body.physique.woman;
   const float lid = woman ? 0.006F : 0.004F;
@@ -78,7 +78,7 @@ void DrawBeard(const Pen& pen, const Body& body, const Features& features) {
   body.head.Draw(hair, {.from = 1.555F, .to = cheeks, .puff = 0.008F, .arc = {-88, 88}, .collar = 0.008F, .detail = kUpToMiddle});
   if (beard == Beard::kShort) return;
   const float length = beard == Beard::kLong ? 0.13F : 0.05F;
-  const Column chin({{1.56F - length, 0, 0.115F, 0.115F}, {1.56F - length * 0.55F, 0.045F, 0.13F, 0.06F}, {1.598F, 0.08F, 0.116F, -0.01F}}, {8, 4, 4});
+  const Form chin({{1.56F - length, 0, 0.115F, 0.115F}, {1.56F - length * 0.55F, 0.045F, 0.13F, 0.06F}, {1.598F, 0.08F, 0.116F, -0.01F}}, {8, 4, 4});
   chin.Draw(hair, {.from = 1.56F - length, .to = 1.598F, .pleat = 0.9F});
 }
 
@@ -104,7 +104,7 @@ void DrawHead(const Pen& pen, const Body& body, const Features& features) {
 
 void DrawHair(const Pen& pen, const Body& body, const Features& features) {
   const Pen hair = pen.Colored(features.hairColor).Grain(0.09F);
-  const Column& head = body.head;
+  const Form& head = body.head;
   const Edge cropped({1.752F, 1.757F, 1.738F, 1.695F, 1.66F, 1.622F, 1.612F});
   const Edge parted({1.772F, 1.748F, 1.712F, 1.675F, 1.63F, 1.612F, 1.605F});
   const Pen tail = hair.Only(kUpToMiddle);
@@ -122,7 +122,7 @@ void DrawHair(const Pen& pen, const Body& body, const Features& features) {
       tail.At({0, 1.835F, -0.05F}).Ball({0.036F, 0.042F, 0.04F}, 5);
       return head.Draw(hair, {.from = Edge(1.765F, 1.735F, 1.68F), .to = kCrown, .puff = 0.008F, .hem = 0.008F});
     case Hair::kLong:
-      Column({{1.53F, 0.095F, 0.05F, -0.115F}, {1.6F, 0.11F, 0.08F, -0.125F}, {1.73F, 0.103F, 0.11F, -0.121F}}, {12, 6, 4}, 0.25F)
+      Form({{1.53F, 0.095F, 0.05F, -0.115F}, {1.6F, 0.11F, 0.08F, -0.125F}, {1.73F, 0.103F, 0.11F, -0.121F}}, {12, 6, 4}, 0.25F)
           .Draw(hair, {.from = Edge(1.62F, 1.56F, 1.53F), .to = 1.73F, .arc = {72, 288}, .hem = 0.06F, .pleat = 0.88F});
       head.Draw(hair, {.from = 1.57F, .to = 1.7F, .puff = 0.004F, .arc = {85, 275}, .detail = kNearOnly});
       break;

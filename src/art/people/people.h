@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "art/motion/graphs.h"
 #include "art/people/role.h"
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
 
 namespace lanista {
-class Animator;
+class EquipmentPart;
 class HeadLook;
 class Ragdoll;
 class Rig;
@@ -31,16 +32,18 @@ struct Figure {
 
 // Variants change the face, hair, build and colours of slaves, guards, guests, hostesses and townspeople.
 Figure AddPerson(Object& object, Role role, int variant = 0);
+// For somebody who should sit or pass the time otherwise than the role usually does.
+Figure AddPerson(Object& object, Role role, int variant, Manner manner);
 
 // One object for each model, at its item's number. Number 0 is the bare look, or a hand named "Unarmed".
 // The four bare looks start shown and all else hidden.
 struct Wardrobe {
+  EquipmentPart *arm, *chest, *leg, *helmet;
   std::vector<Object*> arms, chests, legs, helmets;
   std::vector<Object*> axe, daggerRight, spear, sword;
   std::vector<Object*> daggerLeft, shield, net;
 };
 
-// The armour of each region hangs under one object: "arm", "chest", "leg" and "helmet".
 struct Fighter : Figure {
   Ragdoll& ragdoll;
   Wardrobe wardrobe;

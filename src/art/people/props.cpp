@@ -30,13 +30,13 @@ void InBaskets(const Pen& pen, Resource load, float scale) {
 }
 
 void Flute(const Pen& pen) {
-  pen.Colored(kStraw).Only(kUpToMiddle).Lathe({{0.009F, -0.16F}, {0.013F, 0.2F}, {0.026F, 0.25F}}, 6);
-  for (float y : {-0.1F, 0.1F, 0.17F}) pen.Colored(kWallRed).Only(kNearOnly).At({0, y, 0}).Cylinder(0.015F, 0.012F, 5);
+  pen.Colored(kStraw).Only(kUpToMiddle).Lathe({{0.009F, -0.25F}, {0.013F, 0.1F}, {0.026F, 0.15F}}, 6);
+  for (float y : {-0.19F, -0.08F, 0.07F}) pen.Colored(kWallRed).Only(kNearOnly).At({0, y, 0}).Cylinder(0.015F, 0.012F, 5);
 }
 
 void Pitchfork(const Pen& pen) {
-  Handle(pen, -0.8F, 0.75F);
-  for (float x : {-0.08F, 0.F, 0.08F}) Tube(pen.Colored(kPaleWood).Only(kUpToMiddle), {{0, 0.72F, 0}, {x, 0.82F, 0}, {x * 1.1F, 1.05F, 0.02F}}, 0.016F, 0.005F, 4);
+  Handle(pen, -1.1F, 0.55F);
+  for (float x : {-0.08F, 0.F, 0.08F}) Tube(pen.Colored(kPaleWood).Only(kUpToMiddle), {{0, 0.52F, 0}, {x, 0.62F, 0}, {x * 1.1F, 0.88F, 0.02F}}, 0.016F, 0.005F, 4);
 }
 
 }  // namespace
@@ -63,15 +63,15 @@ void DrawProp(const Limbs& limbs, Prop prop) {
     case Prop::kMilk: return InBaskets(chest, Resource::kMilk, 0.9F);
     case Prop::kEggs: return InBaskets(chest, Resource::kEgg, 1.5F);
     case Prop::kWool: return InBaskets(chest, Resource::kWool, 1);
-    case Prop::kHay: return resource(Resource::kHay)(upright.At({0.04F, -0.24F, 0}).Turned(90).Scaled(0.7F));
+    case Prop::kHay: return resource(Resource::kHay)(limbs.leftGrip.At({0.06F, -0.04F, 0.06F}).Scaled(0.55F));
     case Prop::kCup: return ThingDesigns()[size_t(Thing::kCup)].draw(pen.At({0, -0.06F, 0.02F}));
     case Prop::kScroll:
-      pen.Colored(kParchment).Only(kUpToMiddle).At({0, -0.11F, 0}).Cylinder(0.026F, 0.26F, 6);
-      return Handle(pen, -0.14F, 0.18F);
+      limbs.leftGrip.Colored(kParchment).Only(kUpToMiddle).At({0, -0.11F, 0}).Cylinder(0.026F, 0.26F, 6);
+      return Handle(limbs.leftGrip, -0.14F, 0.18F);
     case Prop::kStaff:
-      return Tube(upright.Colored(kTimber).Only(kAlways), {{0, -0.8F, 0}, {0, 0.3F, 0.03F}, {0, 0.85F, 0.12F}, {0, 0.98F, 0.17F}, {0, 0.97F, 0.26F}, {0, 0.88F, 0.27F}}, 0.016F, 0.026F, 4);
-    case Prop::kPitchfork: return Pitchfork(upright.Rotated(10, 0, 0));
-    case Prop::kSpear: return DrawItem(ItemKind::kSpear, 3, upright.Rotated(10, 0, 0).At({0, -0.15F, 0}));
+      return Tube(pen.Colored(kTimber).Only(kAlways), {{0, -1.1F, 0}, {0, 0.1F, 0}, {0, 0.65F, 0}, {0, 0.78F, 0.05F}, {0, 0.77F, 0.14F}, {0, 0.68F, 0.15F}}, 0.016F, 0.026F, 4);
+    case Prop::kPitchfork: return Pitchfork(pen);
+    case Prop::kSpear: return DrawItem(ItemKind::kSpear, 3, pen.At({0, -0.38F, 0}).Scaled({1, 1.2F, 1}));
     case Prop::kShield: return DrawItem(ItemKind::kShield, 5, limbs.leftGrip);
     case Prop::kPracticeSword: return DrawItem(ItemKind::kSword, 1, pen);
     case Prop::kPurse: return upright.Colored(kWallRed).Only(kUpToMiddle).Lathe({{0.03F, -0.17F}, {0.065F, -0.13F}, {0.055F, -0.08F}, {0.015F, -0.03F}}, 7);

@@ -7,7 +7,7 @@
 
 namespace lanista::art {
 
-// A height that changes on the way round a column, alike on both sides unless it is tilted.
+// A height that changes on the way round a form, alike on both sides unless it is tilted.
 struct Edge {
   Edge(float level) { heights.fill(level); }
   Edge(float front, float side, float back);
@@ -21,7 +21,7 @@ struct Edge {
   float tilt = 0;
 };
 
-// A stretch of a column's surface. Angles run from 0 at the front through 90 on the right.
+// A stretch of a form's surface. Angles run from 0 at the front through 90 on the right.
 struct Wrap {
   Edge from;
   Edge to;
@@ -37,9 +37,9 @@ struct Wrap {
   Detail detail = Detail::kAlways;
 };
 
-// An upright form given by its cross-sections: a trunk, a limb, a head, a skirt. Skin and all that is worn over
-// it are wraps of the same column, so they nest at every level of detail and on every build.
-class Column {
+// An upright shape given by its cross-sections: a trunk, a limb, a head, a skirt. Skin and all that is worn over
+// it are wraps of the same form, so they nest at every level of detail and on every build.
+class Form {
  public:
   struct Section {
     float y;
@@ -52,7 +52,7 @@ class Column {
   };
 
   // Sections run from the bottom up. Squareness goes from 0, an ellipse, to 1, a box.
-  Column(const std::vector<Section>& sections, std::array<int, kLodCount> sides, float squareness = 0.15F);
+  Form(const std::vector<Section>& sections, std::array<int, kLodCount> sides, float squareness = 0.15F);
 
   void Draw(const Pen& pen, const Wrap& wrap) const;
   // Paints a convex patch whose corners are (angle, height), at the near level only.

@@ -1,4 +1,4 @@
-#include "art/people/column.h"
+#include "art/people/form.h"
 
 #include <algorithm>
 
@@ -9,11 +9,11 @@ constexpr std::array<Detail, kLodCount> kLevelOnly{Detail::kNearOnly, Detail::kM
 
 bool Includes(Detail detail, size_t level) { return int(detail) >> level & 1; }
 
-Column::Section SectionAt(const std::vector<Column::Section>& sections, float y) {
+Form::Section SectionAt(const std::vector<Form::Section>& sections, float y) {
   size_t upper = 1;
   while (upper + 1 < sections.size() && sections[upper].y < y) ++upper;
-  const Column::Section& a = sections[upper - 1];
-  const Column::Section& b = sections[upper];
+  const Form::Section& a = sections[upper - 1];
+  const Form::Section& b = sections[upper];
   const float t = (y - a.y) / (b.y - a.y);
   return {y, Lerp(a.halfWidth, b.halfWidth, t), Lerp(a.front, b.front, t), Lerp(a.back, b.back, t), Lerp(a.x, b.x, t)};
 }
@@ -47,7 +47,7 @@ float Edge::At(float angle) const {
   return Lerp(heights[index], heights[index + 1], steps - float(index)) + tilt * std::sin(Radians(angle));
 }
 
-Column::Column(const std::vector<Section>& sections, std::array<int, kLodCount> sides, float squareness)
+Form::Form(const std::vector<Section>& sections, std::array<int, kLodCount> sides, float squareness)
     : sides_(sides), squareness_(squareness) {
   for (size_t level = 0; level < kLodCount; ++level) {
     for (const Section& section : sections) {
@@ -57,7 +57,7 @@ Column::Column(const std::vector<Section>& sections, std::array<int, kLodCount> 
   }
 }
 
-Vec3 Column::PointAt(size_t level, float angle, float y, float puff) const {
+Vec3 Form::PointAt(size_t level, float angle, float y, float puff) const {
   const std::vector<Section>& sections = sections_[level];
   const Section section = SectionAt(sections, y);
   const float step = 360.F / float(sides_[level]);
@@ -68,7 +68,7 @@ Vec3 Column::PointAt(size_t level, float angle, float y, float puff) const {
   const float before = std::floor(angle / step);
   const Vec2 out = Lerp(corner(before), corner(before + 1), angle / step - before);
 
-  // Where the column closes in towards its top, the puff lifts as well as widens.
+  // Where the form closes in towards its top, the puff lifts as well as widens.
   const Section& last = sections.back();
   const float closing = last.halfWidth < 0.01F ? Clamp01(1 - (last.y - y) / 0.06F) : 0;
   const float wider = puff * (1 - closing * closing * closing);
@@ -76,13 +76,13 @@ Vec3 Column::PointAt(size_t level, float angle, float y, float puff) const {
           (section.front + section.back) / 2 + out.y * ((section.front - section.back) / 2 + wider)};
 }
 
-void Column::Draw(const Pen& pen, const Wrap& wrap) const {
+void Form::Draw(const Pen& pen, const Wrap& wrap) const {
   for (size_t level = 0; level < kLodCount; ++level) {
     if (Includes(wrap.detail, level)) DrawLevel(pen.Only(kLevelOnly[level]), wrap, level);
   }
 }
 
-void Column::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
+void Form::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
   const bool near = level == 0;
   const auto seam = [&](float angle) {
     const float low = wrap.from.At(angle);
@@ -114,7 +114,7 @@ void Column::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
   }
 }
 
-void Column::Paint(const Pen& pen, const std::vector<Vec2>& corners, float lift) const {
+void Form::Paint(const Pen& pen, const std::vector<Vec2>& corners, float lift) const {
   std::vector<Vec3> points;
   float turn = 0;
   for (size_t i = 0; i < corners.size(); ++i) {
@@ -126,7 +126,7 @@ void Column::Paint(const Pen& pen, const std::vector<Vec2>& corners, float lift)
   pen.Only(Detail::kNearOnly).Grain(0).Face(points);
 }
 
-Pen Column::On(const Pen& pen, float angle, float y, float puff) const {
+Pen Form::On(const Pen& pen, float angle, float y, float puff) const {
   const Vec3 across = Point(angle + 5, y, puff) - Point(angle - 5, y, puff);
   const Vec3 along = Point(angle, y + 0.01F, puff) - Point(angle, y - 0.01F, puff);
   return pen.At(Point(angle, y, puff)).Rotated(LookRotation(Normalized(glm::cross(across, along)), Normalized(along)));
