@@ -25,7 +25,8 @@ std::vector<BitmapPtr> Icons(Sprite (*icon)(Key)) {
 
 const Wing kItems([](Exhibits& all) {
   all.push_back({.name = "icons-gear", .pictures = [] { return ItemIcons(ItemKind::kArm, ItemKind::kNet); }});
-  all.push_back({.name = "icons-items", .pictures = [] { return ItemIcons(ItemKind::kPotion, ItemKind::kMedicine); }});
+  all.push_back(
+      {.name = "icons-items", .pictures = [] { return ItemIcons(ItemKind::kPotion, ItemKind::kMedicine); }});
   all.push_back({.name = "icons-resources", .pictures = [] { return Icons(ResourceIcon); }});
   all.push_back({.name = "icons-things", .pictures = [] { return Icons(ThingIcon); }});
   all.push_back({.name = "icons-animals", .pictures = [] { return Icons(AnimalIcon); }});

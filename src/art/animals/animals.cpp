@@ -8,7 +8,8 @@ namespace lanista::art {
 Animator& AddAnimal(Object& object, Animal animal, int variant) {
   using quadruped::Species;
   const bool bird = animal == Animal::kChicken;
-  const Species species = animal == Animal::kCow ? Species::kCow : (animal == Animal::kSheep ? Species::kSheep : Species::kCamel);
+  const Species species =
+      animal == Animal::kCow ? Species::kCow : (animal == Animal::kSheep ? Species::kSheep : Species::kCamel);
   object.Add<Rig>(bird ? ChickenSkeleton() : QuadrupedSkeleton(species));
   object.Add<SkinnedMesh>([=] { return AnimalModel(animal, variant); });
   return object.Add<Animator>(bird ? ChickenGraph() : QuadrupedGraph(species));

@@ -10,28 +10,35 @@ constexpr float kPuff = 0.02F;
 // Dresses one trunk; each call adds a layer.
 struct Armourer {
   const Armourer& Strap(Color color, float tilt, float width = 0.05F) const {
-    body.trunk.Draw(limbs.trunk.Colored(color), {.from = Edge(1.3F - width).Tilted(tilt), .to = Edge(1.3F).Tilted(tilt),
-                                                 .puff = tilt > 0 ? 0.015F : 0.019F, .detail = kUpToMiddle});
+    body.trunk.Draw(limbs.trunk.Colored(color), {.from = Edge(1.3F - width).Tilted(tilt),
+                                                 .to = Edge(1.3F).Tilted(tilt),
+                                                 .puff = tilt > 0 ? 0.015F : 0.019F,
+                                                 .detail = kUpToMiddle});
     return *this;
   }
 
   const Armourer& Shell(Color color, float pleat = 1, float from = 1.03F) const {
     const Edge neck({1.455F, 1.485F, 1.51F, 1.515F, 1.515F, 1.51F, 1.505F});
-    body.trunk.Draw(limbs.trunk.Colored(color), {.from = from, .to = neck, .puff = kPuff, .collar = kPuff, .pleat = pleat});
+    body.trunk.Draw(limbs.trunk.Colored(color),
+                    {.from = from, .to = neck, .puff = kPuff, .collar = kPuff, .pleat = pleat});
     return *this;
   }
 
   const Armourer& Band(Color color, float y, float height) const {
-    body.trunk.Draw(limbs.trunk.Colored(color), {.from = y, .to = y + height, .puff = kPuff + 0.007F, .flare = 0.004F, .detail = kUpToMiddle});
+    body.trunk.Draw(
+        limbs.trunk.Colored(color),
+        {.from = y, .to = y + height, .puff = kPuff + 0.007F, .flare = 0.004F, .detail = kUpToMiddle});
     return *this;
   }
 
   const Armourer& Hoops(Color color) const {
     for (int i = 0; i < 6; ++i) {
       const float y = 1.03F + 0.05F * float(i);
-      body.trunk.Draw(limbs.trunk.Colored(color.Shaded(i % 2 ? 0.8F : 1)), {.from = y, .to = y + 0.05F, .puff = kPuff, .flare = 0.009F, .detail = kNearOnly});
+      body.trunk.Draw(limbs.trunk.Colored(color.Shaded(i % 2 ? 0.8F : 1)),
+                      {.from = y, .to = y + 0.05F, .puff = kPuff, .flare = 0.009F, .detail = kNearOnly});
     }
-    body.trunk.Draw(limbs.trunk.Colored(color), {.from = 1.03F, .to = 1.33F, .puff = kPuff, .detail = kFromMiddle});
+    body.trunk.Draw(limbs.trunk.Colored(color),
+                    {.from = 1.03F, .to = 1.33F, .puff = kPuff, .detail = kFromMiddle});
     return Shell(color, 1, 1.33F);
   }
 
@@ -41,8 +48,10 @@ struct Armourer {
       const float y = 1.125F + 0.047F * float(row);
       for (float angle = row % 2 ? 9 : 0; angle < 359; angle += 18) {
         if (std::abs(std::abs(angle - 180) - 90) < 15) continue;
-        body.trunk.Paint(limbs.trunk.Colored(color.Shaded(row % 2 ? 0.92F : 1.05F)),
-                         {{angle - size.x, y + size.y / 2}, {angle + size.x, y + size.y / 2}, {angle, y - size.y / 2}}, kPuff + 0.007F);
+        body.trunk.Paint(
+            limbs.trunk.Colored(color.Shaded(row % 2 ? 0.92F : 1.05F)),
+            {{angle - size.x, y + size.y / 2}, {angle + size.x, y + size.y / 2}, {angle, y - size.y / 2}},
+            kPuff + 0.007F);
       }
     }
     return *this;
@@ -50,14 +59,17 @@ struct Armourer {
 
   const Armourer& Boss(Color color, float radius, float y = 1.34F) const {
     const Pen pen = limbs.trunk.At(body.trunk.Point(0, y, kPuff)).Rotated(90, 0, 0).Only(kUpToMiddle);
-    pen.Colored(color).Lathe({{radius, -0.012F}, {radius * 0.85F, 0.014F}, {radius * 0.4F, 0.014F}, {0, radius * 0.4F + 0.01F}}, 8);
+    pen.Colored(color).Lathe(
+        {{radius, -0.012F}, {radius * 0.85F, 0.014F}, {radius * 0.4F, 0.014F}, {0, radius * 0.4F + 0.01F}},
+        8);
     return *this;
   }
 
   const Armourer& Muscles(Color color) const {
     limbs.trunk.Colored(color).Only(kNearOnly).Mirror([&](const Pen& side) {
       body.trunk.On(side, 24, 1.355F, 0.012F).Ball({0.085F, 0.07F, 0.03F}, 6);
-      for (float y : {1.15F, 1.225F}) body.trunk.On(side, 13, y, 0.016F).Taper({0.062F, 0.03F}, {0.066F, 0.014F}, 0.055F);
+      for (float y : {1.15F, 1.225F})
+        body.trunk.On(side, 13, y, 0.016F).Taper({0.062F, 0.03F}, {0.066F, 0.014F}, 0.055F);
     });
     return *this;
   }
@@ -65,7 +77,12 @@ struct Armourer {
   const Armourer& Shoulders(Color color, Color rim) const {
     limbs.arm.Colored(color).Mirror([&](const Pen& arm) {
       body.arm.Draw(arm, {.from = 1.41F, .to = 1.5F, .puff = 0.012F, .flare = 0.006F, .detail = kUpToMiddle});
-      body.arm.Draw(arm.Colored(rim), {.from = 1.35F, .to = 1.41F, .puff = 0.014F, .flare = 0.012F, .pleat = 0.8F, .detail = kUpToMiddle});
+      body.arm.Draw(arm.Colored(rim), {.from = 1.35F,
+                                       .to = 1.41F,
+                                       .puff = 0.014F,
+                                       .flare = 0.012F,
+                                       .pleat = 0.8F,
+                                       .detail = kUpToMiddle});
     });
     return *this;
   }
@@ -76,7 +93,8 @@ struct Armourer {
     const Pen pen = limbs.skirt.Colored(color);
     skirt.Draw(pen, {.from = 0.77F, .to = 1.03F, .puff = 0.016F, .pleat = 0.72F, .detail = kUpToMiddle});
     for (float angle = 0; angle < 359; angle += 360.F / 14) {
-      skirt.Paint(pen.Colored(tips), {{angle + 1, 0.775F}, {angle + 13, 0.73F}, {angle + 25, 0.775F}}, 0.018F);
+      skirt.Paint(pen.Colored(tips), {{angle + 1, 0.775F}, {angle + 13, 0.73F}, {angle + 25, 0.775F}},
+                  0.018F);
     }
     return *this;
   }

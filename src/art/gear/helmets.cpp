@@ -15,19 +15,31 @@ struct Helm {
     const Edge brow(1.735F, 1.71F, nape);
     const Edge above(1.76F, 1.735F, nape + 0.025F);
     head.Draw(pen.Colored(color), {.from = brow, .to = kCrown, .puff = kPuff});
-    head.Draw(pen.Colored(rim), {.from = brow, .to = above, .puff = kPuff + 0.007F, .hem = kPuff + 0.007F, .detail = kNearOnly});
+    head.Draw(
+        pen.Colored(rim),
+        {.from = brow, .to = above, .puff = kPuff + 0.007F, .hem = kPuff + 0.007F, .detail = kNearOnly});
     return *this;
   }
 
   const Helm& Cheeks(Color color) const {
     pen.Colored(color).Mirror([&](const Pen& side) {
-      head.Draw(side, {.from = Edge({1.58F, 1.58F, 1.585F, 1.63F, 1.65F, 1.65F, 1.65F}), .to = 1.73F, .puff = 0.018F, .arc = {48, 100}, .detail = kUpToMiddle});
+      head.Draw(side, {.from = Edge({1.58F, 1.58F, 1.585F, 1.63F, 1.65F, 1.65F, 1.65F}),
+                       .to = 1.73F,
+                       .puff = 0.018F,
+                       .arc = {48, 100},
+                       .detail = kUpToMiddle});
     });
     return *this;
   }
 
   const Helm& NeckGuard(Color color, float flare = 0.06F) const {
-    head.Draw(pen.Colored(color), {.from = 1.61F, .to = 1.715F, .puff = 0.018F, .flare = flare, .arc = {100, 260}, .hem = flare + 0.018F, .detail = kUpToMiddle});
+    head.Draw(pen.Colored(color), {.from = 1.61F,
+                                   .to = 1.715F,
+                                   .puff = 0.018F,
+                                   .flare = flare,
+                                   .arc = {100, 260},
+                                   .hem = flare + 0.018F,
+                                   .detail = kUpToMiddle});
     return *this;
   }
 
@@ -40,27 +52,44 @@ struct Helm {
   const Helm& Brim(Color color, float width, float droop = 0) const {
     const auto at = [&](float angle, float out) {
       const float side = std::sin(Radians(angle));
-      return head.Point(angle, 1.735F, kPuff + out) - kUp * (0.2F * out + droop * side * side * (0.4F + 0.6F * out / width));
+      return head.Point(angle, 1.735F, kPuff + out) -
+             kUp * (0.2F * out + droop * side * side * (0.4F + 0.6F * out / width));
     };
     for (float angle = 0; angle < 359; angle += 30) {
-      pen.Colored(color).Only(kUpToMiddle).Sheet({at(angle, -0.01F), at(angle, width), at(angle + 30, width), at(angle + 30, -0.01F)});
+      pen.Colored(color)
+          .Only(kUpToMiddle)
+          .Sheet({at(angle, -0.01F), at(angle, width), at(angle + 30, width), at(angle + 30, -0.01F)});
     }
     return *this;
   }
 
   // Closes the whole face, with a grille or with two bare eyeholes.
   const Helm& Visor(Color color, bool grille) const {
-    const Form mask({{1.52F, 0.115F, 0.135F, -0.125F}, {1.57F, 0.102F, 0.136F, -0.105F}, {1.65F, 0.11F, 0.145F, -0.12F}, {1.74F, 0.108F, 0.124F, -0.124F}}, {12, 6, 4}, 0.2F);
+    const Form mask({{1.52F, 0.115F, 0.135F, -0.125F},
+                     {1.57F, 0.102F, 0.136F, -0.105F},
+                     {1.65F, 0.11F, 0.145F, -0.12F},
+                     {1.74F, 0.108F, 0.124F, -0.124F}},
+                    {12, 6, 4}, 0.2F);
     mask.Draw(pen.Colored(color), {.from = 1.52F, .to = 1.74F, .hem = 0.06F});
     pen.Mirror([&](const Pen& side) {
       mask.Paint(side.Colored(kSlit), {{7, 1.672F}, {15, 1.66F}, {30, 1.665F}, {30, 1.702F}, {7, 1.694F}});
-      mask.Paint(side.Colored(kSlit), {{30, 1.665F}, {grille ? 46.F : 37.F, 1.67F}, {grille ? 46.F : 39.F, 1.702F}, {30, 1.702F}});
-      side.Colored(kSlit).Only(kMiddleOnly).Face({{0.015F, 1.66F, 0.14F}, {0.075F, 1.66F, 0.106F}, {0.075F, 1.705F, 0.1F}, {0.015F, 1.705F, 0.13F}});
+      mask.Paint(side.Colored(kSlit),
+                 {{30, 1.665F}, {grille ? 46.F : 37.F, 1.67F}, {grille ? 46.F : 39.F, 1.702F}, {30, 1.702F}});
+      side.Colored(kSlit)
+          .Only(kMiddleOnly)
+          .Face({{0.015F, 1.66F, 0.14F},
+                 {0.075F, 1.66F, 0.106F},
+                 {0.075F, 1.705F, 0.1F},
+                 {0.015F, 1.705F, 0.13F}});
       if (!grille) return;
-      for (float a : {16.F, 27.F, 37.F}) mask.Paint(side.Colored(color), {{a, 1.655F}, {a + 3, 1.655F}, {a + 3, 1.706F}, {a, 1.706F}}, 0.004F);
-      for (float a : {9.F, 21.F, 33.F}) mask.Paint(side.Colored(kSlit), {{a, 1.585F}, {a + 4, 1.59F}, {a + 4, 1.635F}, {a, 1.635F}});
+      for (float a : {16.F, 27.F, 37.F})
+        mask.Paint(side.Colored(color), {{a, 1.655F}, {a + 3, 1.655F}, {a + 3, 1.706F}, {a, 1.706F}}, 0.004F);
+      for (float a : {9.F, 21.F, 33.F})
+        mask.Paint(side.Colored(kSlit), {{a, 1.585F}, {a + 4, 1.59F}, {a + 4, 1.635F}, {a, 1.635F}});
     });
-    pen.Colored(color.Shaded(1.15F)).Only(kNearOnly).Beam({0, 1.53F, 0.138F}, {0, 1.66F, 0.147F}, {0.012F, 0.012F});
+    pen.Colored(color.Shaded(1.15F))
+        .Only(kNearOnly)
+        .Beam({0, 1.53F, 0.138F}, {0, 1.66F, 0.147F}, {0.012F, 0.012F});
     return *this;
   }
 
@@ -71,7 +100,8 @@ struct Helm {
       std::vector<std::vector<Vec3>> rings;
       for (Vec3 out : Arc(1, -42, back, segments)) {
         const Vec3 side = kForward * thickness;
-        rings.push_back({out * inner + side * 0.25F, out * outer + side * 0.5F, out * outer - side * 0.5F, out * inner - side * 0.25F});
+        rings.push_back({out * inner + side * 0.25F, out * outer + side * 0.5F, out * outer - side * 0.5F,
+                         out * inner - side * 0.25F});
       }
       crest.Only(detail).Loft(rings);
     };
@@ -81,18 +111,23 @@ struct Helm {
     return *this;
   }
 
-  const Helm& Plume(Color metal, Color hair, float reach) const { return Crest(metal, 0.09F, 0.15F, 0.028F, 80).Crest(hair, 0.145F, reach, 0.055F); }
+  const Helm& Plume(Color metal, Color hair, float reach) const {
+    return Crest(metal, 0.09F, 0.15F, 0.028F, 80).Crest(hair, 0.145F, reach, 0.055F);
+  }
 
   const Helm& Feathers(Color color) const {
     pen.Colored(color).Only(kUpToMiddle).Mirror([](const Pen& side) {
-      side.At({0.105F, 1.75F, 0}).Rotated(-12, 20, -16).Extrude({{0, 0}, {0.024F, 0.12F}, {0.018F, 0.22F}, {-0.006F, 0.27F}, {-0.02F, 0.14F}}, 0.01F);
+      side.At({0.105F, 1.75F, 0})
+          .Rotated(-12, 20, -16)
+          .Extrude({{0, 0}, {0.024F, 0.12F}, {0.018F, 0.22F}, {-0.006F, 0.27F}, {-0.02F, 0.14F}}, 0.01F);
     });
     return *this;
   }
 
   const Helm& Horns() const {
     pen.Colored(kLinen).Only(kUpToMiddle).Mirror([](const Pen& side) {
-      Tube(side, {{0.085F, 1.77F, 0}, {0.16F, 1.79F, 0.01F}, {0.2F, 1.86F, 0.03F}, {0.175F, 1.95F, 0.05F}}, 0.034F, 0.004F);
+      Tube(side, {{0.085F, 1.77F, 0}, {0.16F, 1.79F, 0.01F}, {0.2F, 1.86F, 0.03F}, {0.175F, 1.95F, 0.05F}},
+           0.034F, 0.004F);
     });
     return *this;
   }

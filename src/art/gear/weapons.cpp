@@ -24,18 +24,27 @@ void Hilt(const Pen& pen, Color fittings, Color grip, float guard) {
   const Pen near = pen.Only(kNearOnly);
   near.Colored(grip).At({0, -0.06F, 0}).Cylinder(0.017F, 0.12F, 5);
   near.Colored(fittings).At({0, -0.078F, 0}).Ball({0.024F, 0.026F, 0.031F}, 5);
-  pen.Only(kUpToMiddle).Colored(fittings).At({0, 0.052F, 0}).Taper({0.034F, guard * 0.7F}, {0.042F, guard}, 0.028F);
+  pen.Only(kUpToMiddle)
+      .Colored(fittings)
+      .At({0, 0.052F, 0})
+      .Taper({0.034F, guard * 0.7F}, {0.042F, guard}, 0.028F);
 }
 
 void Straight(const Pen& pen, Color metal, float length, float width) {
-  Blade(pen.Colored(metal), {{0.08F, width, 0}, {length * 0.45F, width * 0.8F, 0}, {length * 0.8F, width, 0}, {length, 0, 0}});
+  Blade(pen.Colored(metal),
+        {{0.08F, width, 0}, {length * 0.45F, width * 0.8F, 0}, {length * 0.8F, width, 0}, {length, 0, 0}});
 }
 
 void Curved(const Pen& pen, Color metal, float length, float width) {
-  Blade(pen.Colored(metal), {{0.08F, width * 0.8F, 0}, {length * 0.5F, width, -0.01F}, {length * 0.78F, width * 1.15F, length * 0.08F}, {length, 0, length * 0.27F}});
+  Blade(pen.Colored(metal), {{0.08F, width * 0.8F, 0},
+                             {length * 0.5F, width, -0.01F},
+                             {length * 0.78F, width * 1.15F, length * 0.08F},
+                             {length, 0, length * 0.27F}});
 }
 
-void Jewel(const Pen& pen, float y) { pen.Colored(kRuby).Only(kNearOnly).At({0, y, 0}).Ball({0.03F, 0.018F, 0.018F}, 4); }
+void Jewel(const Pen& pen, float y) {
+  pen.Colored(kRuby).Only(kNearOnly).At({0, y, 0}).Ball({0.03F, 0.018F, 0.018F}, 4);
+}
 
 void Haft(const Pen& pen, Color wood, float from, float to) {
   pen.Colored(wood).Only(kNearOnly).Rod({0, from, 0}, {0, to, 0}, 0.018F, 0.018F, 6);
@@ -49,7 +58,7 @@ void Collar(const Pen& pen, Color color, float y, float height = 0.06F) {
 // A cheek that thins to a bright edge, reaching towards +Z.
 void AxeHead(const Pen& pen, Color metal, float reach, float height, float beard) {
   const auto ring = [](float z, float top, float bottom, float half, float bulge) {
-    return std::vector<Vec3>{{half, top, z}, {half, (top + bottom) / 2, z + bulge}, {half, bottom, z},
+    return std::vector<Vec3>{{half, top, z},     {half, (top + bottom) / 2, z + bulge},  {half, bottom, z},
                              {-half, bottom, z}, {-half, (top + bottom) / 2, z + bulge}, {-half, top, z}};
   };
   const auto shoulder = ring(reach * 0.8F, height * 0.85F, -beard * 0.85F, 0.009F, 0.025F);
@@ -78,7 +87,9 @@ void Spear(const Pen& pen, Color wood, Color metal, float length, float width) {
 void Trident(const Pen& pen, Color wood, Color metal) {
   Spear(pen, wood, metal, 0.38F, 0.018F);
   for (float side : {-1.F, 1.F}) {
-    Tube(pen.Colored(metal).Only(kUpToMiddle), {{0, 0.95F, 0}, {0, 0.99F, side * 0.085F}, {0, 1.08F, side * 0.105F}, {0, 1.18F, side * 0.1F}}, 0.018F, 0.01F, 4);
+    Tube(pen.Colored(metal).Only(kUpToMiddle),
+         {{0, 0.95F, 0}, {0, 0.99F, side * 0.085F}, {0, 1.08F, side * 0.105F}, {0, 1.18F, side * 0.1F}},
+         0.018F, 0.01F, 4);
     Blade(pen.Colored(metal), {{1.17F, 0.028F, side * 0.1F}, {1.29F, 0, side * 0.1F}});
   }
 }

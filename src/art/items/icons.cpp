@@ -25,11 +25,20 @@ MeshPtr Above(Mesh mesh, float height) {
 PortraitView ViewOf(ItemKind kind) {
   using enum ItemKind;
   switch (kind) {
-    case kArm: return {50, 10, 35};
-    case kHelmet: return {35, 8};
-    case kSword: case kAxe: case kSpear: case kDagger: case kSyringe: return {15, 0, 45};
-    case kFish: return {10, 0, 25};
-    default: return {20, 15};
+    case kArm:
+      return {50, 10, 35};
+    case kHelmet:
+      return {35, 8};
+    case kSword:
+    case kAxe:
+    case kSpear:
+    case kDagger:
+    case kSyringe:
+      return {15, 0, 45};
+    case kFish:
+      return {10, 0, 25};
+    default:
+      return {20, 15};
   }
 }
 
@@ -54,24 +63,31 @@ Sprite ItemIcon(ItemKind kind, int number) {
 }
 
 Sprite ResourceIcon(Resource resource) {
-  static const auto sheet = Sheet(Resource::kCount, [](Resource r) { return Portrait(*ResourceModel(r), {22, 22}, kIconSize); });
+  static const auto sheet = Sheet(Resource::kCount, [](Resource r) {
+    return Portrait(*ResourceModel(r), {22, 22}, kIconSize);
+  });
   return sheet[size_t(resource)];
 }
 
 Sprite ThingIcon(Thing thing) {
   static const auto sheet = Sheet(Thing::kCount, [](Thing t) {
-    return Portrait(*ThingModel(t), t == Thing::kFishingRod ? PortraitView{-90, 0, 35} : PortraitView{25, 25}, kIconSize);
+    return Portrait(*ThingModel(t), t == Thing::kFishingRod ? PortraitView{-90, 0, 35} : PortraitView{25, 25},
+                    kIconSize);
   });
   return sheet[size_t(thing)];
 }
 
 Sprite AnimalIcon(Animal animal) {
-  static const auto sheet = Sheet(Animal::kCount, [](Animal a) { return Portrait(*AnimalModel(a), {50, 10}, kIconSize); });
+  static const auto sheet = Sheet(Animal::kCount, [](Animal a) {
+    return Portrait(*AnimalModel(a), {50, 10}, kIconSize);
+  });
   return sheet[size_t(animal)];
 }
 
 Sprite PersonIcon(Role role) {
-  static const auto sheet = Sheet(Role::kCount, [](Role r) { return Portrait(*Above(*PersonMesh(LookOf(r, 0)), 1.38F), {18, 0}, 2 * kIconSize); });
+  static const auto sheet = Sheet(Role::kCount, [](Role r) {
+    return Portrait(*Above(*PersonMesh(LookOf(r, 0)), 1.38F), {18, 0}, 2 * kIconSize);
+  });
   return sheet[size_t(role)];
 }
 

@@ -30,8 +30,10 @@ void DrawOnDummy(ItemKind kind, int number, const Limbs& limbs) {
   const Pen dummy = limbs.head.Colored(kDummy);
   DrawArmour(kind, number, limbs, body);
   if (kind == ItemKind::kHelmet) body.head.Draw(dummy, {1.555F, 1.812F});
-  if (kind == ItemKind::kChest) body.trunk.Draw(dummy, {.from = 0.98F, .to = 1.55F, .hem = 0.1F, .collar = 0.06F});
-  if (kind == ItemKind::kLeg) dummy.Mirror([&](const Pen& leg) { body.leg.Draw(leg, {.from = 0.08F, .to = 0.5F, .collar = 0.06F}); });
+  if (kind == ItemKind::kChest)
+    body.trunk.Draw(dummy, {.from = 0.98F, .to = 1.55F, .hem = 0.1F, .collar = 0.06F});
+  if (kind == ItemKind::kLeg)
+    dummy.Mirror([&](const Pen& leg) { body.leg.Draw(leg, {.from = 0.08F, .to = 0.5F, .collar = 0.06F}); });
   if (kind == ItemKind::kArm) DrawArm(dummy, body, number < 3 ? 1.13F : 1.5F);
 }
 
@@ -44,7 +46,8 @@ Mesh RightSide(const Mesh& mesh) {
       side.bounds.Include(mesh.vertices[index].position);
     }
   }
-  for (Vertex& vertex : side.vertices) vertex.position = glm::clamp(vertex.position, side.bounds.min, side.bounds.max);
+  for (Vertex& vertex : side.vertices)
+    vertex.position = glm::clamp(vertex.position, side.bounds.min, side.bounds.max);
   return side;
 }
 

@@ -40,42 +40,58 @@ void Nails(const Pen& pen) {
 
 void Food(const Pen& pen) {
   pen.Colored(Rgb(0xD59A4A)).At({0, 0.05F, -0.02F}).Ball({0.13F, 0.065F, 0.085F}, 9);
-  for (float x : {-0.055F, 0.F, 0.055F}) pen.Colored(kParchment).At({x, 0.095F - std::abs(x) * 0.15F, -0.005F}).Turned(20).Ball({0.012F, 0.02F, 0.055F}, 5);
+  for (float x : {-0.055F, 0.F, 0.055F})
+    pen.Colored(kParchment)
+        .At({x, 0.095F - std::abs(x) * 0.15F, -0.005F})
+        .Turned(20)
+        .Ball({0.012F, 0.02F, 0.055F}, 5);
   pen.Colored(kRuby).At({-0.07F, 0.042F, 0.085F}).Ball({0.047F, 0.043F, 0.047F}, 8);
   pen.Colored(kLeaf).Rod({-0.07F, 0.08F, 0.085F}, {-0.05F, 0.108F, 0.09F}, 0.003F, 0.011F, 4);
 }
 
 void Jug(const Pen& pen, Color glaze, Color band, Color contents) {
-  Vessel(pen.Colored(glaze), {{0.055F, 0}, {0.095F, 0.08F}, {0.095F, 0.13F}, {0.05F, 0.21F}, {0.068F, 0.26F}}, contents);
+  Vessel(pen.Colored(glaze), {{0.055F, 0}, {0.095F, 0.08F}, {0.095F, 0.13F}, {0.05F, 0.21F}, {0.068F, 0.26F}},
+         contents);
   pen.Colored(band).At({0, 0.085F, 0}).Cylinder(0.097F, 0.04F, 10);
   Tube(pen.Colored(glaze).At({0.075F, 0.18F, 0}), Arc(0.055F, -20, 165, 4), 0.011F, 0.011F, 4);
 }
 
 void Wine(const Pen& pen) {
-  Vessel(pen.Colored(kTerracotta), {{0.04F, 0}, {0.025F, 0.03F}, {0.095F, 0.17F}, {0.09F, 0.23F}, {0.035F, 0.28F}, {0.05F, 0.35F}}, kPurple);
-  pen.Colored(kTerracotta).Mirror([](const Pen& side) { Tube(side.At({0.06F, 0.275F, 0}), Arc(0.048F, -30, 150, 4), 0.01F, 0.01F, 4); });
+  Vessel(pen.Colored(kTerracotta),
+         {{0.04F, 0}, {0.025F, 0.03F}, {0.095F, 0.17F}, {0.09F, 0.23F}, {0.035F, 0.28F}, {0.05F, 0.35F}},
+         kPurple);
+  pen.Colored(kTerracotta).Mirror([](const Pen& side) {
+    Tube(side.At({0.06F, 0.275F, 0}), Arc(0.048F, -30, 150, 4), 0.01F, 0.01F, 4);
+  });
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i <= row; ++i) {
-      pen.Colored(Rgb(0x86358C)).At({-0.07F + 0.044F * (float(i) - float(row) / 2), 0.025F + 0.038F * float(row), 0.11F}).Ball(Vec3(0.027F), 6);
+      pen.Colored(Rgb(0x86358C))
+          .At({-0.07F + 0.044F * (float(i) - float(row) / 2), 0.025F + 0.038F * float(row), 0.11F})
+          .Ball(Vec3(0.027F), 6);
     }
   }
 }
 
 void Wool(const Pen& pen) {
   pen.Colored(kMarble).At({0, 0.14F, 0}).Ball(Vec3(0.085F), 6);
-  pen.Colored(kLinen).Around(6, [](const Pen& tuft, int i) { tuft.At({0, 0.065F + 0.02F * float(i % 2), 0.085F}).Ball(Vec3(0.068F), 6); });
+  pen.Colored(kLinen).Around(6, [](const Pen& tuft, int i) {
+    tuft.At({0, 0.065F + 0.02F * float(i % 2), 0.085F}).Ball(Vec3(0.068F), 6);
+  });
 }
 
 void Eggs(const Pen& pen) {
   pen.Around(3, [](const Pen& egg, int i) {
-    egg.Colored(i ? kMarble : kPlaster).At({0, 0, 0.04F}).Rotated(10, 0, 0)
+    egg.Colored(i ? kMarble : kPlaster)
+        .At({0, 0, 0.04F})
+        .Rotated(10, 0, 0)
         .Lathe({{0.012F, 0}, {0.029F, 0.015F}, {0.034F, 0.038F}, {0.025F, 0.07F}, {0.009F, 0.088F}}, 8);
   });
 }
 
 void Worm(const Pen& pen) {
   std::vector<Vec3> path;
-  for (float t = 0; t < 14; ++t) path.emplace_back(t * 0.009F - 0.06F, 0.034F + t * 0.003F + 0.022F * std::sin(t * 0.8F), 0);
+  for (float t = 0; t < 14; ++t)
+    path.emplace_back(t * 0.009F - 0.06F, 0.034F + t * 0.003F + 0.022F * std::sin(t * 0.8F), 0);
   Tube(pen.Colored(Rgb(0xE08585)).Grain(0.07F), path, 0.006F, 0.011F, 6);
 }
 
@@ -98,9 +114,13 @@ void Fabric(const Pen& pen) {
 }
 
 void Oil(const Pen& pen) {
-  pen.Colored(Rgb(0xC2B02E)).Lathe({{0.05F, 0}, {0.085F, 0.05F}, {0.075F, 0.12F}, {0.022F, 0.18F}, {0.022F, 0.23F}, {0.034F, 0.245F}}, 10);
+  pen.Colored(Rgb(0xC2B02E))
+      .Lathe(
+          {{0.05F, 0}, {0.085F, 0.05F}, {0.075F, 0.12F}, {0.022F, 0.18F}, {0.022F, 0.23F}, {0.034F, 0.245F}},
+          10);
   pen.Colored(kTimber).At({0, 0.24F, 0}).Cylinder(0.019F, 0.035F, 6);
-  for (float x : {-0.085F, -0.035F}) pen.Colored(kCypress).At({x, 0.03F, 0.1F}).Ball({0.025F, 0.032F, 0.025F}, 6);
+  for (float x : {-0.085F, -0.035F})
+    pen.Colored(kCypress).At({x, 0.03F, 0.1F}).Ball({0.025F, 0.032F, 0.025F}, 6);
 }
 
 void Salt(const Pen& pen) {
@@ -113,7 +133,11 @@ void Wheat(const Pen& pen) {
     const Pen stalk = pen.Colored(kStraw).At({0, 0.08F, 0}).Rotated(0, 0, lean);
     stalk.Rod({0, -0.08F, 0}, {0, 0.2F, 0}, 0.007F, 0.005F, 4);
     for (int i = 0; i < 7; ++i) {
-      stalk.Colored(kGold).At({0, 0.1F + 0.02F * float(i), 0}).Rotated(0, 0, i == 6 ? 0.F : (i % 2 ? 32.F : -32.F)).At({0, 0.024F, 0}).Ball({0.013F, 0.028F, 0.013F}, 4);
+      stalk.Colored(kGold)
+          .At({0, 0.1F + 0.02F * float(i), 0})
+          .Rotated(0, 0, i == 6 ? 0.F : (i % 2 ? 32.F : -32.F))
+          .At({0, 0.024F, 0})
+          .Ball({0.013F, 0.028F, 0.013F}, 4);
     }
   }
   pen.Colored(kWallRed).At({0, 0.07F, 0}).Cylinder(0.017F, 0.022F, 6);
@@ -122,10 +146,14 @@ void Wheat(const Pen& pen) {
 template <uint32_t kHex, int kPetals>
 void Flower(const Pen& pen) {
   pen.Colored(kLeaf.Shaded(0.8F)).Rod({0, 0, 0}, {0, 0.15F, 0}, 0.006F, 0.005F, 4);
-  pen.Colored(kLeaf).Mirror([](const Pen& side) { side.At({0.03F, 0.04F, 0}).Rotated(0, 0, -50).Ball({0.015F, 0.04F, 0.005F}, 4); });
+  pen.Colored(kLeaf).Mirror([](const Pen& side) {
+    side.At({0.03F, 0.04F, 0}).Rotated(0, 0, -50).Ball({0.015F, 0.04F, 0.005F}, 4);
+  });
   const Pen bloom = pen.At({0, 0.15F, 0.012F}).Rotated(70, 0, 0);
   bloom.Colored(kGold).Ball({0.021F, 0.018F, 0.021F}, 6);
-  bloom.Colored(Rgb(kHex)).Around(kPetals, [](const Pen& petal, int) { petal.At({0, 0, 0.044F}).Ball({0.14F / kPetals, 0.009F, 0.035F}, 6); });
+  bloom.Colored(Rgb(kHex)).Around(kPetals, [](const Pen& petal, int) {
+    petal.At({0, 0, 0.044F}).Ball({0.14F / kPetals, 0.009F, 0.035F}, 6);
+  });
 }
 
 constexpr Design kResources[] = {

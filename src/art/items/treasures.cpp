@@ -19,8 +19,12 @@ void Ring(const Pen& pen, Color metal, Color stone) {
 }
 
 void Goblet(const Pen& pen, Color metal) {
-  Vessel(pen.Colored(metal), {{0.05F, 0}, {0.012F, 0.025F}, {0.018F, 0.05F}, {0.011F, 0.075F}, {0.055F, 0.11F}, {0.066F, 0.18F}}, metal.Shaded(0.55F));
-  pen.Around(5, [](const Pen& side, int i) { Gem(side.At({0, 0.14F, 0.058F}).Rotated(95, 0, 0), i % 2 ? kEmerald : kRuby, 0.012F); });
+  Vessel(pen.Colored(metal),
+         {{0.05F, 0}, {0.012F, 0.025F}, {0.018F, 0.05F}, {0.011F, 0.075F}, {0.055F, 0.11F}, {0.066F, 0.18F}},
+         metal.Shaded(0.55F));
+  pen.Around(5, [](const Pen& side, int i) {
+    Gem(side.At({0, 0.14F, 0.058F}).Rotated(95, 0, 0), i % 2 ? kEmerald : kRuby, 0.012F);
+  });
 }
 
 void Lamp(const Pen& pen) {
@@ -42,10 +46,14 @@ void Skull(const Pen& pen) {
 }
 
 void Vase(const Pen& pen) {
-  Vessel(pen.Colored(kUmber.Shaded(1.4F)), {{0.05F, 0}, {0.025F, 0.03F}, {0.09F, 0.12F}, {0.095F, 0.19F}, {0.045F, 0.24F}, {0.07F, 0.3F}}, kBlack);
+  Vessel(pen.Colored(kUmber.Shaded(1.4F)),
+         {{0.05F, 0}, {0.025F, 0.03F}, {0.09F, 0.12F}, {0.095F, 0.19F}, {0.045F, 0.24F}, {0.07F, 0.3F}},
+         kBlack);
   pen.Colored(kTerracotta.Shaded(1.15F)).At({0, 0.12F, 0}).Cone(0.092F, 0.097F, 0.07F, 10);
   pen.Colored(kUmber).Around(10, [](const Pen& side, int) { Disc(side.At({0, 0.155F, 0.093F}), 0.022F, 4); });
-  pen.Colored(kTerracotta).Mirror([](const Pen& side) { Tube(side.At({0.075F, 0.235F, 0}), Arc(0.045F, -30, 160, 4), 0.009F, 0.009F, 4); });
+  pen.Colored(kTerracotta).Mirror([](const Pen& side) {
+    Tube(side.At({0.075F, 0.235F, 0}), Arc(0.045F, -30, 160, 4), 0.009F, 0.009F, 4);
+  });
 }
 
 void Necklace(const Pen& pen) {
@@ -67,7 +75,12 @@ void Laurel(const Pen& pen) {
   pen.Colored(kGold).Grain(0.1F).Mirror([](const Pen& side) {
     Tube(side, Arc(0.1F, 25, 185, 7), 0.004F, 0.006F, 4);
     for (float angle = 35; angle < 175; angle += 22) {
-      for (float splay : {58.F, 122.F}) side.Rotated(0, 0, -angle).At({0, 0.1F, 0}).Rotated(0, 0, splay).At({0, 0.026F, 0}).Ball({0.012F, 0.028F, 0.006F}, 4);
+      for (float splay : {58.F, 122.F})
+        side.Rotated(0, 0, -angle)
+            .At({0, 0.1F, 0})
+            .Rotated(0, 0, splay)
+            .At({0, 0.026F, 0})
+            .Ball({0.012F, 0.028F, 0.006F}, 4);
     }
   });
 }
@@ -79,13 +92,27 @@ void Eagle(const Pen& pen) {
   gold.At({0, 0.2F, 0.005F}).Ball(Vec3(0.026F), 6);
   gold.Rod({0, 0.205F, 0.005F}, {-0.058F, 0.19F, 0.01F}, 0.016F, 0, 4);
   gold.Mirror([](const Pen& side) {
-    side.Extrude({{0.02F, 0.16F}, {0.08F, 0.24F}, {0.17F, 0.27F}, {0.135F, 0.215F}, {0.16F, 0.2F}, {0.115F, 0.17F}, {0.135F, 0.145F}, {0.085F, 0.13F}, {0.095F, 0.1F}, {0.02F, 0.09F}}, 0.018F, 0.005F);
+    side.Extrude({{0.02F, 0.16F},
+                  {0.08F, 0.24F},
+                  {0.17F, 0.27F},
+                  {0.135F, 0.215F},
+                  {0.16F, 0.2F},
+                  {0.115F, 0.17F},
+                  {0.135F, 0.145F},
+                  {0.085F, 0.13F},
+                  {0.095F, 0.1F},
+                  {0.02F, 0.09F}},
+                 0.018F, 0.005F);
   });
 }
 
 void Casket(const Pen& pen) {
   pen.Colored(kWallRed).Block({0.24F, 0.11F, 0.16F}, 0.006F);
-  pen.Colored(kWallRed).At({0, 0.11F, -0.08F}).Rotated(-65, 0, 0).At({0, 0, 0.08F}).Block({0.24F, 0.035F, 0.16F}, 0.012F);
+  pen.Colored(kWallRed)
+      .At({0, 0.11F, -0.08F})
+      .Rotated(-65, 0, 0)
+      .At({0, 0, 0.08F})
+      .Block({0.24F, 0.035F, 0.16F}, 0.012F);
   for (float x : {-0.09F, 0.F, 0.09F}) pen.Colored(kGold).At({x, 0, 0}).Block({0.024F, 0.113F, 0.168F});
   pen.Colored(kGold).Grain(0.2F).At({0, 0.11F, 0}).Ball({0.11F, 0.045F, 0.072F}, 9);
   Gem(pen.At({0.04F, 0.16F, 0.03F}), kEmerald, 0.024F);
@@ -100,7 +127,8 @@ constexpr Design kTreasures[] = {
     {"Clay Lamp", Lamp},
     {"Bronze Ring", [](P p) { Ring(p, kBronze, kSea); }},
     {"Painted Vase", Vase},
-    {"Silver Torc", [](P p) {
+    {"Silver Torc",
+     [](P p) {
        Tube(p.Colored(kSilver).Grain(0.12F), Arc(0.07F, 25, 335, 14), 0.01F, 0.01F);
        for (float x : {-0.027F, 0.027F}) p.Colored(kGold).At({x, 0.064F, 0}).Ball(Vec3(0.018F), 6);
      }},
@@ -120,8 +148,13 @@ constexpr Design kTreasures[] = {
 void Fish(const Pen& pen, float length, float depth, Color back, Color belly, Color fins, float bill = 0) {
   const Pen fish = pen.Scaled(length);
   const float h = depth / 2;
-  const Form body({{-0.38F, 0.012F, 0.03F, -0.03F}, {-0.15F, h * 0.35F, h * 0.75F, -h * 0.7F}, {0.1F, h * 0.45F, h, -h, 0, Detail::kAlways},
-                     {0.33F, h * 0.36F, h * 0.72F, -h * 0.75F}, {0.46F, h * 0.14F, h * 0.2F, -h * 0.35F}, {0.5F, 0, -h * 0.1F, -h * 0.1F}}, {10, 6, 4}, 0);
+  const Form body({{-0.38F, 0.012F, 0.03F, -0.03F},
+                   {-0.15F, h * 0.35F, h * 0.75F, -h * 0.7F},
+                   {0.1F, h * 0.45F, h, -h, 0, Detail::kAlways},
+                   {0.33F, h * 0.36F, h * 0.72F, -h * 0.75F},
+                   {0.46F, h * 0.14F, h * 0.2F, -h * 0.35F},
+                   {0.5F, 0, -h * 0.1F, -h * 0.1F}},
+                  {10, 6, 4}, 0);
   const Pen along = fish.Rotated(LookRotation(kUp, -kRight));
   body.Draw(along.Colored(back), {.from = -0.38F, .to = 0.5F, .arc = {-72, 72}});
   body.Draw(along.Colored(belly), {.from = -0.38F, .to = 0.5F, .arc = {108, 252}});
@@ -129,7 +162,8 @@ void Fish(const Pen& pen, float length, float depth, Color back, Color belly, Co
     body.Draw(side, {.from = -0.38F, .to = 0.5F, .arc = {72, 108}});
     Disc(body.On(side, 80, 0.37F, 0.008F).Colored(kWhite), 0.028F);
     Disc(body.On(side, 80, 0.37F, 0.012F).Colored(kUmber), 0.016F);
-    side.Colored(fins).Sheet({body.Point(105, 0.24F, 0.004F), body.Point(95, 0.08F, 0.03F), body.Point(135, 0.1F, 0.03F)});
+    side.Colored(fins).Sheet(
+        {body.Point(105, 0.24F, 0.004F), body.Point(95, 0.08F, 0.03F), body.Point(135, 0.1F, 0.03F)});
   });
   const Pen fin = fish.Colored(fins);
   fin.Extrude({{0.35F, 0}, {0.56F, 0.16F}, {0.49F, 0}, {0.56F, -0.16F}}, 0.012F);

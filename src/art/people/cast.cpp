@@ -31,7 +31,8 @@ constexpr Color kScar = Rgb(0xB5604F);
 
 constexpr Color kSkins[] = {kTan, kSwarthy, kFair, kDark, kTan, kBrown, kFair};
 constexpr Color kDyes[] = {kWallRed, kWoad, kSaffron, kOlive, kTeal, kRust, kPurple, kLinen, kRose};
-constexpr Hair kMensHair[] = {Hair::kCropped, Hair::kCurly, Hair::kLong, Hair::kBald, Hair::kCropped, Hair::kTopknot};
+constexpr Hair kMensHair[] = {Hair::kCropped, Hair::kCurly,   Hair::kLong,
+                              Hair::kBald,    Hair::kCropped, Hair::kTopknot};
 constexpr Hair kWomensHair[] = {Hair::kBun, Hair::kBraid, Hair::kLong};
 constexpr Beard kBeards[] = {Beard::kStubble, Beard::kShort, Beard::kMoustache, Beard::kFull, Beard::kNone};
 constexpr Color kHairColors[] = {kChestnut, kRaven, kAuburn, kRaven, kFlaxen};
@@ -46,8 +47,13 @@ T Nth(const T (&table)[N], int index) {
 Features Stranger(int index, Mood mood, bool woman = false) {
   const Color skin = Nth(kSkins, index);
   const bool dark = skin == kBrown || skin == kDark;
-  return {skin, dark ? kRaven : Nth(kHairColors, index + index / 5), woman ? Nth(kWomensHair, index) : Nth(kMensHair, index),
-          woman ? Beard::kNone : Nth(kBeards, index), mood, Nth(kEyeColors, dark ? 0 : index), 0.85F + 0.12F * float(index % 4)};
+  return {skin,
+          dark ? kRaven : Nth(kHairColors, index + index / 5),
+          woman ? Nth(kWomensHair, index) : Nth(kMensHair, index),
+          woman ? Beard::kNone : Nth(kBeards, index),
+          mood,
+          Nth(kEyeColors, dark ? 0 : index),
+          0.85F + 0.12F * float(index % 4)};
 }
 
 constexpr Physique kLean{.muscle = -0.3F, .fat = -0.15F};

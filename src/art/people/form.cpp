@@ -15,7 +15,8 @@ Form::Section SectionAt(const std::vector<Form::Section>& sections, float y) {
   const Form::Section& a = sections[upper - 1];
   const Form::Section& b = sections[upper];
   const float t = (y - a.y) / (b.y - a.y);
-  return {y, Lerp(a.halfWidth, b.halfWidth, t), Lerp(a.front, b.front, t), Lerp(a.back, b.back, t), Lerp(a.x, b.x, t)};
+  return {y, Lerp(a.halfWidth, b.halfWidth, t), Lerp(a.front, b.front, t), Lerp(a.back, b.back, t),
+          Lerp(a.x, b.x, t)};
 }
 
 // The ends of an arc and the corners that lie between them.
@@ -32,8 +33,9 @@ std::vector<float> AnglesWithin(Vec2 arc, int sides) {
 }  // namespace
 
 Edge::Edge(float front, float side, float back)
-    : heights{front, Lerp(front, side, 0.3F), Lerp(front, side, 0.75F), side,
-              Lerp(back, side, 0.75F), Lerp(back, side, 0.3F), back} {}
+    : heights{front, Lerp(front, side, 0.3F), Lerp(front, side, 0.75F),
+              side,  Lerp(back, side, 0.75F), Lerp(back, side, 0.3F),
+              back} {}
 
 Edge Edge::Tilted(float by) const {
   Edge tilted = *this;
@@ -129,7 +131,8 @@ void Form::Paint(const Pen& pen, const std::vector<Vec2>& corners, float lift) c
 Pen Form::On(const Pen& pen, float angle, float y, float puff) const {
   const Vec3 across = Point(angle + 5, y, puff) - Point(angle - 5, y, puff);
   const Vec3 along = Point(angle, y + 0.01F, puff) - Point(angle, y - 0.01F, puff);
-  return pen.At(Point(angle, y, puff)).Rotated(LookRotation(Normalized(glm::cross(across, along)), Normalized(along)));
+  return pen.At(Point(angle, y, puff))
+      .Rotated(LookRotation(Normalized(glm::cross(across, along)), Normalized(along)));
 }
 
 }  // namespace lanista::art

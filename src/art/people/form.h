@@ -37,8 +37,8 @@ struct Wrap {
   Detail detail = Detail::kAlways;
 };
 
-// An upright shape given by its cross-sections: a trunk, a limb, a head, a skirt. Skin and all that is worn over
-// it are wraps of the same form, so they nest at every level of detail and on every build.
+// An upright shape given by its cross-sections: a trunk, a limb, a head, a skirt. Skin and all that is worn
+// over it are wraps of the same form, so they nest at every level of detail and on every build.
 class Form {
  public:
   struct Section {

@@ -21,7 +21,8 @@ MeshPtr BuildArms(const std::function<void(const Limbs&)>& draw) {
   Pen(*mesh).At(arms::kFromHuman).Stamp(*onPerson);
   for (Vertex& vertex : mesh->vertices) {
     for (uint8_t& bone : vertex.bones) {
-      bone = bone >= human::kUpperArmRight ? bone - human::kUpperArmRight + arms::kUpperArmRight : bone - human::kUpperArmLeft;
+      bone = bone >= human::kUpperArmRight ? bone - human::kUpperArmRight + arms::kUpperArmRight
+                                           : bone - human::kUpperArmLeft;
     }
   }
   return mesh;
@@ -33,7 +34,8 @@ void DrawArms(const Limbs& limbs) {
     DrawArm(arm.Colored(kPlayerSkin), body, 1.4F, true);
     body.arm.Draw(arm.Colored(kLeather), {.from = 0.925F, .to = 1.06F, .puff = 0.006F});
     for (float y : {0.915F, 1.055F}) {
-      body.arm.Draw(arm.Colored(kBronze), {.from = y, .to = y + 0.014F, .puff = 0.009F, .hem = 0.009F, .collar = 0.009F});
+      body.arm.Draw(arm.Colored(kBronze),
+                    {.from = y, .to = y + 0.014F, .puff = 0.009F, .hem = 0.009F, .collar = 0.009F});
     }
   });
 }
@@ -43,7 +45,9 @@ Object& AddHeld(Object& rig, std::string name, Thing thing, Vec3 offset, float s
   Object& held = rig.AddChild(std::move(name), kDropPoint);
   held.Hide();
   held.Add<SkinnedMesh>([=] {
-    return BuildArms([&](const Limbs& limbs) { ThingDesigns()[size_t(thing)].draw(limbs.rightGrip.At(offset).Scaled(scale)); });
+    return BuildArms([&](const Limbs& limbs) {
+      ThingDesigns()[size_t(thing)].draw(limbs.rightGrip.At(offset).Scaled(scale));
+    });
   });
   return held;
 }

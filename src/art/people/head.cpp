@@ -21,14 +21,29 @@ void DrawEye(const Pen& pen, const Body& body, const Features& features) {
   const float y = kEyeLevel;
   const bool woman = body.physique.woman;
   const float lid = woman ? 0.006F : 0.004F;
-  head.Paint(pen.Colored(Rgb(0xF6F0E4)), {{10, y - 0.002F}, {17, y - 0.008F}, {28, y - 0.007F}, {35, y}, {28, y + 0.008F}, {16, y + 0.008F}}, 0.002F);
-  head.Paint(pen.Colored(features.eyes), {{15.5F, y}, {18, y - 0.0075F}, {25, y - 0.0075F}, {27.5F, y}, {26, y + 0.008F}, {17, y + 0.008F}}, 0.003F);
-  head.Paint(pen.Colored(Rgb(0x140D0A)), {{19, y - 0.003F}, {24, y - 0.003F}, {24, y + 0.006F}, {19, y + 0.006F}}, 0.0036F);
+  head.Paint(
+      pen.Colored(Rgb(0xF6F0E4)),
+      {{10, y - 0.002F}, {17, y - 0.008F}, {28, y - 0.007F}, {35, y}, {28, y + 0.008F}, {16, y + 0.008F}},
+      0.002F);
+  head.Paint(
+      pen.Colored(features.eyes),
+      {{15.5F, y}, {18, y - 0.0075F}, {25, y - 0.0075F}, {27.5F, y}, {26, y + 0.008F}, {17, y + 0.008F}},
+      0.003F);
+  head.Paint(pen.Colored(Rgb(0x140D0A)),
+             {{19, y - 0.003F}, {24, y - 0.003F}, {24, y + 0.006F}, {19, y + 0.006F}}, 0.0036F);
   head.Paint(pen.Colored(kWhite), {{22.5F, y + 0.002F}, {25.5F, y + 0.002F}, {24, y + 0.0065F}}, 0.0042F);
   const Pen lash = pen.Colored(Rgb(0x2B1A12));
-  head.Paint(lash, {{9, y - 0.001F}, {16, y + 0.007F}, {28, y + 0.007F}, {28, y + 0.007F + lid}, {15, y + 0.0105F}}, 0.004F);
-  head.Paint(lash, {{28, y + 0.007F}, {woman ? 40.F : 37.F, y + (woman ? 0.004F : -0.001F)}, {28, y + 0.007F + lid}}, 0.004F);
-  lash.Only(kMiddleOnly).Face({{0.02F, y - 0.008F, 0.097F}, {0.052F, y - 0.008F, 0.079F}, {0.052F, y + 0.016F, 0.079F}, {0.02F, y + 0.016F, 0.097F}});
+  head.Paint(lash,
+             {{9, y - 0.001F}, {16, y + 0.007F}, {28, y + 0.007F}, {28, y + 0.007F + lid}, {15, y + 0.0105F}},
+             0.004F);
+  head.Paint(
+      lash, {{28, y + 0.007F}, {woman ? 40.F : 37.F, y + (woman ? 0.004F : -0.001F)}, {28, y + 0.007F + lid}},
+      0.004F);
+  lash.Only(kMiddleOnly)
+      .Face({{0.02F, y - 0.008F, 0.097F},
+             {0.052F, y - 0.008F, 0.079F},
+             {0.052F, y + 0.016F, 0.079F},
+             {0.02F, y + 0.016F, 0.097F}});
 
   const float inner = y + 0.024F + kExpressions[size_t(features.mood)].brow;
   const float thick = woman ? 0.005F : 0.01F;
@@ -55,10 +70,14 @@ void DrawHalfFace(const Pen& pen, const Body& body, const Features& features) {
   const float lift = bearded ? 0.014F : 0.003F;
   const float corner = 1.613F + kExpressions[size_t(features.mood)].smile;
   const Color lips = Mix(features.skin, Rgb(0xB03A3A), body.physique.woman ? 0.65F : 0.3F);
-  body.head.Paint(pen.Colored(lips), {{0, 1.602F}, {10, 1.604F}, {18, corner}, {6, 1.619F}, {0, 1.617F}}, lift);
-  body.head.Paint(pen.Colored(Rgb(0x4A1F1A)), {{0, 1.6095F}, {11, 1.6105F}, {21, corner + 0.001F}, {11, 1.614F}, {0, 1.613F}}, lift + 0.001F);
+  body.head.Paint(pen.Colored(lips), {{0, 1.602F}, {10, 1.604F}, {18, corner}, {6, 1.619F}, {0, 1.617F}},
+                  lift);
+  body.head.Paint(pen.Colored(Rgb(0x4A1F1A)),
+                  {{0, 1.6095F}, {11, 1.6105F}, {21, corner + 0.001F}, {11, 1.614F}, {0, 1.613F}},
+                  lift + 0.001F);
   if (body.physique.woman || features.mood == Mood::kCheerful) {
-    body.head.Paint(pen.Colored(Mix(features.skin, Rgb(0xD8584A), 0.22F)), {{30, 1.657F}, {38, 1.643F}, {50, 1.648F}, {52, 1.662F}, {38, 1.668F}});
+    body.head.Paint(pen.Colored(Mix(features.skin, Rgb(0xD8584A), 0.22F)),
+                    {{30, 1.657F}, {38, 1.643F}, {50, 1.648F}, {52, 1.662F}, {38, 1.668F}});
   }
 }
 
@@ -69,16 +88,26 @@ void DrawBeard(const Pen& pen, const Body& body, const Features& features) {
   const Edge cheeks({1.625F, 1.63F, 1.645F, 1.7F, 1.7F, 1.7F, 1.7F});
   if (beard == Beard::kStubble) {
     const Pen shadow = pen.Colored(Mix(features.skin, features.hairColor, 0.35F));
-    return body.head.Draw(shadow, {.from = 1.555F, .to = cheeks, .puff = 0.0012F, .arc = {-85, 85}, .detail = kNearOnly});
+    return body.head.Draw(
+        shadow, {.from = 1.555F, .to = cheeks, .puff = 0.0012F, .arc = {-85, 85}, .detail = kNearOnly});
   }
   hair.Only(kNearOnly).Mirror([&](const Pen& side) {
-    side.Rod({0, 1.632F, 0.113F}, {0.042F, beard == Beard::kMoustache ? 1.606F : 1.616F, 0.106F}, 0.011F, 0.005F, 4);
+    side.Rod({0, 1.632F, 0.113F}, {0.042F, beard == Beard::kMoustache ? 1.606F : 1.616F, 0.106F}, 0.011F,
+             0.005F, 4);
   });
   if (beard == Beard::kMoustache) return;
-  body.head.Draw(hair, {.from = 1.555F, .to = cheeks, .puff = 0.008F, .arc = {-88, 88}, .collar = 0.008F, .detail = kUpToMiddle});
+  body.head.Draw(hair, {.from = 1.555F,
+                        .to = cheeks,
+                        .puff = 0.008F,
+                        .arc = {-88, 88},
+                        .collar = 0.008F,
+                        .detail = kUpToMiddle});
   if (beard == Beard::kShort) return;
   const float length = beard == Beard::kLong ? 0.13F : 0.05F;
-  const Form chin({{1.56F - length, 0, 0.115F, 0.115F}, {1.56F - length * 0.55F, 0.045F, 0.13F, 0.06F}, {1.598F, 0.08F, 0.116F, -0.01F}}, {8, 4, 4});
+  const Form chin({{1.56F - length, 0, 0.115F, 0.115F},
+                   {1.56F - length * 0.55F, 0.045F, 0.13F, 0.06F},
+                   {1.598F, 0.08F, 0.116F, -0.01F}},
+                  {8, 4, 4});
   chin.Draw(hair, {.from = 1.56F - length, .to = 1.598F, .pleat = 0.9F});
 }
 
@@ -87,7 +116,10 @@ void DrawCurls(const Pen& hair, const Body& body) {
     const bool brow = i < 9;
     const float angle = brow ? float(i) * 40 + 20 : float(i) * 72;
     const float y = brow ? 1.745F + 0.025F * std::cos(Radians(angle)) : 1.797F;
-    hair.Only(kNearOnly).At(body.head.Point(angle, y, 0.008F)).Rotated(float(i) * 50, angle, 0).Ball(Vec3(0.036F), 4);
+    hair.Only(kNearOnly)
+        .At(body.head.Point(angle, y, 0.008F))
+        .Rotated(float(i) * 50, angle, 0)
+        .Ball(Vec3(0.036F), 4);
   }
 }
 
@@ -112,7 +144,9 @@ void DrawHair(const Pen& pen, const Body& body, const Features& features) {
     case Hair::kBald:
       return;
     case Hair::kTonsure:
-      return head.Draw(hair, {.from = cropped, .to = 1.752F, .puff = 0.011F, .arc = {62, 298}, .hem = 0.011F, .collar = 0.011F});
+      return head.Draw(
+          hair,
+          {.from = cropped, .to = 1.752F, .puff = 0.011F, .arc = {62, 298}, .hem = 0.011F, .collar = 0.011F});
     case Hair::kCurly:
       DrawCurls(hair, body);
       [[fallthrough]];
@@ -120,17 +154,24 @@ void DrawHair(const Pen& pen, const Body& body, const Features& features) {
       return head.Draw(hair, {.from = cropped, .to = kCrown, .puff = 0.013F, .hem = 0.013F});
     case Hair::kTopknot:
       tail.At({0, 1.835F, -0.05F}).Ball({0.036F, 0.042F, 0.04F}, 5);
-      return head.Draw(hair, {.from = Edge(1.765F, 1.735F, 1.68F), .to = kCrown, .puff = 0.008F, .hem = 0.008F});
+      return head.Draw(hair,
+                       {.from = Edge(1.765F, 1.735F, 1.68F), .to = kCrown, .puff = 0.008F, .hem = 0.008F});
     case Hair::kLong:
-      Form({{1.53F, 0.095F, 0.05F, -0.115F}, {1.6F, 0.11F, 0.08F, -0.125F}, {1.73F, 0.103F, 0.11F, -0.121F}}, {12, 6, 4}, 0.25F)
-          .Draw(hair, {.from = Edge(1.62F, 1.56F, 1.53F), .to = 1.73F, .arc = {72, 288}, .hem = 0.06F, .pleat = 0.88F});
+      Form({{1.53F, 0.095F, 0.05F, -0.115F}, {1.6F, 0.11F, 0.08F, -0.125F}, {1.73F, 0.103F, 0.11F, -0.121F}},
+           {12, 6, 4}, 0.25F)
+          .Draw(hair, {.from = Edge(1.62F, 1.56F, 1.53F),
+                       .to = 1.73F,
+                       .arc = {72, 288},
+                       .hem = 0.06F,
+                       .pleat = 0.88F});
       head.Draw(hair, {.from = 1.57F, .to = 1.7F, .puff = 0.004F, .arc = {85, 275}, .detail = kNearOnly});
       break;
     case Hair::kBun:
       tail.At({0, 1.735F, -0.135F}).Ball({0.056F, 0.054F, 0.05F}, 6);
       break;
     case Hair::kBraid:
-      for (float t : {0.F, 1.F, 2.F, 3.F}) tail.At({0, 1.64F - t * 0.062F, -0.105F - t * 0.014F}).Ball({0.036F - t * 0.004F, 0.048F, 0.03F}, 4);
+      for (float t : {0.F, 1.F, 2.F, 3.F})
+        tail.At({0, 1.64F - t * 0.062F, -0.105F - t * 0.014F}).Ball({0.036F - t * 0.004F, 0.048F, 0.03F}, 4);
       break;
   }
   head.Draw(hair, {.from = parted, .to = kCrown, .puff = 0.016F, .hem = 0.016F, .pleat = 0.9F});

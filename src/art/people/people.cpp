@@ -23,28 +23,54 @@ static_assert(std::size(kPropNames) == size_t(Prop::kCount));
 Manner MannerOf(Role role, int variant) {
   using enum Role;
   switch (role) {
-    case kSlaveVeryLow: case kSlaveLow: return Manner::kDejected;
-    case kSlaveHigh: case kBandit: case kWeaponSeller: return Manner::kArmsCrossed;
-    case kSlaveUltra: case kMotherInLaw: case kShieldSeller: return Manner::kHandsOnHips;
-    case kFoodSeller: case kGoodsTrader: return Manner::kSelling;
-    case kFarmer: case kMonk: case kGuard: return Manner::kStaff;
-    case kBettor: case kShipOfficer: return Manner::kReading;
-    case kGuest: return variant % 2 ? Manner::kSeatedTalking : Manner::kSeatedDrinking;
-    default: return Manner::kPlain;
+    case kSlaveVeryLow:
+    case kSlaveLow:
+      return Manner::kDejected;
+    case kSlaveHigh:
+    case kBandit:
+    case kWeaponSeller:
+      return Manner::kArmsCrossed;
+    case kSlaveUltra:
+    case kMotherInLaw:
+    case kShieldSeller:
+      return Manner::kHandsOnHips;
+    case kFoodSeller:
+    case kGoodsTrader:
+      return Manner::kSelling;
+    case kFarmer:
+    case kMonk:
+    case kGuard:
+      return Manner::kStaff;
+    case kBettor:
+    case kShipOfficer:
+      return Manner::kReading;
+    case kGuest:
+      return variant % 2 ? Manner::kSeatedTalking : Manner::kSeatedDrinking;
+    default:
+      return Manner::kPlain;
   }
 }
 
 GraphPtr GraphOf(Role role, Manner manner) {
   switch (role) {
-    case Role::kArchitect: return ArchitectGraph();
-    case Role::kBlacksmith: return BlacksmithGraph();
-    case Role::kSon: return SonGraph();
-    case Role::kWife: return WifeGraph();
-    case Role::kUncle: return UncleGraph();
-    case Role::kGrandfather: return GrandfatherGraph();
-    case Role::kGambler: return GamblerGraph();
-    case Role::kHostess: return HostessGraph();
-    default: return PersonGraph(manner);
+    case Role::kArchitect:
+      return ArchitectGraph();
+    case Role::kBlacksmith:
+      return BlacksmithGraph();
+    case Role::kSon:
+      return SonGraph();
+    case Role::kWife:
+      return WifeGraph();
+    case Role::kUncle:
+      return UncleGraph();
+    case Role::kGrandfather:
+      return GrandfatherGraph();
+    case Role::kGambler:
+      return GamblerGraph();
+    case Role::kHostess:
+      return HostessGraph();
+    default:
+      return PersonGraph(manner);
   }
 }
 
@@ -65,10 +91,12 @@ MeshPtr ArmourMesh(ItemKind kind, int number, const Features& features) {
   });
 }
 
-EquipmentPart* AddRegion(Object& region, ItemKind kind, const Features& features, std::vector<Object*>& list) {
+EquipmentPart* AddRegion(Object& region, ItemKind kind, const Features& features,
+                         std::vector<Object*>& list) {
   EquipmentPart& part = region.Add<EquipmentPart>();
   for (int number = 0; number < ItemCount(kind); ++number) {
-    list.push_back(&part.AddVariant(std::string(ItemName(kind, number)), [=] { return ArmourMesh(kind, number, features); }));
+    list.push_back(&part.AddVariant(std::string(ItemName(kind, number)),
+                                    [=] { return ArmourMesh(kind, number, features); }));
   }
   list.front()->Show();
   part.Bake();
@@ -80,7 +108,8 @@ std::vector<Object*> AddWeapons(Object& rack, ItemKind kind, Pen Limbs::*grip) {
   for (int number = 0; number < ItemCount(kind); ++number) {
     Object& weapon = *list.emplace_back(&rack.AddChild(std::string(ItemName(kind, number))));
     weapon.Hide();
-    weapon.Add<SkinnedMesh>([=] { return BuildSkinned([&](const Limbs& limbs) { DrawItem(kind, number, limbs.*grip); }); });
+    weapon.Add<SkinnedMesh>(
+        [=] { return BuildSkinned([&](const Limbs& limbs) { DrawItem(kind, number, limbs.*grip); }); });
   }
   return list;
 }
@@ -96,11 +125,14 @@ Object& Figure::Holding(Prop prop) const {
   return held;
 }
 
-Figure AddPerson(Object& object, Role role, int variant) { return AddPerson(object, role, variant, MannerOf(role, variant)); }
+Figure AddPerson(Object& object, Role role, int variant) {
+  return AddPerson(object, role, variant, MannerOf(role, variant));
+}
 
 Figure AddPerson(Object& object, Role role, int variant, Manner manner) {
   const Look look = LookOf(role, variant);
-  const Figure figure = AddFigure(object, look.scale, GraphOf(role, manner), [look] { return PersonMesh(look); });
+  const Figure figure =
+      AddFigure(object, look.scale, GraphOf(role, manner), [look] { return PersonMesh(look); });
   for (Prop prop : look.carries) figure.Holding(prop).Show();
   return figure;
 }

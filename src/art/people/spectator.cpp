@@ -6,8 +6,16 @@ namespace lanista::art {
 MeshPtr Spectator(int variant) {
   using enum Detail;
   const Look look = LookOf(variant % 3 == 1 ? Role::kTownswoman : Role::kTownsman, variant);
-  const Form tunic({{0, 0.19F, 0.13F, -0.13F}, {0.95F, 0.18F, 0.13F, -0.13F}, {1.42F, 0.26F, 0.14F, -0.14F, 0, kUpToMiddle}, {1.54F, 0.2F, 0.08F, -0.08F}}, {6, 4, 4}, 0);
-  const Form head({{1.52F, 0.07F, 0.1F, -0.05F}, {1.7F, 0.125F, 0.135F, -0.135F}, {1.79F, 0.11F, 0.12F, -0.13F, 0, kAlways}, {1.85F, 0, 0, 0}}, {6, 4, 4}, 0);
+  const Form tunic({{0, 0.19F, 0.13F, -0.13F},
+                    {0.95F, 0.18F, 0.13F, -0.13F},
+                    {1.42F, 0.26F, 0.14F, -0.14F, 0, kUpToMiddle},
+                    {1.54F, 0.2F, 0.08F, -0.08F}},
+                   {6, 4, 4}, 0);
+  const Form head({{1.52F, 0.07F, 0.1F, -0.05F},
+                   {1.7F, 0.125F, 0.135F, -0.135F},
+                   {1.79F, 0.11F, 0.12F, -0.13F, 0, kAlways},
+                   {1.85F, 0, 0, 0}},
+                  {6, 4, 4}, 0);
   const Edge hairline(1.77F, 1.68F, 1.58F);
   return BuildMesh([&](const Pen& pen) {
     const Pen skin = pen.Colored(look.features.skin);
