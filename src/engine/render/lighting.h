@@ -31,7 +31,7 @@ struct Lighting {
   // These run from 0 to 1.
   float stars = 0;
   float clouds = 1;
-  // Scales every point light, since a fire hardly shows in sunshine.
+  // Scales point lights in the open, since a fire hardly shows in sunshine.
   float lampStrength = 0.3F;
 };
 

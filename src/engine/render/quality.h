@@ -32,12 +32,12 @@ inline const Quality& Quality::Level(int level) {
   // clang-format off
   static constexpr std::array<Quality, DisplaySettings::kQualityLevels> kLevels{{
     // detail, sight  far shadows  near shadows     samples, lamps, particles
-    { 9, 24,  45,     2048, 55,       0,  0, false, 0, 4, 0.5F},
-    {12, 30,  60,     2048, 60,    1024,  9, false, 0, 4, 0.6F},
-    {16, 38,  80,     2048, 70,    1024, 13, true,  0, 8, 0.8F},
-    {20, 48, 110,     2048, 80,    2048, 18, true,  4, 8, 1},
-    {26, 60, 150,     3072, 90,    2048, 22, true,  4, 8, 1},
-    {34, 75, 220,     4096, 100,   3072, 26, true,  4, 8, 1},
+    {14, 34,  70,     2048, 55,       0,  0, false, 0, 4, 0.5F},
+    {17, 42,  90,     2048, 60,    1024,  9, false, 0, 4, 0.6F},
+    {21, 50, 110,     2048, 70,    1024, 13, true,  0, 8, 0.8F},
+    {26, 60, 140,     2048, 80,    2048, 18, true,  4, 8, 1},
+    {32, 75, 180,     3072, 90,    2048, 22, true,  4, 8, 1},
+    {42, 95, 260,     4096, 100,   3072, 26, true,  4, 8, 1},
   }};
   // clang-format on
   return kLevels[size_t(std::clamp(level, 0, DisplaySettings::kQualityLevels - 1))];

@@ -7,6 +7,7 @@
 #include "engine/render/passes/models.h"
 #include "engine/render/passes/screen_passes.h"
 #include "engine/render/passes/sky.h"
+#include "engine/render/passes/sky_cover.h"
 #include "engine/render/passes/spots.h"
 #include "engine/render/passes/still_geometry.h"
 #include "engine/render/passes/sun_shadows.h"
@@ -55,10 +56,15 @@ class Renderer::Pipeline {
     ui_.Draw(list, display.screen);
   }
 
+  void CatchUp() {
+ shadows_.Invalidate();
+ cover_.Invalidate();
+}
+
   gl::Device device;
   StillGeometry stills{device};
   Models models{device};
-  SunShadows shadows{device, stills, models};
+  
   gl::Target memory;
 
  private:
@@ -66,10 +72,10 @@ class Renderer::Pipeline {
     if (lastScene_ == &scene) return;
     lastScene_ = &scene;
     stills.Clear();
-    shadows.Invalidate();
-  }
+    CatchUp();
+}
 
-  void DrawScene(World& world, const Camera& camera, const DisplaySettings& display) {
+void DrawScene(World& world, const Camera& camera, const DisplaySettings& display) {
     View view(camera, Quality::Level(display.quality));
     stills.Update(lastScene_->Live<MeshRenderer>(), view);
     stills.AddOccluders(view);
@@ -79,7 +85,8 @@ class Renderer::Pipeline {
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    shadows.Draw(view, uniforms);
+    cover_.Draw(view, uniforms);
+ shadows_.Draw(view, uniforms);
 
     const Resolution size = ViewSize(display);
     const int samples = view.quality.samples;
@@ -142,6 +149,8 @@ class Renderer::Pipeline {
 
   Output output_;
   Ref<RenderScene> lastScene_;
+  SunShadows shadows_{device, stills, models};
+  SkyCover cover_{device, stills};
   Sky sky_{device};
   Spots spots_{device};
   OutlinePass outlines_{device, models};
@@ -159,7 +168,7 @@ FrameStats Renderer::Draw(World& world, const UiDrawList& ui) {
   return pipeline_->device.stats;
 }
 
-void Renderer::CatchUp() { pipeline_->shadows.Invalidate(); }
+void Renderer::CatchUp() { pipeline_->CatchUp(); }
 
 void Renderer::WaitUntilDrawn() { glFinish(); }
 

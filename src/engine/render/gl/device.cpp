@@ -21,7 +21,8 @@ layout(std140) uniform Frame {
   vec3 groundLight; float nearStep;
   vec3 zenith; float stars;
   vec3 horizon; float clouds;
-  vec4 cloudColor;
+  vec3 cloudColor; float lampStrength;
+  vec4 coverPlace;
   vec4 lampPlaces[8], lampLights[8];
 };
 )";

@@ -46,7 +46,10 @@ struct FrameUniforms {
   float stars = 0;
   Vec3 horizon{0};
   float clouds = 0;
-  Vec4 cloudColor{0};
+  Vec3 cloudColor{0};
+  float lampStrength = 0;
+  // The sky cover is read at XY plus Z times a place on the ground.
+  Vec4 coverPlace{0};
   // A place, and one over the squared range.
   std::array<Vec4, kMaxLamps> lampPlaces{};
   std::array<Vec4, kMaxLamps> lampLights{};

@@ -7,6 +7,9 @@
 
 namespace lanista::gl {
 
+// The texture units that the samplers of the same names read.
+enum TextureUnit { kPictureUnit, kFarShadowUnit, kNearShadowUnit, kSkyCoverUnit };
+
 // Owns one OpenGL object. The context must outlive it.
 template <auto Create, auto Delete>
 class Handle {

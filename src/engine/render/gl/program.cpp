@@ -26,6 +26,7 @@ Program::Program(const ShaderSource& source, const std::string& prelude) {
   Use();
   glUniform1i(Uniform("farShadow"), kFarShadowUnit);
   glUniform1i(Uniform("nearShadow"), kNearShadowUnit);
+  glUniform1i(Uniform("skyCover"), kSkyCoverUnit);
 }
 
 void Program::Attach(GLenum stage, const std::string& text) const {

@@ -6,8 +6,7 @@
 
 namespace lanista::gl {
 
-// The texture units that the samplers of the same names read.
-enum TextureUnit { kPictureUnit, kFarShadowUnit, kNearShadowUnit };
+
 
 struct ShaderSource {
   const char* vertex;

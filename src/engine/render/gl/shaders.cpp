@@ -13,6 +13,19 @@ void main() {
 
 }  // namespace
 
+const ShaderSource kHeightShader{.vertex = R"(
+layout(location = 0) in vec3 position;
+out float height;
+void main() {
+  height = position.y / 16.0;
+  gl_Position = viewProjection * vec4(position, 1.0);
+}
+)", .fragment = R"(
+in float height;
+out mediump vec4 pixel;
+void main() { pixel = vec4(height); }
+)"};
+
 const ShaderSource kSkyShader{.vertex = R"(
 uniform mat3 screenToRay;
 out vec3 ray;
@@ -64,7 +77,7 @@ void main() {
   float lit = clamp(0.62 + 0.25 * dot(n, toSun) + 0.3 * n.y, 0.0, 1.0);
   float low = 1.0 - normalize(p).y;
   vec3 sky = mix(zenith, horizon, low * low * low * low);
-  paint = mix(mix(sky, cloudColor.rgb * 0.86, 0.7), cloudColor.rgb, lit);
+  paint = mix(mix(sky, cloudColor * 0.86, 0.7), cloudColor, lit);
   paint = mix(sky, paint, clouds * (1.0 - 0.5 * pow(low, 8.0)));
   // A direction, not a place: clouds lie behind everything, yet still hide each other.
   gl_Position = viewProjection * vec4(p, 0.0);

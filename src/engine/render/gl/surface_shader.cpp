@@ -21,7 +21,8 @@ uniform mat3x4 bones[32];
 #ifndef SILHOUETTE
 out mediump vec4 inShade;
 out mediump vec3 inSun;
-out vec3 fromEye, farPlace;
+out mediump float dimming;
+out vec3 fromEye, farPlace, underCover;
 #endif
 #ifdef NEAR_SHADOW
 out vec3 nearPlace;
@@ -72,7 +73,10 @@ void main() {
   // The sun drowns some of the sky's blue, so the shade can be light without bleaching what is lit.
   vec3 sunny = ambient * (1.0 - 0.32 * sunLight.r * sun) + sunLight * sun;
   inSun = mix(Develop(linear * sunny), paint.rgb, binding.w);
+  dimming = 0.36 * (1.0 - binding.w);
   fromEye = p - eye;
+  vec3 beside = p + n * vec3(0.7, 0.1, 0.7);
+  underCover = vec3(coverPlace.xy + beside.xz * coverPlace.z, max(beside.y, 0.1));
   // Looking shadows up a little off the surface keeps it from shading itself.
   farPlace = (toFarShadow * vec4(p + n * farTexel, 1.0)).xyz;
 #endif
@@ -96,9 +100,11 @@ void main() { pixel = vec4(1.0); }
 #else
 
 uniform highp sampler2DShadow farShadow;
+uniform mediump sampler2D skyCover;
 in mediump vec4 inShade;
 in mediump vec3 inSun;
-in vec3 fromEye, farPlace;
+in mediump float dimming;
+in vec3 fromEye, farPlace, underCover;
 
 // 1 well inside a shadow map, falling to 0 at its rim.
 float Inside(vec3 place) {
@@ -175,9 +181,12 @@ vec3 Water(vec3 body, float sun, float distance) {
 void main() {
   float sun = Sunshine();
   float distance = length(fromEye);
-  mediump vec4 paint = vec4(mix(inShade.rgb, inSun, sun), inShade.a);
+  float overhead = max(texture(skyCover, underCover.xy).r * 16.0 - underCover.z, 0.0) * Inside(underCover);
+  float cover = overhead / (overhead + 1.4);
+  mediump vec3 shade = inShade.rgb * (1.0 - cover * dimming);
+  mediump vec4 paint = vec4(shade + (inSun - inShade.rgb) * sun, inShade.a);
 #ifdef LAMPS
-  vec3 lamplight = Lamplight();
+  vec3 lamplight = Lamplight() * mix(lampStrength, 1.0, cover * cover * (1.0 - sun * 0.7));
   paint.rgb = sqrt(paint.rgb * paint.rgb + albedo * lamplight / (1.0 + 0.6 * lamplight.r));
 #endif
 #ifdef WATER

@@ -21,6 +21,12 @@ void Target::CopyTo(GLuint framebuffer, Resolution size) const {
                     size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
+void Target::BindTexture(TextureUnit unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, storage_->texture);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 void Target::Allocate() {
   storage_.emplace();
   glBindFramebuffer(GL_FRAMEBUFFER, storage_->framebuffer);

@@ -17,10 +17,11 @@ class Target {
   // Makes it the place drawn to. With samples it has no texture, and must be copied to be read.
   void Bind(Resolution size, int samples = 0);
   void CopyTo(GLuint framebuffer, Resolution size) const;
+  void BindTexture(TextureUnit unit) const;
   void Release() { storage_.reset(); }
 
   GLuint FramebufferId() const { return storage_->framebuffer; }
-  GLuint TextureId() const { return storage_->texture; }
+  
   Resolution Size() const { return size_; }
 
  private:

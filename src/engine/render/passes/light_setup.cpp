@@ -48,12 +48,12 @@ gl::FrameUniforms DescribeFrame(World& world, const View& view) {
           .stars = lighting.stars,
           .horizon = Channels(lighting.horizon),
           .clouds = lighting.clouds,
-          .cloudColor = Channels(lighting.cloudColor)};
+          .cloudColor = Channels(lighting.cloudColor), .lampStrength = lighting.lampStrength};
 }
 
 uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms) {
-  const float strength = LightingOf(world).lampStrength;
-  const float sight = kLampSight * std::min(strength, 1.0F);
+  
+  const float sight = kLampSight * std::clamp(uniforms.lampStrength, 0.3F, 1.0F);
   const std::vector<Lamp> lamps = LampsInSight(world, view, sight);
   const size_t count = std::min(lamps.size(), size_t(view.quality.lamps));
   // Each fades as it nears the first one left out, so they trade places without a pop.
@@ -64,7 +64,7 @@ uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms
     const float waver = 1 + light.flicker * (Noise(uniforms.time * 7, float(light.Seed()) * 3.7F) * 2 - 1);
     uniforms.lampPlaces[i] = {light.Owner().Position() - view.eye, 1 / (light.range * light.range)};
     uniforms.lampLights[i] = {
-        Linear(light.color) * kLampBrightness * light.intensity * strength * fade * waver, 0};
+        Linear(light.color) * kLampBrightness * light.intensity * fade * waver, 0};
   }
   if (count == 0) return 0;
   return count <= 4 ? gl::kFewLamps : gl::kManyLamps;

@@ -53,7 +53,7 @@ void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& sce
   const Vec4 color = Channels(outline.color.WithAlpha(1)) * Channels(outline.color).a;
   glUniform2f(program.Uniform("width"), width / size.x, width / size.y);
   glUniform4fv(program.Uniform("color"), 1, &color.x);
-  glBindTexture(GL_TEXTURE_2D, mask_.TextureId());
+  mask_.BindTexture(gl::kPictureUnit);
   glEnable(GL_SCISSOR_TEST);
   Scissor((Vec2(covered.min) + 1.0F) * 0.5F * size - width * 2,
           (Vec2(covered.max) + 1.0F) * 0.5F * size + width * 2);
@@ -77,16 +77,16 @@ void UiPass::PrepareBackdrop(const UiDrawList& list, const gl::Target& scene) {
   const Resolution small{std::max(kBackdropHeight * scene.Size().width / scene.Size().height, 1),
                          kBackdropHeight};
   const GLint stride = device_.Use(gl::kBlurShader).Uniform("stride");
-  GLuint source = scene.TextureId();
+  const gl::Target* source = &scene;
   for (size_t pass = 0; pass < 4; ++pass) {
     gl::Target& target = blurred_[pass % 2];
     target.Bind(small);
-    glBindTexture(GL_TEXTURE_2D, source);
+    source->BindTexture(gl::kPictureUnit);
     const float reach = pass < 2 ? 0.5F : 1;
     glUniform2f(stride, pass % 2 ? 0 : reach / float(small.width),
                 pass % 2 ? reach / float(small.height) : 0);
     device_.DrawScreen();
-    source = target.TextureId();
+    source = &target;
   }
 }
 
@@ -102,7 +102,7 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
     glUniform2f(program.Uniform("screen"), size.x, size.y);
     glUniform1i(program.Uniform("showsScene"), batch.blurredScene);
     if (batch.blurredScene) {
-      glBindTexture(GL_TEXTURE_2D, blurred_[1].TextureId());
+      blurred_[1].BindTexture(gl::kPictureUnit);
     } else {
       device_.Bind(batch.texture);
     }

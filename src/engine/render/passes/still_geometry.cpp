@@ -11,6 +11,7 @@ namespace {
 
 // Meshes are modelled shape by shape, so triangles that follow each other lie close together.
 constexpr size_t kChunkTriangles = 32;
+constexpr size_t kSliceTriangles = 1500;
 // In square metres.
 constexpr float kSmallestOccluder = 0.3F;
 
@@ -154,7 +155,7 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 vi
     indices.resize(count + chunk.triangles.size() * 3);
     for (const Triangle& triangle : chunk.triangles) {
       std::ranges::copy(triangle.corners, &indices[count]);
-      count += glm::dot(triangle.plane, viewer) >= 0 ? 3 : 0;
+      count += glm::dot(triangle.plane, viewer) > 0 ? 3 : 0;
     }
     indices.resize(count);
   }
@@ -180,14 +181,21 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   Draw(gathered_);
 }
 
-std::vector<uint32_t> StillGeometry::AllCasters(const Frustum& light, Vec3 toSun) const {
+StillGeometry::Casters StillGeometry::ListCasters(const Frustum& light, Vec3 toLight) const {
   std::vector<uint32_t> indices;
   for (const Shown& one : shown_) {
     if (one.castsShadow)
-      Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0),
-             indices);
+      Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toLight, 0), indices);
   }
-  return indices;
+  return {std::move(indices), casterSignature_, generation_};
+}
+
+bool StillGeometry::DrawSome(Casters& casters, bool all) {
+  const size_t left = casters.indices.size() - casters.drawn;
+  const size_t slice = all ? left : std::min(left, kSliceTriangles * 3);
+  Draw(std::span(casters.indices).subspan(casters.drawn, slice));
+  casters.drawn += slice;
+  return slice == left;
 }
 
 void StillGeometry::Draw(std::span<const uint32_t> indices) {

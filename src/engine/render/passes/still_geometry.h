@@ -16,6 +16,14 @@ namespace lanista::passes {
 // a pass gathers the triangles that it can see of them, nearest first, and draws those in a single call.
 class StillGeometry {
  public:
+  // The triangles for a map that is baked over several frames.
+  struct Casters {
+    std::vector<uint32_t> indices;
+    uint64_t signature;
+    uint32_t generation;
+    size_t drawn = 0;
+  };
+
   explicit StillGeometry(gl::Device& device) : device_(device) {}
 
   // Merges whatever is new or changed among the scene's live renderers.
@@ -27,14 +35,15 @@ class StillGeometry {
   // These draw with the program in use.
   void DrawVisible(const View& view);
   void DrawCasters(const Frustum& light, Vec3 toSun);
-  void Draw(std::span<const uint32_t> indices);
 
-  // The triangles of all shown casters within the light's reach, at middle detail.
-  std::vector<uint32_t> AllCasters(const Frustum& light, Vec3 toSun) const;
-  // Changes when a caster is shown, hidden or moved.
-  uint64_t CasterSignature() const { return casterSignature_; }
-  // Changes when indices handed out earlier no longer hold.
-  uint32_t Generation() const { return generation_; }
+  // At middle detail, the triangles that face a light and are within its reach.
+  Casters ListCasters(const Frustum& light, Vec3 toLight) const;
+  // Draws the next slice of them, or all that are left, and tells whether that was the last.
+  bool DrawSome(Casters& casters, bool all);
+  // Not after everything has been merged afresh.
+  bool CanDraw(const Casters& casters) const { return casters.generation == generation_; }
+  // Not after a caster has been shown, hidden or moved.
+  bool IsCurrent(const Casters& casters) const { return CanDraw(casters) && casters.signature == casterSignature_; }
 
  private:
   struct Triangle {
@@ -69,6 +78,7 @@ class StillGeometry {
     bool castsShadow;
   };
 
+  void Draw(std::span<const uint32_t> indices);
   bool IsMerged(const MeshRenderer& renderer) const;
   void MergeMissing(std::span<MeshRenderer* const> renderers);
   void Allocate(size_t vertexCount);

@@ -5,12 +5,12 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/target.h"
-#include "engine/render/passes/view.h"
+#include "engine/render/passes/still_geometry.h"
 
 namespace lanista::passes {
 
 class Models;
-class StillGeometry;
+
 
 // The sun's two shadow maps. The far one holds the still things of the whole neighbourhood; it is baked a
 // slice a frame when it goes out of date, so even the lowest quality can afford it. The near one holds
@@ -38,10 +38,7 @@ class SunShadows {
   };
   struct Bake {
     Coverage coverage;
-    uint64_t signature;
-    uint32_t generation;
-    std::vector<uint32_t> indices;
-    size_t drawn = 0;
+    StillGeometry::Casters casters;
   };
 
   bool IsOutOfDate(const Coverage& wanted) const;

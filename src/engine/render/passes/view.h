@@ -19,6 +19,8 @@ struct View {
 
   bool Shows(const Object& object) const { return (layers & MaskOf(object.GetLayer())) != 0; }
   bool Sees(const CullBox& box) const { return frustum.Touches(box) && !occlusion.Hides(box); }
+  // The middle of the ground that matters: underfoot, unless the camera is high above it.
+  Vec3 GroundInSight() const;
   // None for a thing too small to see from that far.
   std::optional<Lod> DetailOf(const CullBox& box, float distance) const;
 
