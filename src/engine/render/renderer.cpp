@@ -57,14 +57,14 @@ class Renderer::Pipeline {
   }
 
   void CatchUp() {
- shadows_.Invalidate();
- cover_.Invalidate();
-}
+    shadows_.Invalidate();
+    cover_.Invalidate();
+  }
 
   gl::Device device;
   StillGeometry stills{device};
   Models models{device};
-  
+
   gl::Target memory;
 
  private:
@@ -73,9 +73,9 @@ class Renderer::Pipeline {
     lastScene_ = &scene;
     stills.Clear();
     CatchUp();
-}
+  }
 
-void DrawScene(World& world, const Camera& camera, const DisplaySettings& display) {
+  void DrawScene(World& world, const Camera& camera, const DisplaySettings& display) {
     View view(camera, Quality::Level(display.quality));
     stills.Update(lastScene_->Live<MeshRenderer>(), view);
     stills.AddOccluders(view);
@@ -86,7 +86,7 @@ void DrawScene(World& world, const Camera& camera, const DisplaySettings& displa
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     cover_.Draw(view, uniforms);
- shadows_.Draw(view, uniforms);
+    shadows_.Draw(view, uniforms);
 
     const Resolution size = ViewSize(display);
     const int samples = view.quality.samples;

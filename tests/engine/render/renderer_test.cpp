@@ -97,6 +97,15 @@ TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
   EXPECT_EQ(Draw().triangles, settled);
 }
 
+TEST_F(RendererTest, ARoofKeepsTheSkysLightFromTheFloor) {
+  LightingOf(GetWorld()).sunStrength = 0;
+  const Color open = Seen({-3, 0, 2});
+  Add({3, 5, 2}).Add<MeshRenderer>(Block({4, 0.2F, 4}), DrawAs::kStill);
+  EXPECT_LT(Seen({3, 0, 2}).b, open.b * 0.85F);
+  EXPECT_EQ(Seen({-3, 0, 2}), open);
+  EXPECT_EQ(Seen({3, 0, -2}), open);
+}
+
 TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {
   static const Skeleton kOneBone{.bones = {{}}};
   Object& figure = Add({-3, 0, 0});

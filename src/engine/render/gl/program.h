@@ -6,8 +6,6 @@
 
 namespace lanista::gl {
 
-
-
 struct ShaderSource {
   const char* vertex;
   const char* fragment;

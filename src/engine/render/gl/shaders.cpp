@@ -20,7 +20,8 @@ void main() {
   height = position.y / 16.0;
   gl_Position = viewProjection * vec4(position, 1.0);
 }
-)", .fragment = R"(
+)",
+                                 .fragment = R"(
 in float height;
 out mediump vec4 pixel;
 void main() { pixel = vec4(height); }

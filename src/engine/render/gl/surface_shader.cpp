@@ -73,7 +73,7 @@ void main() {
   // The sun drowns some of the sky's blue, so the shade can be light without bleaching what is lit.
   vec3 sunny = ambient * (1.0 - 0.32 * sunLight.r * sun) + sunLight * sun;
   inSun = mix(Develop(linear * sunny), paint.rgb, binding.w);
-  dimming = 0.36 * (1.0 - binding.w);
+  dimming = 0.33 * (1.0 - binding.w);
   fromEye = p - eye;
   vec3 beside = p + n * vec3(0.7, 0.1, 0.7);
   underCover = vec3(coverPlace.xy + beside.xz * coverPlace.z, max(beside.y, 0.1));
@@ -186,7 +186,7 @@ void main() {
   mediump vec3 shade = inShade.rgb * (1.0 - cover * dimming);
   mediump vec4 paint = vec4(shade + (inSun - inShade.rgb) * sun, inShade.a);
 #ifdef LAMPS
-  vec3 lamplight = Lamplight() * mix(lampStrength, 1.0, cover * cover * (1.0 - sun * 0.7));
+  vec3 lamplight = Lamplight() * mix(lampStrength, 1.0, smoothstep(0.4, 0.75, cover) * (1.0 - sun * 0.7));
   paint.rgb = sqrt(paint.rgb * paint.rgb + albedo * lamplight / (1.0 + 0.6 * lamplight.r));
 #endif
 #ifdef WATER

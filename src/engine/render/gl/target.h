@@ -21,7 +21,7 @@ class Target {
   void Release() { storage_.reset(); }
 
   GLuint FramebufferId() const { return storage_->framebuffer; }
-  
+
   Resolution Size() const { return size_; }
 
  private:

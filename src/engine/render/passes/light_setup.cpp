@@ -48,11 +48,11 @@ gl::FrameUniforms DescribeFrame(World& world, const View& view) {
           .stars = lighting.stars,
           .horizon = Channels(lighting.horizon),
           .clouds = lighting.clouds,
-          .cloudColor = Channels(lighting.cloudColor), .lampStrength = lighting.lampStrength};
+          .cloudColor = Channels(lighting.cloudColor),
+          .lampStrength = lighting.lampStrength};
 }
 
 uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms) {
-  
   const float sight = kLampSight * std::clamp(uniforms.lampStrength, 0.3F, 1.0F);
   const std::vector<Lamp> lamps = LampsInSight(world, view, sight);
   const size_t count = std::min(lamps.size(), size_t(view.quality.lamps));
@@ -63,8 +63,7 @@ uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms
     const float fade = Clamp01((cutoff - lamps[i].distance) / (cutoff * 0.2F + 0.01F));
     const float waver = 1 + light.flicker * (Noise(uniforms.time * 7, float(light.Seed()) * 3.7F) * 2 - 1);
     uniforms.lampPlaces[i] = {light.Owner().Position() - view.eye, 1 / (light.range * light.range)};
-    uniforms.lampLights[i] = {
-        Linear(light.color) * kLampBrightness * light.intensity * fade * waver, 0};
+    uniforms.lampLights[i] = {Linear(light.color) * kLampBrightness * light.intensity * fade * waver, 0};
   }
   if (count == 0) return 0;
   return count <= 4 ? gl::kFewLamps : gl::kManyLamps;

@@ -19,14 +19,16 @@ Mat4 FromAbove(Vec3 center) {
 
 void SkyCover::Draw(const View& view, gl::FrameUniforms& uniforms) {
   Advance(glm::round(view.GroundInSight() / kStep) * kStep, uniforms);
-  uniforms.coverPlace = Vec4(0.5F, 0.5F, 0, 0) + Vec4(-baked_->center.x, -baked_->center.z, 1, 0) / (2 * kRadius);
+  uniforms.coverPlace =
+      Vec4(0.5F, 0.5F, 0, 0) + Vec4(-baked_->center.x, -baked_->center.z, 1, 0) / (2 * kRadius);
   map_.BindTexture(gl::kSkyCoverUnit);
 }
 
 void SkyCover::Advance(Vec3 center, gl::FrameUniforms uniforms) {
   if (!baked_ || (baking_ && !stills_.CanDraw(baking_->casters))) baking_.reset();
   if (!baking_) {
-    if (baked_ && stills_.IsCurrent(baked_->casters) && Distance(baked_->center, center) < kRadius / 3) return;
+    if (baked_ && stills_.IsCurrent(baked_->casters) && Distance(baked_->center, center) < kRadius / 3)
+      return;
     baking_ = Bake{center, stills_.ListCasters(Frustum(FromAbove(center)), Vec3(0, 1, 0))};
   }
 

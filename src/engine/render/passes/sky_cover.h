@@ -7,8 +7,8 @@
 
 namespace lanista::passes {
 
-// A blurred map of how high the still things stand, seen from above. Whatever lies below that height gets less
-// of the sky's light, which dims rooms and porticoes and darkens the ground at the foot of a wall.
+// A blurred map of how high the still things stand, seen from above. Whatever lies below that height gets
+// less of the sky's light, which dims rooms and porticoes and darkens the ground at the foot of a wall.
 class SkyCover {
  public:
   SkyCover(gl::Device& device, StillGeometry& stills) : device_(device), stills_(stills) {}

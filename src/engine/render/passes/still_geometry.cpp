@@ -185,7 +185,8 @@ StillGeometry::Casters StillGeometry::ListCasters(const Frustum& light, Vec3 toL
   std::vector<uint32_t> indices;
   for (const Shown& one : shown_) {
     if (one.castsShadow)
-      Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toLight, 0), indices);
+      Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toLight, 0),
+             indices);
   }
   return {std::move(indices), casterSignature_, generation_};
 }

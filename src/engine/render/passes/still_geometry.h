@@ -43,7 +43,9 @@ class StillGeometry {
   // Not after everything has been merged afresh.
   bool CanDraw(const Casters& casters) const { return casters.generation == generation_; }
   // Not after a caster has been shown, hidden or moved.
-  bool IsCurrent(const Casters& casters) const { return CanDraw(casters) && casters.signature == casterSignature_; }
+  bool IsCurrent(const Casters& casters) const {
+    return CanDraw(casters) && casters.signature == casterSignature_;
+  }
 
  private:
   struct Triangle {

@@ -3,10 +3,8 @@
 #include "engine/render/gl/shaders.h"
 #include "engine/render/passes/models.h"
 
-
 namespace lanista::passes {
 namespace {
-
 
 // How far toward the sun, beyond what a map covers, a caster may stand.
 constexpr float kCasterReach = 45;
@@ -45,8 +43,7 @@ void SunShadows::Draw(const View& view, gl::FrameUniforms& uniforms) {
 
 bool SunShadows::IsOutOfDate(const Coverage& wanted) const {
   const Coverage& baked = far_->coverage;
-  return !stills_.IsCurrent(far_->casters) ||
-         baked.size != wanted.size || baked.radius != wanted.radius ||
+  return !stills_.IsCurrent(far_->casters) || baked.size != wanted.size || baked.radius != wanted.radius ||
          Distance(baked.center, wanted.center) > wanted.radius / 6 ||
          Distance(baked.toSun, wanted.toSun) > Radians(0.25F);
 }

@@ -11,7 +11,6 @@ namespace lanista::passes {
 
 class Models;
 
-
 // The sun's two shadow maps. The far one holds the still things of the whole neighbourhood; it is baked a
 // slice a frame when it goes out of date, so even the lowest quality can afford it. The near one holds
 // everything close to the camera, and is drawn every frame.

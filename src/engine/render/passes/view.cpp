@@ -15,7 +15,9 @@ View::View(const Camera& camera, const Quality& quality)
       layers(camera.layers),
       distanceScale(std::min(camera.fieldOfView / 60, 1.0F)) {}
 
-Vec3 View::GroundInSight() const { return Flat(eye + rotation * kForward * std::clamp(eye.y * 1.5F, 0.0F, 150.0F)); }
+Vec3 View::GroundInSight() const {
+  return Flat(eye + rotation * kForward * std::clamp(eye.y * 1.5F, 0.0F, 150.0F));
+}
 
 std::optional<Lod> View::DetailOf(const CullBox& box, float distance) const {
   distance *= distanceScale;
