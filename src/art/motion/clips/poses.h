@@ -35,7 +35,7 @@ constexpr Stance kOnTheGround = Stance{}
 constexpr Stance kOnTheBack = Stance{}
                                   .Hips({0, -0.85F, 0}, {-90, 0, 0})
                                   .Head(-82)
-                                  .Hands({0.33F, 0.9F, 0.1F})
+                                  .Hands({0.33F, 0.92F, 0.1F}, {90, 0, 0}, 3)
                                   .Feet({0.15F, 0, 0.87F}, 15, -60);
 
 }  // namespace lanista::art::clips

@@ -14,7 +14,7 @@ constexpr Stance kCrouched = Stance{}
 constexpr Stance kPropped =
     kOnTheGround.Hips({0, -0.84F, 0}, {-35, 0, 0}).Chest(20).Hands({0.3F, 0.9F, -0.3F}).Stowed();
 constexpr Stance kAsleep = kOnTheBack.Head(-80, 0, 8)
-                               .Right({0.04F, 1.13F, -0.2F}, {0, -80, 90}, 1.5F)
+                               .Right({0.04F, 1.13F, -0.2F}, {0, -80, 90}, 4)
                                .LeftFoot({-0.16F, 0, 0.62F}, -12)
                                .Stowed();
 
@@ -25,7 +25,7 @@ AnimationClip LieDown() { return Once({{0, kStanding}, {0.55F, kCrouched}, {1, k
 AnimationClip Sleep() {
   return Loop(4,
               {{0, kAsleep},
-               {1.7F, kAsleep.Chest(-4).Head(-85, 0, 8).Right({0.04F, 1.15F, -0.2F}, {0, -80, 90}, 1.5F)}});
+               {1.7F, kAsleep.Chest(-4).Head(-85, 0, 8).Right({0.04F, 1.15F, -0.2F}, {0, -80, 90}, 4)}});
 }
 
 // Brisk, as the sleeper may be sent on his way at once.
@@ -48,8 +48,8 @@ AnimationClip Die() {
                                    .Left({-0.45F, 1.05F, 0.1F})
                                    .Feet({0.15F, 0, 0.2F}, 15);
   constexpr Stance kFallen = kOnTheBack.Head(-88, 0, 15)
-                                 .Right({0.62F, 0.9F, -0.6F})
-                                 .Left({-0.48F, 0.9F, 0})
+                                 .Right({0.76F, 0.92F, -0.6F}, {0, 100, 0})
+                                 .Left({-0.48F, 0.92F, 0.05F}, {0, -20, 0}, 3)
                                  .RightFoot({0.22F, 0, 0.78F}, 40, -50)
                                  .Stowed();
   return Once({{0, kStanding},
