@@ -32,20 +32,23 @@ Animator& AddArmed(Object& object, int variant, bool withSpear = false) {
 }
 
 Exhibit Strips(std::string name, const View& view, std::vector<Build> rows) {
-  return {.name = "clip-" + name, .views = {view}, .floor = true, .frames = kFrames, .cells = std::move(rows)};
+  return {
+      .name = "clip-" + name, .views = {view}, .floor = true, .frames = kFrames, .cells = std::move(rows)};
 }
 
 std::vector<Build> Gladiator(const Names& states) {
   std::vector<Build> rows;
   for (const std::string& state : states) {
-    rows.push_back([=](World& world) { Perform(AddArmed(world.Root().AddChild(), 1), GladiatorGraph(), state); });
+    rows.push_back(
+        [=](World& world) { Perform(AddArmed(world.Root().AddChild(), 1), GladiatorGraph(), state); });
   }
   return rows;
 }
 
 // Each attack at the moment of its event, against a foe.
 Exhibit Blows() {
-  Exhibit blows{.name = "clip-blows", .views = {{"side", {7, 1.8F, 2}, {0, 1, 1.1F}, 30}}, .floor = true, .warmUp = 1};
+  Exhibit blows{
+      .name = "clip-blows", .views = {{"side", {7, 1.8F, 2}, {0, 1, 1.1F}, 30}}, .floor = true, .warmUp = 1};
   for (int i = 0; i < 12; ++i) {
     blows.cells.push_back([i](World& world) {
       const std::string state = "attack" + std::to_string(i % 6 + 1);
@@ -58,7 +61,8 @@ Exhibit Blows() {
   return blows;
 }
 
-Build Working(Role role, const GraphPtr& graph, const std::string& state, const std::vector<Prop>& props = {}) {
+Build Working(Role role, const GraphPtr& graph, const std::string& state,
+              const std::vector<Prop>& props = {}) {
   return [=](World& world) {
     const Figure figure = AddPerson(world.Root().AddChild(), role);
     for (Prop prop : props) figure.Holding(prop).Show();
@@ -83,9 +87,11 @@ std::vector<Build> Manners(Manner first, Manner end) {
 Exhibit Beast(const std::string& name, Animal animal, const GraphPtr& graph, float height) {
   std::vector<Build> rows;
   for (const AnimatorGraph::State& state : graph->states) {
-    rows.push_back([=](World& world) { Perform(AddAnimal(world.Root().AddChild(), animal), graph, state.name); });
+    rows.push_back(
+        [=](World& world) { Perform(AddAnimal(world.Root().AddChild(), animal), graph, state.name); });
   }
-  return Strips(name, {"side", Vec3(3.6F, 1.1F, 1.5F) * height, Vec3(0, 0.45F, 0.15F) * height, 30}, std::move(rows));
+  return Strips(name, {"side", Vec3(3.6F, 1.1F, 1.5F) * height, Vec3(0, 0.45F, 0.15F) * height, 30},
+                std::move(rows));
 }
 
 // A picture as the player sees it, part of the way through a clip.
@@ -96,7 +102,8 @@ Exhibit InHand(const std::string& state, float share, Object& (*held)(const Hand
     if (held) held(hands).Show();
     Perform(hands.animator, HandsGraph(), state);
   };
-  return {"clip-hands-" + state, build, {{std::to_string(int(share * 100)), eyes, eyes + kForward}}, true, share};
+  return {
+      "clip-hands-" + state, build, {{std::to_string(int(share * 100)), eyes, eyes + kForward}}, true, share};
 }
 
 void ListHands(Exhibits& all) {
@@ -112,23 +119,27 @@ void ListHands(Exhibits& all) {
 
 const Wing kClips([](Exhibits& all) {
   using quadruped::Species;
-  all.push_back(Strips("attacks", kFromAside, Gladiator({"attack1", "attack2", "attack3", "attack4", "attack5", "attack6"})));
+  all.push_back(Strips("attacks", kFromAside,
+                       Gladiator({"attack1", "attack2", "attack3", "attack4", "attack5", "attack6"})));
   all.push_back(Blows());
-  all.push_back(Strips("reactions", kFromAside, Gladiator({"dodge", "dodgeshield", "hitted", "hitted2", "advance"})));
+  all.push_back(
+      Strips("reactions", kFromAside, Gladiator({"dodge", "dodgeshield", "hitted", "hitted2", "advance"})));
   all.push_back(Strips("taunts", kFromAhead, Gladiator({"guard", "taunt1", "taunt2", "victory"})));
   all.push_back(Strips("routine", kFromLow, Gladiator({"walk", "run", "rest", "wakeup", "toilet"})));
-  all.push_back(Strips("training", kFromLow, Gladiator({"strength", "defense", "vitality1", "vitality2", "vitality3", "vitality4"})));
+  all.push_back(
+      Strips("training", kFromLow,
+             Gladiator({"strength", "defense", "vitality1", "vitality2", "vitality3", "vitality4"})));
   all.push_back(Strips("work", kFromAside,
                        {Working(Role::kArchitect, ArchitectGraph(), "build", {Prop::kMallet}),
                         Working(Role::kBlacksmith, BlacksmithGraph(), "hammer", {Prop::kHammer}),
                         Working(Role::kUncle, UncleGraph(), "axe", {Prop::kAxe}),
                         Working(Role::kGrandfather, GrandfatherGraph(), "mine", {Prop::kPickaxe}),
                         Working(Role::kMotherInLaw, PersonGraph(), "die")}));
-  all.push_back(Strips("pastimes", kFromAhead,
-                       {Working(Role::kSon, SonGraph(), "flute", {Prop::kFlute}),
-                        Working(Role::kWife, WifeGraph(), "carry", {Prop::kYoke, Prop::kEggs}),
-                        Working(Role::kGambler, GamblerGraph(), "dice"),
-                        Working(Role::kHostess, HostessGraph(), "kiss")}));
+  all.push_back(Strips(
+      "pastimes", kFromAhead,
+      {Working(Role::kSon, SonGraph(), "flute", {Prop::kFlute}),
+       Working(Role::kWife, WifeGraph(), "carry", {Prop::kYoke, Prop::kEggs}),
+       Working(Role::kGambler, GamblerGraph(), "dice"), Working(Role::kHostess, HostessGraph(), "kiss")}));
   all.push_back(Strips("manners-standing", kFromAhead, Manners(Manner::kPlain, Manner::kStaff)));
   all.push_back(Strips("manners-waiting", kFromAhead, Manners(Manner::kStaff, Manner::kSeatedTalking)));
   all.push_back(Strips("manners-lively", kFromAhead, Manners(Manner::kSeatedTalking, Manner::kCount)));

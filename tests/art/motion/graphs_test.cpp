@@ -41,7 +41,8 @@ TEST(Graphs, EveryStateCanBeReachedAndAllButDeathLeadBackToWalking) {
       for (size_t round = 0; round < graph->states.size(); ++round) {
         for (const AnimatorGraph::Transition& way : graph->transitions) {
           const auto isReached = [&](const std::string& name) { return reached.contains(name); };
-          if (way.from.empty() || std::ranges::any_of(way.from, isReached)) reached.insert(graph->StateNamed(way.to).name);
+          if (way.from.empty() || std::ranges::any_of(way.from, isReached))
+            reached.insert(graph->StateNamed(way.to).name);
         }
       }
       return reached;
@@ -116,7 +117,12 @@ TEST(Graphs, APlantedFootStaysPutAtAnyPaceAndHeading) {
       {GladiatorGraph(), man, "run", {0, 0, 3}},
       {GladiatorGraph(), man, "fightwalk", {0, 0, -1.5F}},
       {GladiatorGraph(), man, "fightwalk", {1.2F, 0, 0.9F}},
-      {QuadrupedGraph(kCow), QuadrupedSkeleton(kCow), "walk", {0, 0, 1}, quadruped::kHindLowerLeft, {0, -0.42F, 0}},
+      {QuadrupedGraph(kCow),
+       QuadrupedSkeleton(kCow),
+       "walk",
+       {0, 0, 1},
+       quadruped::kHindLowerLeft,
+       {0, -0.42F, 0}},
   };
   for (const Case& gait : cases) {
     Performer walker(gait.graph, gait.skeleton);

@@ -122,8 +122,11 @@ AnimationClip LeapingCut() {
                                    .Chest(10)
                                    .Left({-0.1F, 1.15F, 0.6F}, {0, 0, 0})
                                    .Right({0.56F, 0.95F, 0.1F}, {50, 30, -30});
-  constexpr Stance kSpringing = kGuard.Hips({0, 0.02F, 0.16F}, {10, 24, 0}).Right({0.56F, 1.6F, 0.2F}, {-20, 15, -20}).LeftFoot({-0.16F, 0.06F, 0.3F}, 5, 35).RightFoot({0.2F, 0.12F, -0.22F}, 35, 45);
-constexpr Stance kAloft = kGuard.Hips({0, 0.42F, 0.42F}, {-6, 20, 0})
+  constexpr Stance kSpringing = kGuard.Hips({0, 0.02F, 0.16F}, {10, 24, 0})
+                                    .Right({0.56F, 1.6F, 0.2F}, {-20, 15, -20})
+                                    .LeftFoot({-0.16F, 0.06F, 0.3F}, 5, 35)
+                                    .RightFoot({0.2F, 0.12F, -0.22F}, 35, 45);
+  constexpr Stance kAloft = kGuard.Hips({0, 0.42F, 0.42F}, {-6, 20, 0})
                                 .Chest(-16, 12)
                                 .Head(14)
                                 .Right({0.26F, 1.96F, -0.2F}, {-85, 0, -8}, 0.5F)
@@ -143,7 +146,7 @@ constexpr Stance kAloft = kGuard.Hips({0, 0.42F, 0.42F}, {-6, 20, 0})
                {0.35F, kPointing},
                {0.6F, kPointing},
                {0.98F, kGathered},
-{1.12F, kSpringing},
+               {1.12F, kSpringing},
                {1.32F, kAloft},
                {1.55F, kLanded, Ease::kStrike, "Attack6AnimationEvent"},
                {1.66F, kSunk},

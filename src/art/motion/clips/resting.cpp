@@ -23,9 +23,8 @@ constexpr Stance kAsleep = kOnTheBack.Head(-80, 0, 8)
 AnimationClip LieDown() { return Once({{0, kStanding}, {0.55F, kCrouched}, {1, kPropped}, {1.7F, kAsleep}}); }
 
 AnimationClip Sleep() {
-  return Loop(4,
-              {{0, kAsleep},
-               {1.7F, kAsleep.Chest(-4).Head(-85, 0, 8).Right({0.04F, 1.15F, -0.2F}, {0, -80, 90}, 4)}});
+  return Loop(4, {{0, kAsleep},
+                  {1.7F, kAsleep.Chest(-4).Head(-85, 0, 8).Right({0.04F, 1.15F, -0.2F}, {0, -80, 90}, 4)}});
 }
 
 // Brisk, as the sleeper may be sent on his way at once.
