@@ -7,6 +7,8 @@
 namespace lanista::scenes {
 
 constexpr float kSeaLevel = -0.9F;
+// The sea lies south of this line.
+constexpr float kShoreZ = -84;
 
 struct Harbour {
   Object* root = nullptr;

@@ -1,0 +1,192 @@
+#include "art/landmarks/amphitheatre.h"
+
+#include "art/kit/faces.h"
+#include "art/landmarks/arena_facade.h"
+#include "art/people/people.h"
+#include "art/town/fittings.h"
+#include "art/town/masonry.h"
+#include "art/town/plants.h"
+#include "art/town/props.h"
+#include "art/town/roofs.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace lanista::art::amphitheatre {
+namespace {
+
+constexpr float kBayAngle = 360.0F / kBays;
+constexpr float kWallThickness = 0.5F;
+constexpr float kWallHeight = 4;
+constexpr float kStandsFloor = 3.45F;
+constexpr int kRows = 6;
+constexpr float kRowDepth = 1.05F;
+constexpr float kRowRise = 0.62F;
+constexpr float kStandsDepth = kWallThickness + kRows * kRowDepth;
+
+// Half a bay's width, that far behind its wall's face.
+float HalfWidth(float depth) { return (kWallRadius + depth) * std::tan(Radians(kBayAngle / 2)); }
+
+// The middle of a row's front edge.
+Vec3 RowEdge(int row) { return {0, kStandsFloor + kRowRise * float(row), -kWallThickness - kRowDepth * float(row)}; }
+
+// A face across the whole bay, between two of its middle points.
+std::vector<Vec3> Across(Vec3 from, Vec3 to) {
+  const Vec3 near = kRight * HalfWidth(-from.z);
+  const Vec3 far = kRight * HalfWidth(-to.z);
+  return {from - near, from + near, to + far, to - far};
+}
+
+void Sand(const Site& centre) {
+  constexpr int kRings = 7;
+  Rng random = centre.Dice();
+  const auto point = [](int ring, int spoke) {
+    return Yaw(kBayAngle * (float(spoke) + 0.5F * float(ring))) * kForward * (15.8F * float(ring) / kRings);
+  };
+  const Pen pen = centre.DrawGround(kSand).Grain(0.022F).At({0, 0.01F, 0});
+  for (int ring = 0; ring < kRings; ++ring) {
+    // Trodden darker toward the middle, where the fights are.
+    const Pen band = pen.Colored(kSand.Shaded(0.96F + 0.012F * float(ring))).Grain(ring < 2 ? 0.008F : 0.022F);
+    for (int spoke = 0; spoke < kBays; ++spoke) {
+      band.Face({point(ring, spoke), point(ring + 1, spoke - 1), point(ring + 1, spoke)});
+      band.Face({point(ring, spoke), point(ring + 1, spoke), point(ring, spoke + 1)});
+    }
+  }
+  pen.Colored(kSand.Shaded(0.82F)).Only(Detail::kUpToMiddle).Scatter(random, 36, {20, 20}, [&](const Pen& spot) {
+    spot.Taper({0.14F, 0.1F}, {0.06F, 0.04F}, 0.04F);
+  });
+  centre.At({0, 0.01F, 0}).Floor({31, 31}, Ground::kDirt);
+}
+
+void Stands(const Site& bay) {
+  const Pen pen = bay.Draw(kTravertine);
+  for (int row = 0; row < kRows; ++row) {
+    const Vec3 edge = RowEdge(row);
+    const Vec3 back = edge - kForward * kRowDepth;
+    pen.Face(Across(edge, back));
+    pen.Colored(kStone).Face(Across(back, RowEdge(row + 1)));
+    const Pen aisle = pen.Colored(kBrick).Only(Detail::kUpToMiddle).At(back + kRight * HalfWidth(-back.z));
+    aisle.Turned(kBayAngle / -2).At({0, 0, 0.22F}).Block({0.7F, kRowRise / 2, 0.5F});
+  }
+
+  const Vec3 top = RowEdge(kRows);
+  const Vec3 eaves{0, kFacadeHeight, top.z};
+  pen.Colored(kPlaster).Face(Across(top, eaves));
+  const Pen gallery = pen.At(top + kForward * 0.03F);
+  Upright(gallery.Colored(kWallRed), {HalfWidth(-top.z) * 2, 0.9F});
+  gallery.Mirror([](const Pen& side) {
+    RoundTopped(side.At({1.4F, 0.9F, 0}).Colored(kArchShade), {1.5F, 2.3F}, 4);
+    ArchRing(side.At({1.4F, 0.9F, 0}), {1.5F, 2.3F}, 0.22F);
+  });
+}
+
+void Sail(const Site& bay, Color color) {
+  const Vec3 root{0, kFacadeHeight + 0.1F, -kStandsDepth};
+  const Vec3 hem = root + Vec3(0, -0.9F, 2.8F);
+  const Pen cloth = bay.Draw(color).Glowing(0.25F);
+  cloth.Sheet(Across(root, hem));
+  cloth.Face(Across(hem - kUp * 0.3F, hem));
+  cloth.Glowing(0).Colored(kTimber).Only(Detail::kUpToMiddle)
+      .Rod(root + Vec3(HalfWidth(-root.z), -1.6F, 0), hem + kRight * HalfWidth(-hem.z), 0.08F, 0.06F, 3);
+}
+
+void Podium(const Site& bay, bool open) {
+  const float width = HalfWidth(kWallThickness) * 2;
+  const Site wall = bay.At({0, 0, -kWallThickness / 2});
+  const Pen pen = bay.Draw(kTravertine);
+  if (open) {
+    Archway(wall, {width, kWallHeight, kWallThickness}, kGateSize);
+  } else {
+    Rng random = bay.Dice();
+    wall.Draw(kTravertine).Block({width, kWallHeight, kWallThickness});
+    wall.Solid({width, kWallHeight, kWallThickness});
+    wall.Draw(kMarble).At({0, kWallHeight, 0}).Taper({width, kWallThickness}, {width, kWallThickness + 0.3F}, 0.2F);
+    Upright(pen.At({0, 0, 0.02F}).Colored(kWallRed), {width, 1.35F});
+    Upright(pen.At({0, 1.35F, 0.02F}).Colored(kGold.Shaded(0.85F)), {width, 0.08F});
+    Ashlar(pen.At({0, 1.5F, 0}), random, {width - 0.6F, 2.3F}, 4);
+  }
+  pen.At({HalfWidth(0), 0, 0}).Turned(kBayAngle / -2).Only(Detail::kUpToMiddle).Block({0.42F, kWallHeight + 0.3F, 0.36F});
+}
+
+// A passage under the stands.
+void Vault(const Site& bay, float depth, bool closed) {
+  const Site middle = bay.At({0, 0, -(depth + kWallThickness) / 2});
+  const float length = depth - kWallThickness;
+  const float width = kGateSize.x + 0.7F;
+  const Pen pen = bay.Draw(kStone);
+  for (float side : {-1.0F, 1.0F}) {
+    const Site wall = middle.At({side * (width / 2 + 0.15F), 0, 0}, side * -90);
+    Rng random = wall.Dice();
+    Upright(wall.Draw(kStone).At({0, 0, 0.15F}), {length, kStandsFloor - 0.05F});
+    Ashlar(wall.Draw(kStone).At({0, 0.2F, 0.15F}), random, {length - 0.5F, 3}, 6);
+    wall.Solid({length, kWallHeight, 0.3F});
+  }
+  pen.At({0, kStandsFloor - 0.1F, -(depth + kWallThickness) / 2}).Box({width + 0.3F, 0.1F, length});
+  WallTorch(middle.At({width / 2, 2, 0.9F}, -90));
+  if (!closed) return;
+  Upright(pen.At({0, 0, -depth}).Colored(kArchShade), {width, kStandsFloor});
+  bay.At({0, 0, -depth - 0.15F}).Solid({width, kWallHeight, 0.3F});
+}
+
+// The magistrate's box, which faces the entrance across the sand.
+void Tribune(const Site& bay) {
+  const Site floor = bay.At({0, kWallHeight + 0.2F, -1.5F});
+  floor.Draw(kMarble).At({0, -0.3F, 0}).Box({5.6F, 0.62F, 3.9F}, 0.06F);
+  for (float x : {-2.4F, -0.95F, 0.95F, 2.4F}) Column(floor.At({x, 0, 1.55F}), 3);
+  const Pen pen = floor.Draw(kMarble);
+  pen.Colored(kPurple).At({0, 0, -1.6F}).Block({5.3F, 3, 0.3F});
+  pen.At({0, 3, 0}).Block({5.5F, 0.5F, 3.7F});
+  Inscription(pen.At({0, 3.25F, 1.85F}).Colored(kWallRed), "S P Q R", 0.3F);
+  GableRoof(pen.At({0, 3.5F, 0}).Turned(90), {3.7F, 5.5F}, 1.1F, kWallRed);
+  Disc(pen.At({0, 3.95F, 1.88F}).Colored(kGold), 0.3F);
+  pen.Colored(kGold).Block({0.9F, 0.55F, 0.8F}, 0.05F);
+  pen.Colored(kGold).At({0, 0, -0.4F}).Block({0.9F, 1.6F, 0.14F}, 0.05F);
+  Banner(bay.Draw().At({0, kWallHeight - 0.35F, 0.1F}), {2.4F, 2.9F}, kPurple);
+}
+
+MeshPtr CrowdMesh(int seed) {
+  return BuildMesh([&](const Pen& pen) {
+    Rng random(uint64_t(seed) + 1);
+    int seat = 0;
+    for (int row = 0; row < kRows; ++row) {
+      for (float across : {-0.64F, -0.22F, 0.22F, 0.64F}) {
+        const Vec3 edge = RowEdge(row);
+        const Vec3 spot = edge + Vec3((across + random.Range(-0.08F, 0.08F)) * HalfWidth(-edge.z), 0, -0.4F);
+        // From afar a third of them are enough to fill the stands.
+        const Detail detail = ++seat % 3 ? Detail::kUpToMiddle : Detail::kAlways;
+        pen.At(spot).Turned(random.Range(-20, 20)).Only(detail).OnBone(seat)
+            .Stamp(*Spectator(random.IntExclusive(0, kSpectatorCount)));
+      }
+    }
+  });
+}
+
+}  // namespace
+
+Site BayAt(const Site& centre, int bay) { return centre.Turned(kBayAngle * float(bay)).At({0, 0, kWallRadius}, 180); }
+
+void Build(const Site& centre) {
+  Sand(centre);
+  ArenaFacade(centre, kOuterRadius);
+  for (int i = 0; i < kBays; ++i) {
+    const Site bay = BayAt(centre, i);
+    const bool tunnel = i == kEastTunnel || i == kWestTunnel;
+    const bool cell = i == kEastCell || i == kWestCell;
+    const bool open = tunnel || cell || i == kEntrance;
+    Podium(bay, open);
+    Stands(bay);
+    Sail(bay, i % 2 ? kLinen : kWallRed);
+    if (open) Vault(bay, cell ? 3.6F : kStandsDepth + 0.35F, i != kEntrance);
+    if (tunnel) Archway(bay.At({0, 0, -kInnerGateDepth}), {kGateSize.x + 0.7F, kStandsFloor - 0.15F, 0.3F}, kGateSize, kStone);
+    if (!open && i != 0 && i % 2 == 0) Banner(bay.Draw().At({0, kWallHeight - 0.15F, 0}), {1.3F, 2.2F});
+  }
+  Tribune(BayAt(centre, 0));
+}
+
+void SeatCrowd(Object& crowd) {
+  const MeshPtr meshes[] = {CrowdMesh(0), CrowdMesh(1), CrowdMesh(2)};
+  const Site centre(crowd);
+  for (int bay = 1; bay < kBays; ++bay) {
+    BayAt(centre, bay).Child("Spectators").Add<MeshRenderer>(meshes[bay % 3], DrawAs::kCrowd).castsShadow = false;
+  }
+}
+
+}  // namespace lanista::art::amphitheatre
