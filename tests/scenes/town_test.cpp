@@ -1,0 +1,80 @@
+#include "scenes/estate/places/town.h"
+
+#include <gtest/gtest.h>
+
+#include "art/town/daylight.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/casts.h"
+#include "support/stage.h"
+
+namespace lanista::scenes {
+namespace {
+
+struct Marker {
+  std::string name;
+  Vec3 position;
+};
+
+std::vector<Marker> MarkersOf(const Town& town) {
+  std::vector<Marker> markers;
+  const auto add = [&](const std::string& name, std::span<const Placement> spots) {
+    for (size_t i = 0; i < spots.size(); ++i) markers.push_back({name + " " + std::to_string(i), spots[i].position});
+  };
+  const Arena& arena = town.arena;
+  add("arena", std::array{arena.middle, arena.frontDoor, arena.bettor, arena.warSign.reader, arena.leftCell.waiting, arena.rightCell.waiting});
+  for (const ArenaSide& side : {arena.own, arena.enemy}) {
+    add("start", side.starts);
+    add("entrance", side.entrances);
+  }
+  add("arena walk", arena.walkPoints);
+  add("victory", arena.victorySpots);
+  add("arena guard", arena.guards);
+  const Forum& forum = town.forum;
+  for (const Stall& stall : std::initializer_list<Stall>{forum.food, forum.wine, forum.water, forum.goods, forum.nails, forum.alchemist,
+                                                         forum.tools, forum.weapons, forum.shields, forum.armour}) {
+    add(stall.counter->Name(), std::array{stall.keeper, stall.customer});
+  }
+  add("forum walk", forum.walkPoints);
+  add("bystander", forum.bystanders);
+  add("harbour", std::array{town.harbour.officer, town.harbour.angler, town.harbour.rod});
+  add("harbour walk", town.harbour.walkPoints);
+  add("crypt", std::array{town.crypt.monk, town.crypt.visitor, town.crypt.expeditionWait});
+  add("gate", std::array{town.gate.arrival, town.gate.guards[0], town.gate.guards[1]});
+  return markers;
+}
+
+class TownTest : public testing::Test {
+ protected:
+  Town town_;
+  Stage stage_{[this](World& world) { town_ = BuildTown(world); }};
+  World& world_ = town_.root->GetWorld();
+};
+
+TEST_F(TownTest, EveryMarkerIsAShortWalkFromTheSchoolGate) {
+  constexpr Vec3 kSchoolGate{-12, 0, -45};
+  constexpr float kHalfAMinuteAtARun = 180;
+  const NavMesh& mesh = NavMesh::Of(world_);
+  for (const Marker& marker : MarkersOf(town_)) {
+    SCOPED_TRACE(marker.name);
+    const NavPath path = mesh.FindPath(kSchoolGate, marker.position);
+    EXPECT_TRUE(path.complete);
+    ASSERT_FALSE(path.corners.empty());
+    EXPECT_LT(Length(Flat(path.corners.back().position - marker.position)), 0.05F);
+    EXPECT_NEAR(path.corners.back().position.y, marker.position.y, 0.2F);
+    EXPECT_LT(path.Length(), kHalfAMinuteAtARun);
+  }
+}
+
+TEST(Daylight, ChangesSmoothlyRoundTheClockAndTheSunStaysAboveTheHorizon) {
+  Lighting last = art::LightingAt(24);
+  for (int minute = 0; minute <= 24 * 60; ++minute) {
+    const Lighting now = art::LightingAt(float(minute) / 60);
+    ASSERT_LT(Distance(now.sunDirection, last.sunDirection), 0.02F) << minute;
+    ASSERT_NEAR(now.sunStrength, last.sunStrength, 0.02F) << minute;
+    ASSERT_LT(now.sunDirection.y, -0.1F) << minute;
+    last = now;
+  }
+}
+
+}  // namespace
+}  // namespace lanista::scenes
