@@ -1,10 +1,13 @@
 #include "scenes/estate/places/town.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "art/town/daylight.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/casts.h"
+#include "engine/physics/collider.h"
 #include "support/stage.h"
 
 namespace lanista::scenes {
@@ -40,6 +43,9 @@ std::vector<Marker> MarkersOf(const Town& town) {
   add("harbour walk", town.harbour.walkPoints);
   add("crypt", std::array{town.crypt.monk, town.crypt.visitor, town.crypt.expeditionWait});
   add("gate", std::array{town.gate.arrival, town.gate.guards[0], town.gate.guards[1]});
+  add("cart", std::array{town.marketCart.builder, town.marketCart.customer});
+  // The other four places check their own markers; here they only have to join the streets.
+  add("neighbour", std::array{town.school.house.bedside, town.slaveMarket.cages[0].slave, town.farm.farmer, town.tavern.customer});
   return markers;
 }
 
@@ -51,18 +57,39 @@ class TownTest : public testing::Test {
 };
 
 TEST_F(TownTest, EveryMarkerIsAShortWalkFromTheSchoolGate) {
-  constexpr Vec3 kSchoolGate{-12, 0, -45};
   constexpr float kHalfAMinuteAtARun = 180;
   const NavMesh& mesh = NavMesh::Of(world_);
   for (const Marker& marker : MarkersOf(town_)) {
     SCOPED_TRACE(marker.name);
-    const NavPath path = mesh.FindPath(kSchoolGate, marker.position);
+    const NavPath path = mesh.FindPath(town_.school.gateway.position, marker.position);
     EXPECT_TRUE(path.complete);
     ASSERT_FALSE(path.corners.empty());
     EXPECT_LT(Length(Flat(path.corners.back().position - marker.position)), 0.05F);
     EXPECT_NEAR(path.corners.back().position.y, marker.position.y, 0.2F);
     EXPECT_LT(path.Length(), kHalfAMinuteAtARun);
   }
+}
+
+// Floods the town with a ball the size of the player, a metre at a time.
+TEST_F(TownTest, WhereverThePlayerCanGoThereIsTaggedGround) {
+  constexpr CastFilter kEverything{.layers = kAllLayers};
+  std::set<std::pair<int, int>> seen;
+  std::vector<Vec3> open{glm::round(town_.school.gateway.position) + kUp * 0.9F};
+  while (!open.empty()) {
+    const Vec3 spot = open.back();
+    open.pop_back();
+    if (!seen.emplace(int(spot.x), int(spot.z)).second) continue;
+    const auto ground = Raycast(world_, spot, -kUp, 1.1F, kEverything);
+    ASSERT_TRUE(ground) << "a way out of the world at " << spot.x << ", " << spot.z;
+    if (ground->collider->Role() != ColliderRole::kGround) continue;
+    EXPECT_TRUE((std::set<std::string>{"dirt", "wood", "stone"}.contains(ground->collider->Tag())));
+    for (Vec3 way : {kRight, -kRight, kForward, -kForward}) {
+      if (!SphereCast(world_, spot, 0.25F, way, 1, kEverything)) open.push_back(spot + way);
+    }
+  }
+  EXPECT_TRUE(seen.contains({0, 0})) << "the arena's sand";
+  EXPECT_TRUE(seen.contains({8, -95})) << "the pier";
+  EXPECT_FALSE(seen.contains({-39, -12})) << "the inside of the crypt";
 }
 
 TEST(Daylight, ChangesSmoothlyRoundTheClockAndTheSunStaysAboveTheHorizon) {

@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "scenes/estate/places/arena.h"
+#include "scenes/estate/places/building_site.h"
 #include "scenes/estate/places/crypt.h"
+#include "scenes/estate/places/farm.h"
+#include "scenes/estate/places/school.h"
+#include "scenes/estate/places/slave_market.h"
+#include "scenes/estate/places/tavern.h"
 #include "scenes/estate/places/forum.h"
 #include "scenes/estate/places/harbour.h"
 #include "scenes/estate/places/town_gate.h"
@@ -19,6 +24,12 @@ struct Town {
   Harbour harbour;
   Crypt crypt;
   TownGate gate;
+  School school;
+  SlaveMarket slaveMarket;
+  Farm farm;
+  TavernPlace tavern;
+  // In the forum.
+  MarketCart marketCart;
   // Every torch and brazier. They start lit; see `art::FiresBurnAt`.
   std::vector<Object*> nightLights;
 };
