@@ -19,7 +19,7 @@ constexpr Vec3 OnMap(float x, float z) { return {x, 0, z}; }
 
 void LayGround(const Site& site) {
   // Each patch is given by its south-west and north-east corners. They lie just under the places' own floors.
-  constexpr Vec4 kPatches[] = {{-44, -26, 49, 4}, {-27, -32, 49, -26}, {20, -60, 49, -32}, {-24, -74, 20, -59}, {-27, -59, -13, -54}};
+  constexpr Vec4 kPatches[] = {{-44, -26, 49, 4}, {-27, -32, 49, -26}, {20, -74, 49, -32}, {-24, -74, 20, -59}, {-27, -59, -13, -54}};
   for (Vec4 patch : kPatches) {
     Earth(site.At({(patch.x + patch.z) / 2, -0.03F, (patch.y + patch.w) / 2}), {patch.z - patch.x, patch.w - patch.y}, kDust);
   }
