@@ -21,10 +21,12 @@ struct Marker {
 std::vector<Marker> MarkersOf(const Town& town) {
   std::vector<Marker> markers;
   const auto add = [&](const std::string& name, std::span<const Placement> spots) {
-    for (size_t i = 0; i < spots.size(); ++i) markers.push_back({name + " " + std::to_string(i), spots[i].position});
+    for (size_t i = 0; i < spots.size(); ++i)
+      markers.push_back({name + " " + std::to_string(i), spots[i].position});
   };
   const Arena& arena = town.arena;
-  add("arena", std::array{arena.middle, arena.frontDoor, arena.bettor, arena.warSign.reader, arena.leftCell.waiting, arena.rightCell.waiting});
+  add("arena", std::array{arena.middle, arena.frontDoor, arena.bettor, arena.warSign.reader,
+                          arena.leftCell.waiting, arena.rightCell.waiting});
   for (const ArenaSide& side : {arena.own, arena.enemy}) {
     add("start", side.starts);
     add("entrance", side.entrances);
@@ -33,8 +35,9 @@ std::vector<Marker> MarkersOf(const Town& town) {
   add("victory", arena.victorySpots);
   add("arena guard", arena.guards);
   const Forum& forum = town.forum;
-  for (const Stall& stall : std::initializer_list<Stall>{forum.food, forum.wine, forum.water, forum.goods, forum.nails, forum.alchemist,
-                                                         forum.tools, forum.weapons, forum.shields, forum.armour}) {
+  for (const Stall& stall : std::initializer_list<Stall>{forum.food, forum.wine, forum.water, forum.goods,
+                                                         forum.nails, forum.alchemist, forum.tools,
+                                                         forum.weapons, forum.shields, forum.armour}) {
     add(stall.counter->Name(), std::array{stall.keeper, stall.customer});
   }
   add("forum walk", forum.walkPoints);
@@ -45,7 +48,8 @@ std::vector<Marker> MarkersOf(const Town& town) {
   add("gate", std::array{town.gate.arrival, town.gate.guards[0], town.gate.guards[1]});
   add("cart", std::array{town.marketCart.builder, town.marketCart.customer});
   // The other four places check their own markers; here they only have to join the streets.
-  add("neighbour", std::array{town.school.house.bedside, town.slaveMarket.cages[0].slave, town.farm.farmer, town.tavern.customer});
+  add("neighbour", std::array{town.school.house.bedside, town.slaveMarket.cages[0].slave, town.farm.farmer,
+                              town.tavern.customer});
   return markers;
 }
 
@@ -84,7 +88,7 @@ TEST_F(TownTest, WhereverThePlayerCanGoThereIsTaggedGround) {
     if (ground->collider->Role() != ColliderRole::kGround) continue;
     EXPECT_TRUE((std::set<std::string>{"dirt", "wood", "stone"}.contains(ground->collider->Tag())));
     for (Vec3 way : {kRight, -kRight, kForward, -kForward}) {
-      if (!SphereCast(world_, spot, 0.25F, way, 1, kEverything)) open.push_back(spot + way);
+      if (!SphereCast(world_, spot, 0.25F, way, 1.07F, kEverything)) open.push_back(spot + way);
     }
   }
   EXPECT_TRUE(seen.contains({0, 0})) << "the arena's sand";

@@ -26,7 +26,9 @@ constexpr float kStandsDepth = kWallThickness + kRows * kRowDepth;
 float HalfWidth(float depth) { return (kWallRadius + depth) * std::tan(Radians(kBayAngle / 2)); }
 
 // The middle of a row's front edge.
-Vec3 RowEdge(int row) { return {0, kStandsFloor + kRowRise * float(row), -kWallThickness - kRowDepth * float(row)}; }
+Vec3 RowEdge(int row) {
+  return {0, kStandsFloor + kRowRise * float(row), -kWallThickness - kRowDepth * float(row)};
+}
 
 // A face across the whole bay, between two of its middle points.
 std::vector<Vec3> Across(Vec3 from, Vec3 to) {
@@ -44,15 +46,18 @@ void Sand(const Site& centre) {
   const Pen pen = centre.DrawGround(kSand).Grain(0.022F).At({0, 0.01F, 0});
   for (int ring = 0; ring < kRings; ++ring) {
     // Trodden darker toward the middle, where the fights are.
-    const Pen band = pen.Colored(kSand.Shaded(0.96F + 0.012F * float(ring))).Grain(ring < 2 ? 0.008F : 0.022F);
+    const Pen band =
+        pen.Colored(kSand.Shaded(0.96F + 0.012F * float(ring))).Grain(ring < 2 ? 0.008F : 0.022F);
     for (int spoke = 0; spoke < kBays; ++spoke) {
       band.Face({point(ring, spoke), point(ring + 1, spoke - 1), point(ring + 1, spoke)});
       band.Face({point(ring, spoke), point(ring + 1, spoke), point(ring, spoke + 1)});
     }
   }
-  pen.Colored(kSand.Shaded(0.82F)).Only(Detail::kUpToMiddle).Scatter(random, 36, {20, 20}, [&](const Pen& spot) {
-    spot.Taper({0.14F, 0.1F}, {0.06F, 0.04F}, 0.04F);
-  });
+  pen.Colored(kSand.Shaded(0.82F))
+      .Only(Detail::kUpToMiddle)
+      .Scatter(random, 36, {20, 20}, [&](const Pen& spot) {
+        spot.Taper({0.14F, 0.1F}, {0.06F, 0.04F}, 0.04F);
+      });
   centre.At({0, 0.01F, 0}).Floor({31, 31}, Ground::kDirt);
 }
 
@@ -84,7 +89,9 @@ void Sail(const Site& bay, Color color) {
   const Pen cloth = bay.Draw(color).Glowing(0.25F);
   cloth.Sheet(Across(root, hem));
   cloth.Face(Across(hem - kUp * 0.3F, hem));
-  cloth.Glowing(0).Colored(kTimber).Only(Detail::kUpToMiddle)
+  cloth.Glowing(0)
+      .Colored(kTimber)
+      .Only(Detail::kUpToMiddle)
       .Rod(root + Vec3(HalfWidth(-root.z), -1.6F, 0), hem + kRight * HalfWidth(-hem.z), 0.08F, 0.06F, 3);
 }
 
@@ -98,12 +105,17 @@ void Podium(const Site& bay, bool open) {
     Rng random = bay.Dice();
     wall.Draw(kTravertine).Block({width, kWallHeight, kWallThickness});
     wall.Solid({width, kWallHeight, kWallThickness});
-    wall.Draw(kMarble).At({0, kWallHeight, 0}).Taper({width, kWallThickness}, {width, kWallThickness + 0.3F}, 0.2F);
+    wall.Draw(kMarble)
+        .At({0, kWallHeight, 0})
+        .Taper({width, kWallThickness}, {width, kWallThickness + 0.3F}, 0.2F);
     Upright(pen.At({0, 0, 0.02F}).Colored(kWallRed), {width, 1.35F});
     Upright(pen.At({0, 1.35F, 0.02F}).Colored(kGold.Shaded(0.85F)), {width, 0.08F});
     Ashlar(pen.At({0, 1.5F, 0}), random, {width - 0.6F, 2.3F}, 4);
   }
-  pen.At({HalfWidth(0), 0, 0}).Turned(kBayAngle / -2).Only(Detail::kUpToMiddle).Block({0.42F, kWallHeight + 0.3F, 0.36F});
+  pen.At({HalfWidth(0), 0, 0})
+      .Turned(kBayAngle / -2)
+      .Only(Detail::kUpToMiddle)
+      .Block({0.42F, kWallHeight + 0.3F, 0.36F});
 }
 
 // A passage under the stands.
@@ -152,7 +164,10 @@ MeshPtr CrowdMesh(int seed) {
         const Vec3 spot = edge + Vec3((across + random.Range(-0.08F, 0.08F)) * HalfWidth(-edge.z), 0, -0.4F);
         // From afar a third of them are enough to fill the stands.
         const Detail detail = ++seat % 3 ? Detail::kUpToMiddle : Detail::kAlways;
-        pen.At(spot).Turned(random.Range(-20, 20)).Only(detail).OnBone(seat)
+        pen.At(spot)
+            .Turned(random.Range(-20, 20))
+            .Only(detail)
+            .OnBone(seat)
             .Stamp(*Spectator(random.IntExclusive(0, kSpectatorCount)));
       }
     }
@@ -161,7 +176,9 @@ MeshPtr CrowdMesh(int seed) {
 
 }  // namespace
 
-Site BayAt(const Site& centre, int bay) { return centre.Turned(kBayAngle * float(bay)).At({0, 0, kWallRadius}, 180); }
+Site BayAt(const Site& centre, int bay) {
+  return centre.Turned(kBayAngle * float(bay)).At({0, 0, kWallRadius}, 180);
+}
 
 void Build(const Site& centre) {
   Sand(centre);
@@ -175,7 +192,9 @@ void Build(const Site& centre) {
     Stands(bay);
     Sail(bay, i % 2 ? kLinen : kWallRed);
     if (open) Vault(bay, cell ? 3.6F : kStandsDepth + 0.35F, i != kEntrance);
-    if (tunnel) Archway(bay.At({0, 0, -kInnerGateDepth}), {kGateSize.x + 0.7F, kStandsFloor - 0.15F, 0.3F}, kGateSize, kStone);
+    if (tunnel)
+      Archway(bay.At({0, 0, -kInnerGateDepth}), {kGateSize.x + 0.7F, kStandsFloor - 0.15F, 0.3F}, kGateSize,
+              kStone);
     if (!open && i != 0 && i % 2 == 0) Banner(bay.Draw().At({0, kWallHeight - 0.15F, 0}), {1.3F, 2.2F});
   }
   Tribune(BayAt(centre, 0));
@@ -185,7 +204,8 @@ void SeatCrowd(Object& crowd) {
   const MeshPtr meshes[] = {CrowdMesh(0), CrowdMesh(1), CrowdMesh(2)};
   const Site centre(crowd);
   for (int bay = 1; bay < kBays; ++bay) {
-    BayAt(centre, bay).Child("Spectators").Add<MeshRenderer>(meshes[bay % 3], DrawAs::kCrowd).castsShadow = false;
+    BayAt(centre, bay).Child("Spectators").Add<MeshRenderer>(meshes[bay % 3], DrawAs::kCrowd).castsShadow =
+        false;
   }
 }
 

@@ -58,7 +58,8 @@ void Portal(const Site& site) {
   top.At({0, 0.85F, 0}).Block({7.6F, 0.16F, 2.4F});
   GableRoof(top.At({0, 1, 0}).Turned(90), {2.1F, 7.2F}, 1.5F, kWallRed);
   top.At({0, 1.58F, 1.1F}).Colored(kGold).Mirror([](const Pen& side) {
-    side.Rotated(0, 0, 58).Extrude({{-0.06F, -0.7F}, {0.06F, -0.7F}, {0.08F, 0.6F}, {0, 0.85F}, {-0.08F, 0.6F}}, 0.05F);
+    side.Rotated(0, 0, 58).Extrude(
+        {{-0.06F, -0.7F}, {0.06F, -0.7F}, {0.08F, 0.6F}, {0, 0.85F}, {-0.08F, 0.6F}}, 0.05F);
   });
   Disc(top.At({0, 1.58F, 1.15F}).Colored(kBronze), 0.34F, 10);
   site.Draw().Mirror([](const Pen& side) {
@@ -79,11 +80,16 @@ void ArenaFacade(const Site& centre, float radius) {
     Attic(pen.At({0, 2 * kTierHeight, 0}), width, i % 2 == 1);
     if (i == 0) {
       Portal(bay);
-      for (float side : {-1.0F, 1.0F}) wall.At({side * (width + kOpening.x) / 4, 0, 0}).Solid({(width - kOpening.x) / 2, kTierHeight, kThickness});
+      for (float side : {-1.0F, 1.0F})
+        wall.At({side * (width + kOpening.x) / 4, 0, 0})
+            .Solid({(width - kOpening.x) / 2, kTierHeight, kThickness});
       continue;
     }
     wall.Solid({width, kFacadeHeight, kThickness + 0.3F});
-    pen.At({0, kTierHeight, -0.25F}).Only(Detail::kUpToMiddle).Colored(kStone).Block({kOpening.x, 0.8F, 0.2F});
+    pen.At({0, kTierHeight, -0.25F})
+        .Only(Detail::kUpToMiddle)
+        .Colored(kStone)
+        .Block({kOpening.x, 0.8F, 0.2F});
     if (i % 2 == 0) Banner(pen.At({0, kTierHeight + 2.3F, -0.15F}), {1.5F, 2.1F});
     if (i % 3 == 2) WallTorch(bay.At({width / 2, 2.2F, 0.3F}));
   }

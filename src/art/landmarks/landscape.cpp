@@ -39,7 +39,8 @@ void Hill(const Site& site, float radius, float height) {
     const Vec2 shape = (mountain ? kMountainProfile : kProfile)[ring] * Vec2(radius, height);
     for (size_t i = 0; i < kSpokes; ++i) {
       const float rise = shape.x > 0 ? random.Range(0.82F, 1.12F) : 1;
-      rings[ring][i] = Yaw(360 * (float(i) + 0.5F * float(ring)) / kSpokes) * Vec3(0, shape.y * rise, shape.x * random.Range(0.88F, 1.1F));
+      rings[ring][i] = Yaw(360 * (float(i) + 0.5F * float(ring)) / kSpokes) *
+                       Vec3(0, shape.y * rise, shape.x * random.Range(0.88F, 1.1F));
     }
   }
 
@@ -53,7 +54,8 @@ void Hill(const Site& site, float radius, float height) {
       slope.Face({rings[ring][next], rings[ring + 1][next], rings[ring + 1][i]});
       const Vec3 spot = Lerp(rings[ring][i], rings[ring + 1][i], random.Range(0.3F, 1));
       if (mountain || random.Chance(0.65F)) continue;
-      random.Chance(0.12F) ? DistantVilla(pen.At(spot).Turned(random.Range(0, 180))) : DistantTree(pen.At(spot), random);
+      random.Chance(0.12F) ? DistantVilla(pen.At(spot).Turned(random.Range(0, 180)))
+                           : DistantTree(pen.At(spot), random);
     }
   }
 }
@@ -68,7 +70,9 @@ void Fields(const Site& site, Vec2 size) {
     Level(pen, field - 1.5F);
     if (random.Chance(0.4F)) continue;
     for (float z : {-0.3F, 0.0F, 0.3F}) {
-      pen.At({field.x / 2, 0, field.y * z}).Colored(kCypress).Lathe({{0.4F, 0}, {1, 2.2F}, {0, random.Range(6, 9)}}, 4);
+      pen.At({field.x / 2, 0, field.y * z})
+          .Colored(kCypress)
+          .Lathe({{0.4F, 0}, {1, 2.2F}, {0, random.Range(6, 9)}}, 4);
     }
   }
 }
@@ -88,11 +92,14 @@ void Aqueduct(const Site& site, Vec3 from, Vec3 to) {
 void Lighthouse(const Site& site) {
   Rng random = site.Dice();
   Pen pen = Distant(site, kTravertine);
-  pen.Colored(kCrag).Around(5, [&](const Pen& side, int) { Lump(side.At({0, -0.5F, 4}), random, {4, 2.2F, 4}); });
+  pen.Colored(kCrag).Around(5, [&](const Pen& side, int) {
+    Lump(side.At({0, -0.5F, 4}), random, {4, 2.2F, 4});
+  });
   for (Vec2 stage : {Vec2(7, 9), Vec2(4.8F, 6), Vec2(3, 4)}) {
     pen.Block({stage.x, stage.y, stage.x});
     pen.Around(4, [&](const Pen& side, int) {
-      RoundTopped(side.At({0, stage.y * 0.45F, stage.x / 2 + 0.05F}).Colored(kArchShade), Vec2(0.2F, 0.36F) * stage.x, 3);
+      RoundTopped(side.At({0, stage.y * 0.45F, stage.x / 2 + 0.05F}).Colored(kArchShade),
+                  Vec2(0.2F, 0.36F) * stage.x, 3);
     });
     pen = pen.At({0, stage.y, 0});
     pen.Colored(kWallRed).Block({stage.x + 0.7F, 0.5F, stage.x + 0.7F});

@@ -41,7 +41,8 @@ void Booth(const Site& site, const Wares& wares) {
 
   const Pen back = wood.At({0, 0, kBackZ});
   back.Colored(kPlank.Shaded(0.85F)).Block({half * 2, 2.2F, 0.06F});
-  for (float y : {0.5F, 1.15F, 2.15F}) back.Only(Detail::kUpToMiddle).At({0, y, 0}).Box({half * 2, 0.08F, 0.12F});
+  for (float y : {0.5F, 1.15F, 2.15F})
+    back.Only(Detail::kUpToMiddle).At({0, y, 0}).Box({half * 2, 0.08F, 0.12F});
   wares.atBack(back.At({0, 0, 0.06F}));
   site.At({0, 0, kBackZ + 0.25F}).Solid({half * 2, 2.2F, 0.6F});
 }
@@ -52,7 +53,8 @@ Object& MarketStall(const Site& site, Trade trade) {
   const Wares& wares = WaresOf(trade);
   Booth(site, wares);
   Object& counter = site.Child(wares.name);
-  counter.Add<MeshRenderer>(BuildMesh([&](const Pen& pen) { Counter(pen.Grounded().DropsBelow(0.8F), wares); }), DrawAs::kStill);
+  counter.Add<MeshRenderer>(
+      BuildMesh([&](const Pen& pen) { Counter(pen.Grounded().DropsBelow(0.8F), wares); }), DrawAs::kStill);
   // Goods on the counter are part of what one looks at.
   const Vec3 size = kStallCounterSize + kUp * (wares.onCounter ? 0.3F : 0);
   counter.Add<Collider>(Shape::Box(size, kUp * (size.y / 2)));

@@ -30,7 +30,10 @@ void Show(const Pen& pen, ItemKind kind, int number, Detail detail = Detail::kUp
 void Hang(const Pen& pen, ItemKind kind, int number) {
   const MeshPtr model = ItemModel(kind, number);
   const Vec3 size = model->bounds.Size();
-  pen.Only(Detail::kUpToMiddle).Rotated(size.z > size.y ? -90 : 0, size.z > size.y ? 180 : 0, 0).At(-model->bounds.Center()).Stamp(*model);
+  pen.Only(Detail::kUpToMiddle)
+      .Rotated(size.z > size.y ? -90 : 0, size.z > size.y ? 180 : 0, 0)
+      .At(-model->bounds.Center())
+      .Stamp(*model);
 }
 
 void Cask(const Pen& pen) {
@@ -38,18 +41,25 @@ void Cask(const Pen& pen) {
   pen.Colored(kBronze).Rod({0, 0.22F, 0.45F}, {0, 0.2F, 0.6F}, 0.03F, 0.025F, 4);
 }
 
-void Loaf(const Pen& pen) { pen.Colored(kCrust).Grain(0.12F).DropsBelow(0.5F).Lathe({{0.13F, 0}, {0.16F, 0.05F}, {0.1F, 0.1F}, {0, 0.09F}}, 8); }
+void Loaf(const Pen& pen) {
+  pen.Colored(kCrust).Grain(0.12F).DropsBelow(0.5F).Lathe(
+      {{0.13F, 0}, {0.16F, 0.05F}, {0.1F, 0.1F}, {0, 0.09F}}, 8);
+}
 
 void FoodCounter(const Pen& pen) {
   constexpr Color kProduce[] = {Rgb(0xC63B2A), Rgb(0x8DAE3E), Rgb(0xE8932C), Rgb(0x6A3070)};
-  Row(pen.At({-0.55F, 0, 0.08F}), 4, 0.95F, [&](const Pen& at, int i) { Basket(at.Scaled(1.15F), kProduce[i]); });
+  Row(pen.At({-0.55F, 0, 0.08F}), 4, 0.95F,
+      [&](const Pen& at, int i) { Basket(at.Scaled(1.15F), kProduce[i]); });
   Row(pen.At({1.25F, 0, 0.2F}), 3, 0.33F, [](const Pen& at, int) { Loaf(at); });
-  Row(pen.At({1.25F, 0, -0.1F}), 2, 0.18F, [](const Pen& at, int) { Loaf(at.At({0, 0.04F, 0}).Rotated(25, 0, 0)); });
+  Row(pen.At({1.25F, 0, -0.1F}), 2, 0.18F, [](const Pen& at, int) {
+    Loaf(at.At({0, 0.04F, 0}).Rotated(25, 0, 0));
+  });
 }
 
 void FoodBack(const Pen& pen) {
   Row(pen.At({0, 0, 0.28F}), 5, 1.45F, [](const Pen& at, int i) { i % 2 ? Crate(at, 0.55F) : Sack(at); });
-  Row(Shelf(pen, 1.2F), 7, 1.4F, [](const Pen& at, int i) { i % 3 == 1 ? at.Colored(kGold).Cylinder(0.16F, 0.16F) : Loaf(at); });
+  Row(Shelf(pen, 1.2F), 7, 1.4F,
+      [](const Pen& at, int i) { i % 3 == 1 ? at.Colored(kGold).Cylinder(0.16F, 0.16F) : Loaf(at); });
   Row(pen.At({0, 1.55F, 0.12F}), 5, 1.3F, [](const Pen& at, int) {
     at.Colored(Rgb(0xA5503C)).Lathe({{0.05F, 0}, {0.13F, 0.13F}, {0.03F, 0.42F}, {0.02F, 0.6F}}, 6);
   });
@@ -58,27 +68,34 @@ void FoodBack(const Pen& pen) {
 void WineCounter(const Pen& pen) {
   for (float x : {1.45F, 0.85F}) Cask(pen.At({x, 0, 0}).Scaled(0.78F));
   Basket(pen.At({-1.45F, 0, 0.05F}).Scaled(1.2F), kPurple);
-  Row(pen.At({-0.45F, 0, 0.18F}), 4, 0.5F, [](const Pen& at, int i) { Jug(at.Scaled(i % 2 ? 1.1F : 1.4F), i % 2 ? kWine : kClay); });
+  Row(pen.At({-0.45F, 0, 0.18F}), 4, 0.5F,
+      [](const Pen& at, int i) { Jug(at.Scaled(i % 2 ? 1.1F : 1.4F), i % 2 ? kWine : kClay); });
 }
 
 void WineBack(const Pen& pen) {
-  Row(pen.At({0, 0, 0.27F}), 6, 1.5F, [](const Pen& at, int i) { i % 5 ? Amphora(at.Scaled(1.1F)) : Barrel(at, kWine); });
-  Row(Shelf(pen, 1.35F), 6, 1.4F, [](const Pen& at, int i) { Amphora(at.Scaled(0.62F), i % 2 ? kWine : kClay); });
+  Row(pen.At({0, 0, 0.27F}), 6, 1.5F,
+      [](const Pen& at, int i) { i % 5 ? Amphora(at.Scaled(1.1F)) : Barrel(at, kWine); });
+  Row(Shelf(pen, 1.35F), 6, 1.4F,
+      [](const Pen& at, int i) { Amphora(at.Scaled(0.62F), i % 2 ? kWine : kClay); });
 }
 
 void WaterCounter(const Pen& pen) {
   for (float x : {-1.3F, 1.3F}) Barrel(pen.At({x, 0, 0}).Scaled({1.25F, 0.4F, 1.15F}), kWater);
-  Row(pen.At({0, 0, 0.18F}), 4, 0.55F, [](const Pen& at, int i) { Jug(at.Scaled(1.3F), i % 2 ? kSea : kLinen); });
+  Row(pen.At({0, 0, 0.18F}), 4, 0.55F,
+      [](const Pen& at, int i) { Jug(at.Scaled(1.3F), i % 2 ? kSea : kLinen); });
 }
 
 void WaterBack(const Pen& pen) {
   Row(pen.At({0, 0, 0.3F}), 5, 1.45F, [](const Pen& at, int) { Barrel(at, kWater); });
-  Row(Shelf(pen, 1.35F), 5, 1.35F, [](const Pen& at, int i) { Amphora(at.Scaled({0.75F, 0.55F, 0.75F}), i % 2 ? kSea : kLinen); });
+  Row(Shelf(pen, 1.35F), 5, 1.35F, [](const Pen& at, int i) {
+    Amphora(at.Scaled({0.75F, 0.55F, 0.75F}), i % 2 ? kSea : kLinen);
+  });
 }
 
 void GoodsCounter(const Pen& pen) {
   for (int i = 0; i < 5; ++i) {
-    const Vec3 bolt = i < 3 ? Vec3(0.95F + 0.26F * float(i), 0.12F, 0) : Vec3(0.3F + 0.26F * float(i), 0.33F, 0);
+    const Vec3 bolt =
+        i < 3 ? Vec3(0.95F + 0.26F * float(i), 0.12F, 0) : Vec3(0.3F + 0.26F * float(i), 0.33F, 0);
     pen.Colored(kDyes[i]).Rod(bolt - kForward * 0.38F, bolt + kForward * 0.4F, 0.13F, 0.13F, 7);
   }
   Row(pen.At({0.1F, 0, 0.15F}), 3, 0.3F, [](const Pen& at, int) { Jug(at.Scaled(1.3F), kOlive); });
@@ -89,15 +106,21 @@ void GoodsCounter(const Pen& pen) {
 
 void GoodsBack(const Pen& pen) {
   Row(pen.At({0, 0.8F, 0.09F}), 6, 1.45F, [](const Pen& at, int i) {
-    at.Colored(kDyes[i]).Extrude({{-0.26F, 0.1F * float(i % 3)}, {0.26F, 0.15F}, {0.24F, 1.42F}, {-0.24F, 1.42F}}, 0.06F);
+    at.Colored(kDyes[i]).Extrude(
+        {{-0.26F, 0.1F * float(i % 3)}, {0.26F, 0.15F}, {0.24F, 1.42F}, {-0.24F, 1.42F}}, 0.06F);
   });
-  Row(pen.At({0, 0, 0.32F}), 4, 1.4F, [](const Pen& at, int i) { i % 2 ? Amphora(at, kOlive) : Sack(at, kLinen); });
+  Row(pen.At({0, 0, 0.32F}), 4, 1.4F,
+      [](const Pen& at, int i) { i % 2 ? Amphora(at, kOlive) : Sack(at, kLinen); });
 }
 
 void NailCounter(const Pen& pen) {
   for (int i = 0; i < 6; ++i) {
     const Vec3 ingot = i < 3 ? Vec3(0.9F + 0.27F * float(i), 0, 0) : Vec3(1.17F, 0.11F, 0.24F * float(i - 4));
-    pen.At(ingot).Turned(i < 3 ? 0 : 90).Colored(kSteel.Shaded(0.75F)).DropsBelow(0).Taper({0.22F, 0.7F}, {0.15F, 0.62F}, 0.11F);
+    pen.At(ingot)
+        .Turned(i < 3 ? 0 : 90)
+        .Colored(kSteel.Shaded(0.75F))
+        .DropsBelow(0)
+        .Taper({0.22F, 0.7F}, {0.15F, 0.62F}, 0.11F);
   }
   Rng random(3);
   for (float x : {0.2F, -0.4F}) {
@@ -108,14 +131,18 @@ void NailCounter(const Pen& pen) {
     });
   }
   for (int i = 0; i < 4; ++i) {
-    pen.At({-1.3F, 0.065F * float(i), 0}).Turned(9.0F * float(i % 3 - 1)).Colored(Rgb(0xD2A86C)).Block({0.9F, 0.06F, 0.4F});
+    pen.At({-1.3F, 0.065F * float(i), 0})
+        .Turned(9.0F * float(i % 3 - 1))
+        .Colored(Rgb(0xD2A86C))
+        .Block({0.9F, 0.06F, 0.4F});
   }
 }
 
 void NailBack(const Pen& pen) {
   for (int i = 0; i < 6; ++i) {
     const Vec3 log{0, 0.14F + 0.25F * float(i / 2), 0.14F + 0.27F * float(i % 2)};
-    pen.Colored(kTimber.Shaded(1.1F)).Rod(log - kRight * (1.7F - 0.06F * float(i)), log + kRight * 0.3F, 0.14F, 0.13F, 6);
+    pen.Colored(kTimber.Shaded(1.1F))
+        .Rod(log - kRight * (1.7F - 0.06F * float(i)), log + kRight * 0.3F, 0.14F, 0.13F, 6);
   }
   Row(pen.At({1.15F, 0, 0}), 4, 0.48F, [](const Pen& at, int i) {
     at.Colored(Rgb(0xD2A86C)).Beam({0, 0, 0.45F}, {0, 2.1F + 0.13F * float(i % 3), 0.06F}, {0.26F, 0.05F});
@@ -127,7 +154,8 @@ void NailBack(const Pen& pen) {
 }
 
 void AlchemyCounter(const Pen& pen) {
-  Row(pen.At({-0.7F, 0, 0.2F}), 4, 0.8F, [](const Pen& at, int i) { Show(at.Scaled(1.4F), ItemKind::kPotion, i * 3 + 2); });
+  Row(pen.At({-0.7F, 0, 0.2F}), 4, 0.8F,
+      [](const Pen& at, int i) { Show(at.Scaled(1.4F), ItemKind::kPotion, i * 3 + 2); });
   const Pen cauldron = pen.At({1.3F, 0, 0});
   cauldron.Colored(kBronze).Lathe({{0.2F, 0}, {0.36F, 0.2F}, {0.28F, 0.4F}, {0.32F, 0.44F}}, 9);
   cauldron.At({0, 0.44F, 0}).Colored(Rgb(0x7BE06A)).Glowing(0.8F).Cone(0.27F, 0, 0.05F, 9);
@@ -136,25 +164,32 @@ void AlchemyCounter(const Pen& pen) {
 
 void AlchemyBack(const Pen& pen) {
   Row(Shelf(pen, 0.75F), 6, 1.4F, [](const Pen& at, int i) { Jug(at.Scaled(1.3F), kDyes[i]); });
-  Row(Shelf(pen, 1.3F), 8, 1.5F, [](const Pen& at, int i) { Show(at.Scaled(1.3F), ItemKind::kPotion, i * 5 % 12, Detail::kNearOnly); });
-  Row(pen.At({0, 1.78F, 0.14F}), 7, 1.45F, [](const Pen& at, int i) { at.Colored(Mix(kOlive, kDyes[i % 5], 0.3F)).Cone(0.12F, 0.01F, 0.38F, 5); });
+  Row(Shelf(pen, 1.3F), 8, 1.5F,
+      [](const Pen& at, int i) { Show(at.Scaled(1.3F), ItemKind::kPotion, i * 5 % 12, Detail::kNearOnly); });
+  Row(pen.At({0, 1.78F, 0.14F}), 7, 1.45F,
+      [](const Pen& at, int i) { at.Colored(Mix(kOlive, kDyes[i % 5], 0.3F)).Cone(0.12F, 0.01F, 0.38F, 5); });
 }
 
 void ToolBack(const Pen& pen) {
-  Row(Shelf(pen, 1.3F), 7, 1.45F, [](const Pen& at, int i) { Jug(at.Scaled(1.2F), i % 2 ? kLinen : kOlive); });
-  Row(pen.At({0, 0, 0.28F}), 4, 1.3F, [](const Pen& at, int i) { i % 3 ? Crate(at, 0.55F) : Barrel(at.Scaled(0.8F)); });
+  Row(Shelf(pen, 1.3F), 7, 1.45F,
+      [](const Pen& at, int i) { Jug(at.Scaled(1.2F), i % 2 ? kLinen : kOlive); });
+  Row(pen.At({0, 0, 0.28F}), 4, 1.3F,
+      [](const Pen& at, int i) { i % 3 ? Crate(at, 0.55F) : Barrel(at.Scaled(0.8F)); });
   // The healer's staff and serpent.
   const Pen sign = pen.At({0, 1.7F, 0.1F}).Colored(kGold).DropsBelow(0.1F);
   sign.Block({0.04F, 0.75F, 0.04F});
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 0.12F : -0.12F;
-    sign.Colored(kCypress).Beam({x, 0.08F + 0.14F * float(i), 0.04F}, {-x, 0.22F + 0.14F * float(i), 0.04F}, Vec2(0.05F));
+    sign.Colored(kCypress).Beam({x, 0.08F + 0.14F * float(i), 0.04F}, {-x, 0.22F + 0.14F * float(i), 0.04F},
+                                Vec2(0.05F));
   }
 }
 
 void WeaponBack(const Pen& pen) {
   constexpr ItemKind kKinds[] = {ItemKind::kSpear, ItemKind::kSword, ItemKind::kAxe, ItemKind::kSword};
-  Row(pen.At({0, 0, 0.14F}), 9, 1.55F, [&](const Pen& at, int i) { Hang(at.At({0, i % 4 ? 1.55F : 1.15F, 0}), kKinds[i % 4], 2 + i % 5); });
+  Row(pen.At({0, 0, 0.14F}), 9, 1.55F, [&](const Pen& at, int i) {
+    Hang(at.At({0, i % 4 ? 1.55F : 1.15F, 0}), kKinds[i % 4], 2 + i % 5);
+  });
 }
 
 void ShieldBack(const Pen& pen) {

@@ -12,11 +12,27 @@ namespace {
 constexpr Color kSpring = Rgb(0x5DB4C4);
 
 void Eagle(const Pen& pen) {
-  pen.Extrude({{0, -0.55F}, {0.2F, -0.6F}, {0.12F, -0.25F}, {0.18F, 0.1F}, {0.08F, 0.42F}, {-0.2F, 0.36F}, {-0.08F, 0.26F},
-               {-0.18F, 0.1F}, {-0.12F, -0.25F}, {-0.2F, -0.6F}}, 0.14F);
+  pen.Extrude({{0, -0.55F},
+               {0.2F, -0.6F},
+               {0.12F, -0.25F},
+               {0.18F, 0.1F},
+               {0.08F, 0.42F},
+               {-0.2F, 0.36F},
+               {-0.08F, 0.26F},
+               {-0.18F, 0.1F},
+               {-0.12F, -0.25F},
+               {-0.2F, -0.6F}},
+              0.14F);
   pen.Mirror([](const Pen& side) {
-    side.Extrude({{0.1F, 0.15F}, {0.5F, 0.42F}, {1.3F, 0.34F}, {0.98F, 0.18F}, {1.08F, 0.08F}, {0.72F, 0.02F},
-                  {0.76F, -0.14F}, {0.1F, -0.15F}}, 0.08F);
+    side.Extrude({{0.1F, 0.15F},
+                  {0.5F, 0.42F},
+                  {1.3F, 0.34F},
+                  {0.98F, 0.18F},
+                  {1.08F, 0.08F},
+                  {0.72F, 0.02F},
+                  {0.76F, -0.14F},
+                  {0.1F, -0.15F}},
+                 0.08F);
   });
 }
 
@@ -33,7 +49,9 @@ void Pediment(const Pen& pen, Vec2 footprint, const char* words, Color stone, Co
   cornice.Block({footprint.x + 0.6F, 0.2F, footprint.y + 0.6F});
   const int dentils = int(footprint.x / 0.4F);
   for (int i = 0; i <= dentils; ++i) {
-    cornice.Only(Detail::kNearOnly).At({footprint.x * (float(i) / float(dentils) - 0.5F), -0.06F, front + 0.08F}).Box({0.18F, 0.12F, 0.2F});
+    cornice.Only(Detail::kNearOnly)
+        .At({footprint.x * (float(i) / float(dentils) - 0.5F), -0.06F, front + 0.08F})
+        .Box({0.18F, 0.12F, 0.2F});
   }
   const Pen gable = cornice.At({0, 0.3F, 0});
   GableRoof(gable.Turned(90), {footprint.y, footprint.x}, rise, field);
@@ -41,7 +59,9 @@ void Pediment(const Pen& pen, Vec2 footprint, const char* words, Color stone, Co
     side.Beam({footprint.x / 2 + 0.45F, -0.15F, front + 0.1F}, {0, rise + 0.02F, front + 0.1F}, {0.6F, 0.3F});
   });
   Eagle(gable.Colored(kGold).At({0, rise * 0.36F, front + 0.06F}).Scaled(rise * 0.55F));
-  gable.Colored(kGold).At({0, rise + 0.1F, front + 0.2F}).Scaled(rise * 0.4F)
+  gable.Colored(kGold)
+      .At({0, rise + 0.1F, front + 0.2F})
+      .Scaled(rise * 0.4F)
       .Extrude({{-0.2F, 0}, {0.2F, 0}, {0.42F, 0.45F}, {0, 1}, {-0.42F, 0.45F}}, 0.15F);
 }
 
@@ -82,10 +102,12 @@ void Temple(const Site& site) {
 void Fountain(const Site& site) {
   const Pen pen = site.Draw(kTravertine);
   pen.Colored(kStone).Cylinder(2.95F, 0.1F, 12);
-  pen.Only(Detail::kAlways).Lathe({{2.52F, 0}, {2.42F, 0.55F}, {2.6F, 0.6F}, {2.6F, 0.72F}, {2.2F, 0.72F}, {2.2F, 0.4F}}, 12);
+  pen.Only(Detail::kAlways)
+      .Lathe({{2.52F, 0}, {2.42F, 0.55F}, {2.6F, 0.6F}, {2.6F, 0.72F}, {2.2F, 0.72F}, {2.2F, 0.4F}}, 12);
   const Pen water = pen.Colored(kSpring).Glowing(0.15F).Grain(0.07F);
   water.At({0, 0.5F, 0}).Cone(2.25F, 0, 0.04F, 12);
-  pen.Colored(kMarble).Lathe({{0.6F, 0.4F}, {0.32F, 0.9F}, {0.3F, 1.4F}, {1.1F, 1.75F}, {1.2F, 1.92F}, {1.05F, 1.9F}}, 12);
+  pen.Colored(kMarble).Lathe(
+      {{0.6F, 0.4F}, {0.32F, 0.9F}, {0.3F, 1.4F}, {1.1F, 1.75F}, {1.2F, 1.92F}, {1.05F, 1.9F}}, 12);
   water.At({0, 1.9F, 0}).Cone(1.06F, 0, 0.03F, 12);
   water.Colored(Rgb(0xC4EAF0)).Glowing(0.3F).Only(Detail::kUpToMiddle).Around(6, [](const Pen& side, int) {
     side.Rod({0, 1.9F, 1.1F}, {0, 1.72F, 1.42F}, 0.04F, 0.035F, 3);

@@ -12,7 +12,8 @@ void Fountain(const Site& site);
 void Stoa(const Site& site, float length);
 // 9 m wide, over a road along Z.
 void TriumphalArch(const Site& site, const char* words);
-// The front of a temple above its columns: frieze, words, gable and roof. The pen is in the middle of their top.
+// The front of a temple above its columns: frieze, words, gable and roof. The pen is in the middle of their
+// top.
 void Pediment(const Pen& pen, Vec2 footprint, const char* words, Color stone, Color field);
 
 }  // namespace lanista::art

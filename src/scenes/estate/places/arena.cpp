@@ -24,7 +24,8 @@ Hinge HangLeaf(const Site& gateway, std::string name, float side) {
   static const MeshPtr kLeaves[] = {kLeaf(1), kLeaf(-1)};
   Object& leaf = gateway.At({side * kLeafSize.x, 0, 0}).Child(std::move(name));
   leaf.Add<MeshRenderer>(kLeaves[side > 0]);
-  leaf.Add<Collider>(Shape::Box({kLeafSize, 0.1F}, {-side * kLeafSize.x / 2, kLeafSize.y / 2, 0}), ColliderRole::kMovable);
+  leaf.Add<Collider>(Shape::Box({kLeafSize, 0.1F}, {-side * kLeafSize.x / 2, kLeafSize.y / 2, 0}),
+                     ColliderRole::kMovable);
   return {&leaf, side * 95};
 }
 
@@ -55,9 +56,11 @@ Object& BuildCameraBounds(const Site& centre) {
   bounds.Hide();
   for (int i = 0; i < 12; ++i) {
     const Quat turn = Yaw(30.0F * float(i));
-    bounds.Add<Collider>(Shape::Box({9, kCeiling, 2}, turn * Vec3(0, kCeiling / 2, kReach + 1), turn), ColliderRole::kMovable);
+    bounds.Add<Collider>(Shape::Box({9, kCeiling, 2}, turn * Vec3(0, kCeiling / 2, kReach + 1), turn),
+                         ColliderRole::kMovable);
   }
-  bounds.Add<Collider>(Shape::Box({kReach * 2.2F, 2, kReach * 2.2F}, {0, kCeiling + 1, 0}), ColliderRole::kMovable);
+  bounds.Add<Collider>(Shape::Box({kReach * 2.2F, 2, kReach * 2.2F}, {0, kCeiling + 1, 0}),
+                       ColliderRole::kMovable);
   return bounds;
 }
 
@@ -83,8 +86,10 @@ Arena BuildArena(Object& parent) {
   arena.enemy = BuildSide(BayAt(centre, kWestTunnel), "Enemy");
   arena.leftCell = BuildCell(BayAt(centre, kWestCell), "LeftCell");
   arena.rightCell = BuildCell(BayAt(centre, kEastCell), "RightCell");
-  for (int i = 0; i < 10; ++i) arena.walkPoints.push_back(centre.Turned(36.0F * float(i)).Spot({0, 0, i % 2 ? 3.5F : 6.5F}, 180));
-  for (float x : {-3.0F, -1.0F, 1.0F, 3.0F}) arena.victorySpots.push_back(centre.Spot({x, 0, std::abs(x) / 2 - 4}, 180));
+  for (int i = 0; i < 10; ++i)
+    arena.walkPoints.push_back(centre.Turned(36.0F * float(i)).Spot({0, 0, i % 2 ? 3.5F : 6.5F}, 180));
+  for (float x : {-3.0F, -1.0F, 1.0F, 3.0F})
+    arena.victorySpots.push_back(centre.Spot({x, 0, std::abs(x) / 2 - 4}, 180));
   for (int bay : {1, 5, 7, 11, 13, 17, 19, 23}) arena.lightSprites.push_back(&AddFire(BayAt(centre, bay)));
 
   arena.spectatorView = {{0, 4.6F, -13}, {0, 1.6F, 0}};

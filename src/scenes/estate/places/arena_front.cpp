@@ -20,10 +20,16 @@ void DrawBoard(const Pen& pen) {
   pen.Colored(kTimber).Mirror([](const Pen& side) {
     side.At({1.45F, 0, 0}).Block({0.2F, 3, 0.2F}, 0.03F);
     side.At({1.45F, 0, 0}).Colored(kStone).Taper(Vec2(0.45F), Vec2(0.3F), 0.35F);
-    side.At(kSheetCentre - kForward * 0.04F).Colored(kParchment.Shaded(0.85F)).Box({kSheetSize + 0.06F, 0.02F});
+    side.At(kSheetCentre - kForward * 0.04F)
+        .Colored(kParchment.Shaded(0.85F))
+        .Box({kSheetSize + 0.06F, 0.02F});
   });
   for (int i = 0; i < 6; ++i) {
-    pen.Colored(kPlank).Grain(0.1F).Only(Detail::kAlways).At({0, 0.8F + 0.285F * float(i), 0}).Block({2.8F, 0.275F, 0.08F});
+    pen.Colored(kPlank)
+        .Grain(0.1F)
+        .Only(Detail::kAlways)
+        .At({0, 0.8F + 0.285F * float(i), 0})
+        .Block({2.8F, 0.275F, 0.08F});
   }
   pen.Colored(kWallRed).At({0, 2.5F, 0}).Block({2.8F, 0.46F, 0.12F}, 0.02F);
   Inscription(pen.At({0, 2.69F, 0.06F}).Colored(kGold), "MVNERA", 0.24F);
@@ -32,7 +38,8 @@ void DrawBoard(const Pen& pen) {
 
 WarSignBoard BuildWarSign(const Site& site) {
   Object& board = site.Child("WarSign");
-  board.Add<MeshRenderer>(BuildMesh([](const Pen& pen) { DrawBoard(pen.Grounded().DropsBelow(0.5F)); }), DrawAs::kStill);
+  board.Add<MeshRenderer>(BuildMesh([](const Pen& pen) { DrawBoard(pen.Grounded().DropsBelow(0.5F)); }),
+                          DrawAs::kStill);
   board.Add<Collider>(Shape::Box({3.1F, 3, 0.25F}, {0, 1.5F, 0}));
   Torch(site.At({-2.1F, 0, 0.6F}));
   return {.board = &board,

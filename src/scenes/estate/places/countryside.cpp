@@ -25,10 +25,11 @@ struct Summit {
 };
 
 constexpr Summit kSummits[] = {
-    {-75, -158, 48, 17}, {-135, -145, 62, 27}, {-170, -80, 62, 33}, {-160, -10, 60, 29}, {-125, 65, 66, 38},
-    {-50, 120, 70, 42},  {35, 125, 66, 36},    {105, 115, 60, 40},  {165, 40, 66, 34},   {175, -45, 62, 27},
-    {125, -105, 44, 15}, {205, -130, 70, 24},  {-300, -50, 150, 84}, {-170, 260, 170, 110}, {90, 320, 180, 125},
-    {330, 60, 150, 88},  {260, -420, 170, 105}, {-210, -300, 110, 36},
+    {-75, -158, 48, 17},   {-135, -145, 62, 27},  {-170, -80, 62, 33}, {-160, -10, 60, 29},
+    {-125, 65, 66, 38},    {-50, 120, 70, 42},    {35, 125, 66, 36},   {105, 115, 60, 40},
+    {165, 40, 66, 34},     {175, -45, 62, 27},    {125, -105, 44, 15}, {205, -130, 70, 24},
+    {-300, -50, 150, 84},  {-170, 260, 170, 110}, {90, 320, 180, 125}, {330, 60, 150, 88},
+    {260, -420, 170, 105}, {-210, -300, 110, 36},
 };
 
 void LayLand(const Site& site) {
@@ -55,12 +56,17 @@ void BuildCountryside(Object& parent) {
   Object& root = parent.AddChild("Countryside");
   const Site site(root);
   LayLand(site);
-  const MeshPtr sea = BuildMesh([](const Pen& pen) { Level(pen.Colored(kSea).Grain(0), {kHorizon * 3, kHorizon * 2}); });
-  root.AddChild("Sea", {0, kSeaLevel, kShoreZ + 1 - kHorizon}).Add<MeshRenderer>(sea, DrawAs::kWater).castsShadow = false;
+  const MeshPtr sea = BuildMesh([](const Pen& pen) {
+    Level(pen.Colored(kSea).Grain(0), {kHorizon * 3, kHorizon * 2});
+  });
+  root.AddChild("Sea", {0, kSeaLevel, kShoreZ + 1 - kHorizon})
+      .Add<MeshRenderer>(sea, DrawAs::kWater)
+      .castsShadow = false;
   Shore(site, {kHeadlandX + 0.5F, 0, kShoreZ - 2}, {kHeadlandX, 0, kHeadlandEnd});
   Shore(site, {kHeadlandX - 4, 0, kHeadlandEnd}, {-45, 0, kHeadlandEnd});
   Shore(site, {52, 0, kShoreZ}, {90, 0, kShoreZ});
-  for (const Summit& summit : kSummits) Hill(site.At({summit.x, kSeaLevel, summit.z}), summit.radius, summit.height);
+  for (const Summit& summit : kSummits)
+    Hill(site.At({summit.x, kSeaLevel, summit.z}), summit.radius, summit.height);
   Fields(site.At({-98, -0.04F, -80}), {48, 88});
   Fields(site.At({-48, -0.04F, -118}), {48, 22});
   Fields(site.At({98, -0.04F, -45}), {48, 66});

@@ -20,7 +20,12 @@ constexpr Vec3 kTombSize{7, 4.2F, 6};
 constexpr Vec2 kDoorway{2.2F, 3};
 
 void BuildChamber(const Site& front) {
-  const WallStyle style{.height = kTombSize.y, .color = kTufa, .band = kTufa.Shaded(0.72F), .bandHeight = 0.8F, .coping = false, .piers = false};
+  const WallStyle style{.height = kTombSize.y,
+                        .color = kTufa,
+                        .band = kTufa.Shaded(0.72F),
+                        .bandHeight = 0.8F,
+                        .coping = false,
+                        .piers = false};
   const float x = kTombSize.x / 2 - 0.25F;
   Wall(front, {-x, 0, -0.3F}, {-x, 0, -kTombSize.z}, style);
   Wall(front, {x, 0, -0.3F}, {x, 0, -kTombSize.z}, style);
@@ -30,15 +35,19 @@ void BuildChamber(const Site& front) {
   // Darkness fills the doorway. It stops the player, but paths lead through it.
   const Pen doorway = front.Draw(Rgb(0x0E0C14)).At({0, 0, -0.25F});
   Upright(doorway, kDoorway + 0.2F);
-  doorway.At({0, 0, 0.2F}).Mirror([](const Pen& side) { BarredLeaf(side.At({-kDoorway.x / 2, 0, 0}), {kDoorway.x / 2, 2.2F}); });
-  front.Child("CryptDoor").Add<Collider>(Shape::Box({kDoorway, 0.3F}, {0, kDoorway.y / 2, 0}), ColliderRole::kMovable);
+  doorway.At({0, 0, 0.2F}).Mirror([](const Pen& side) {
+    BarredLeaf(side.At({-kDoorway.x / 2, 0, 0}), {kDoorway.x / 2, 2.2F});
+  });
+  front.Child("CryptDoor")
+      .Add<Collider>(Shape::Box({kDoorway, 0.3F}, {0, kDoorway.y / 2, 0}), ColliderRole::kMovable);
 }
 
 void BuildTomb(const Site& front) {
   BuildChamber(front);
   Paving(front.At({0, 0, 2.3F}), {kTombSize.x + 1, 4}, kTufa);
   for (float x : {-3.0F, -1.8F, 1.8F, 3.0F}) Column(front.At({x, 0, 1.4F}), kTombSize.y, kTufa.Shaded(1.15F));
-  Pediment(front.Draw().At({0, kTombSize.y, -2.2F}), {kTombSize.x + 0.1F, 8.2F}, "DIS MANIBVS", kTufa.Shaded(1.1F), kUmber);
+  Pediment(front.Draw().At({0, kTombSize.y, -2.2F}), {kTombSize.x + 0.1F, 8.2F}, "DIS MANIBVS",
+           kTufa.Shaded(1.1F), kUmber);
   Rng random = front.Dice();
   for (float side : {-1.0F, 1.0F}) {
     Brazier(front.At({side * 3.2F, 0, 3.4F}));
@@ -54,7 +63,8 @@ void Grave(const Site& site) {
   const Pen pen = site.Draw(Mix(kTufa, kTravertine, random.Value()));
   if (random.Chance(0.35F)) {
     pen.Block({0.95F, 0.75F, 2}, 0.05F);
-    pen.At({0, 0.75F, 0}).Extrude({{-0.56F, 0}, {0.56F, 0}, {0.56F, 0.1F}, {0, 0.36F}, {-0.56F, 0.1F}}, 2.15F, 0.03F);
+    pen.At({0, 0.75F, 0})
+        .Extrude({{-0.56F, 0}, {0.56F, 0}, {0.56F, 0.1F}, {0, 0.36F}, {-0.56F, 0.1F}}, 2.15F, 0.03F);
     Inscription(pen.At({0, 0.42F, 1}).Colored(kUmber), "D M", 0.2F);
     site.Solid({1, 1, 2});
     return;

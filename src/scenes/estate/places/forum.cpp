@@ -57,7 +57,9 @@ void BuildStalls(const Site& site, Forum& forum) {
 void Inlay(const Site& fountain) {
   const Pen pen = fountain.DrawGround(kMarble).At({0, 0.035F, 0}).Grain(0.05F);
   pen.Around(24, [](const Pen& side, int i) {
-    const auto edge = [](float radius, float sign) { return Vec3(sign * radius * std::tan(Radians(7.5F)), 0, radius); };
+    const auto edge = [](float radius, float sign) {
+      return Vec3(sign * radius * std::tan(Radians(7.5F)), 0, radius);
+    };
     const auto band = [&](Color color, float from, float to) {
       side.Colored(color).Face({edge(from, -1), edge(to, -1), edge(to, 1), edge(from, 1)});
     };
@@ -75,7 +77,8 @@ void Dress(const Site& site) {
   Stoa(site.At({-7.8F, 0, -32.8F}), 8.4F);
   Stoa(site.At({10.6F, 0, -32.8F}), 14);
   for (Vec3 spot : {Vec3(-12.2F, 0, -57.6F), Vec3(-0.9F, 0, -58.2F)}) Statue(site.At(spot));
-  for (Vec3 spot : {Vec3(-6, 0, -41.6F), Vec3(7.3F, 0, -40.8F), Vec3(14.2F, 0, -47.6F), Vec3(-6, 0, -49.4F), Vec3(6, 0, -52)}) {
+  for (Vec3 spot : {Vec3(-6, 0, -41.6F), Vec3(7.3F, 0, -40.8F), Vec3(14.2F, 0, -47.6F), Vec3(-6, 0, -49.4F),
+                    Vec3(6, 0, -52)}) {
     Torch(site.At(spot));
   }
   for (float x : {-2.2F, 2.2F}) PottedShrub(site.At({x, 0, -35.4F}), kRose);
@@ -93,13 +96,14 @@ Forum BuildForum(Object& parent) {
   const Site site(*forum.root);
   Dress(site);
   BuildStalls(site, forum);
-  for (Vec2 point : {Vec2(-10, -44), Vec2(-8, -40.5F), Vec2(-3, -40.5F), Vec2(0, -34), Vec2(5, -41), Vec2(12, -41.5F),
-                     Vec2(14, -45), Vec2(13, -49.5F), Vec2(6, -48.5F), Vec2(1, -51.5F), Vec2(-5, -55), Vec2(-7, -47.5F),
-                     Vec2(7, -58), Vec2(4, -28.5F), Vec2(-5, -29)}) {
+  for (Vec2 point : {Vec2(-10, -44), Vec2(-8, -40.5F), Vec2(-3, -40.5F), Vec2(0, -34), Vec2(5, -41),
+                     Vec2(12, -41.5F), Vec2(14, -45), Vec2(13, -49.5F), Vec2(6, -48.5F), Vec2(1, -51.5F),
+                     Vec2(-5, -55), Vec2(-7, -47.5F), Vec2(7, -58), Vec2(4, -28.5F), Vec2(-5, -29)}) {
     forum.walkPoints.push_back(site.Spot({point.x, 0, point.y}));
   }
   for (Placement pair : {Placement{{-3.6F, 0, -57}, 60}, Placement{{16.5F, 0, -29}, 20}}) {
-    for (float yaw : {0.0F, 180.0F}) forum.bystanders.push_back(site.At(pair).Turned(yaw).Spot({0, 0, -0.65F}));
+    for (float yaw : {0.0F, 180.0F})
+      forum.bystanders.push_back(site.At(pair).Turned(yaw).Spot({0, 0, -0.65F}));
   }
   return forum;
 }

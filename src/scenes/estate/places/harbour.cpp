@@ -61,9 +61,12 @@ void Crane(const Site& site) {
 }
 
 void BuildQuay(const Site& site) {
-  Paving(site.At({(kWestEnd + kEastEnd) / 2, 0, (kShoreZ - 74) / 2}), {kEastEnd - kWestEnd, -74 - kShoreZ}, kStone, 1.5F);
+  Paving(site.At({(kWestEnd + kEastEnd) / 2, 0, (kShoreZ - 74) / 2}), {kEastEnd - kWestEnd, -74 - kShoreZ},
+         kStone, 1.5F);
   for (float x = kWestEnd - 6; x < 50; x += 5) {
-    site.At({x + 2.5F, kSeaLevel - 0.5F, kShoreZ + 0.2F}).Draw(kTravertine).Block({5, 0.55F - kSeaLevel, 0.9F}, 0.05F);
+    site.At({x + 2.5F, kSeaLevel - 0.5F, kShoreZ + 0.2F})
+        .Draw(kTravertine)
+        .Block({5, 0.55F - kSeaLevel, 0.9F}, 0.05F);
   }
   RopeRail(site, {kWestEnd, 0, kShoreZ}, {kPierX - kPierSize.x / 2, 0, kShoreZ});
   RopeRail(site, {kPierX + kPierSize.x / 2, 0, kShoreZ}, {kEastEnd, 0, kShoreZ});
@@ -75,8 +78,9 @@ void BuildQuay(const Site& site) {
   TriumphalArch(site.At({kPierX, 0, -71.5F}), "PORTVS");
 
   Crane(site.At({21, 0, -82}, 180));
-  for (Placement heap : {Placement{{15.5F, 0, -82.6F}, 0}, Placement{{25.5F, 0, -82.4F}, 10}, Placement{{19, 0, -75.4F}, 180},
-                         Placement{{-3, 0, -75}, 180}, Placement{{-12.6F, 0, -78}, 90}, Placement{{-6, 0, -82.6F}, -8}}) {
+  for (Placement heap :
+       {Placement{{15.5F, 0, -82.6F}, 0}, Placement{{25.5F, 0, -82.4F}, 10}, Placement{{19, 0, -75.4F}, 180},
+        Placement{{-3, 0, -75}, 180}, Placement{{-12.6F, 0, -78}, 90}, Placement{{-6, 0, -82.6F}, -8}}) {
     Stores(site.At(heap));
   }
   HandCart(site.At({26.5F, 0, -78}, -60));

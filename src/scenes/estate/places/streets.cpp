@@ -19,9 +19,11 @@ constexpr Vec3 OnMap(float x, float z) { return {x, 0, z}; }
 
 void LayGround(const Site& site) {
   // Each patch is given by its south-west and north-east corners. They lie just under the places' own floors.
-  constexpr Vec4 kPatches[] = {{-44, -26, 49, 4}, {-27, -32, 49, -26}, {20, -74, 49, -32}, {-24, -74, 20, -59}, {-27, -59, -13, -54}};
+  constexpr Vec4 kPatches[] = {
+      {-44, -26, 49, 4}, {-27, -32, 49, -26}, {20, -74, 49, -32}, {-24, -74, 20, -59}, {-27, -59, -13, -54}};
   for (Vec4 patch : kPatches) {
-    Earth(site.At({(patch.x + patch.z) / 2, -0.03F, (patch.y + patch.w) / 2}), {patch.z - patch.x, patch.w - patch.y}, kDust);
+    Earth(site.At({(patch.x + patch.z) / 2, -0.03F, (patch.y + patch.w) / 2}),
+          {patch.z - patch.x, patch.w - patch.y}, kDust);
   }
   Paving(site.At(OnMap(1, -26.5F)), {38, 9}, kTravertine.Shaded(0.92F), 1.5F);
   Paving(site.At(OnMap(0, -18.7F)), {3.7F, 6.6F}, kStone);
@@ -48,7 +50,8 @@ void BuildHouses(const Site& site) {
 }
 
 void BuildWalls(const Site& site) {
-  constexpr Vec3 kCorners[] = {OnMap(49, -22), OnMap(49, 12), OnMap(22, 34), OnMap(-30, 34), OnMap(-71, 0), OnMap(-71, -60)};
+  constexpr Vec3 kCorners[] = {OnMap(49, -22), OnMap(49, 12), OnMap(22, 34),
+                               OnMap(-30, 34), OnMap(-71, 0), OnMap(-71, -60)};
   Rampart(site, OnMap(49, -84), OnMap(49, -64));
   Vec3 last = OnMap(49, -48);
   for (Vec3 corner : kCorners) {
@@ -59,14 +62,16 @@ void BuildWalls(const Site& site) {
 }
 
 void Plant(const Site& site) {
-  for (Vec3 spot : {OnMap(-21, -28), OnMap(24.5F, -25), OnMap(45, -34), OnMap(-27, 10), OnMap(-52, -8), OnMap(40, -12), OnMap(42, -77)}) {
+  for (Vec3 spot : {OnMap(-21, -28), OnMap(24.5F, -25), OnMap(45, -34), OnMap(-27, 10), OnMap(-52, -8),
+                    OnMap(40, -12), OnMap(42, -77)}) {
     UmbrellaPine(site.At(spot), 11 + std::sin(spot.x) * 1.5F);
   }
-  for (Vec3 spot : {OnMap(21, -33), OnMap(21, -52), OnMap(28, -51.8F), OnMap(35, -51.8F), OnMap(42, -51.8F), OnMap(-14.5F, -30.6F),
-                    OnMap(-25.5F, -30), OnMap(28, -4), OnMap(-25, -2)}) {
+  for (Vec3 spot : {OnMap(21, -33), OnMap(21, -52), OnMap(28, -51.8F), OnMap(35, -51.8F), OnMap(42, -51.8F),
+                    OnMap(-14.5F, -30.6F), OnMap(-25.5F, -30), OnMap(28, -4), OnMap(-25, -2)}) {
     Cypress(site.At(spot), 7.5F + std::sin(spot.x * 3));
   }
-  for (Vec3 spot : {OnMap(24.5F, -52), OnMap(31.5F, -52), OnMap(38.5F, -52), OnMap(-17.5F, -30.8F), OnMap(28.8F, -26), OnMap(-29, -24)}) {
+  for (Vec3 spot : {OnMap(24.5F, -52), OnMap(31.5F, -52), OnMap(38.5F, -52), OnMap(-17.5F, -30.8F),
+                    OnMap(28.8F, -26), OnMap(-29, -24)}) {
     Bush(site.At(spot), 1.3F, kOleander);
   }
   OliveTree(site.At(OnMap(36, -27)));
@@ -77,10 +82,12 @@ void Plant(const Site& site) {
 }
 
 void Furnish(const Site& site) {
-  for (Vec3 spot : {OnMap(23, -53.2F), OnMap(33, -53.2F), OnMap(11, -63), OnMap(-19.5F, -21), OnMap(-27.5F, -19), OnMap(21, -29)}) {
+  for (Vec3 spot : {OnMap(23, -53.2F), OnMap(33, -53.2F), OnMap(11, -63), OnMap(-19.5F, -21),
+                    OnMap(-27.5F, -19), OnMap(21, -29)}) {
     Torch(site.At(spot));
   }
-  for (Placement heap : {Placement{OnMap(27, -59.3F), 0}, Placement{OnMap(40, -59.3F), 0}, Placement{OnMap(29.3F, -13), -90}, Placement{OnMap(4.6F, -63), 90}}) {
+  for (Placement heap : {Placement{OnMap(27, -59.3F), 0}, Placement{OnMap(40, -59.3F), 0},
+                         Placement{OnMap(29.3F, -13), -90}, Placement{OnMap(4.6F, -63), 90}}) {
     Stores(site.At(heap));
   }
   HandCart(site.At(OnMap(26, -1), 200));

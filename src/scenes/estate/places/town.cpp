@@ -16,10 +16,10 @@ Town BuildTown(World& world) {
             .harbour = BuildHarbour(root),
             .crypt = BuildCrypt(root),
             .gate = BuildTownGate(root),
-.school = BuildSchool(root),
-.slaveMarket = BuildSlaveMarket(root),
-.farm = BuildFarm(root),
-.tavern = BuildTavern(root)};
+            .school = BuildSchool(root),
+            .slaveMarket = BuildSlaveMarket(root),
+            .farm = BuildFarm(root),
+            .tavern = BuildTavern(root)};
   town.marketCart = BuildMarketCart(*town.forum.root, town.forum.marketCart);
   town.nightLights = art::NightLights(root);
   return town;

@@ -6,11 +6,11 @@
 #include "scenes/estate/places/building_site.h"
 #include "scenes/estate/places/crypt.h"
 #include "scenes/estate/places/farm.h"
+#include "scenes/estate/places/forum.h"
+#include "scenes/estate/places/harbour.h"
 #include "scenes/estate/places/school.h"
 #include "scenes/estate/places/slave_market.h"
 #include "scenes/estate/places/tavern.h"
-#include "scenes/estate/places/forum.h"
-#include "scenes/estate/places/harbour.h"
 #include "scenes/estate/places/town_gate.h"
 
 namespace lanista::scenes {

@@ -25,7 +25,9 @@ void BuildGatehouse(const Site& gate) {
   GableRoof(gallery.At({0, 2.3F, 0}), {6, kGatehouse.z - 0.4F}, 0.8F);
 
   // The grate is down: the road beyond is only to be seen.
-  pen.At({0, 0, -0.6F}).Scaled({1.1F, 1.5F, 1.5F}).Mirror([](const Pen& side) { BarredLeaf(side, {2, 3.3F}); });
+  pen.At({0, 0, -0.6F}).Scaled({1.1F, 1.5F, 1.5F}).Mirror([](const Pen& side) {
+    BarredLeaf(side, {2, 3.3F});
+  });
   gate.At({0, 0, -0.6F}).Solid({kPassage, 0.3F});
   for (float side : {-1.0F, 1.0F}) {
     Tower(gate.At({side * 5.5F, 0, 0}), 11);
