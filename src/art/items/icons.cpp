@@ -36,7 +36,7 @@ PortraitView ViewOf(ItemKind kind) {
     case kSyringe:
       return {15, 0, 45};
     case kFish:
-      return {10, 0, 25};
+      return {10, 0, -30};
     default:
       return {20, 15};
   }
@@ -71,8 +71,10 @@ Sprite ResourceIcon(Resource resource) {
 
 Sprite ThingIcon(Thing thing) {
   static const auto sheet = Sheet(Thing::kCount, [](Thing t) {
-    return Portrait(*ThingModel(t), t == Thing::kFishingRod ? PortraitView{-90, 0, 35} : PortraitView{25, 25},
-                    kIconSize);
+    if (t != Thing::kFishingRod) return Portrait(*ThingModel(t), {25, 25}, kIconSize);
+    // Shortened, or it would be a hairline.
+    const MeshPtr stubby = BuildMesh([&](const Pen& pen) { pen.Scaled({1, 0.35F, 1}).Stamp(*ThingModel(t)); });
+    return Portrait(*stubby, {-90, 0, 25}, kIconSize);
   });
   return sheet[size_t(thing)];
 }

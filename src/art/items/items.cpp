@@ -7,7 +7,7 @@
 namespace lanista::art {
 namespace {
 
-constexpr Color kDummy = Rgb(0x3D2C22);
+constexpr Color kDummy = Rgb(0x625C66);
 
 std::span<const ArmourDesign> ArmourOf(ItemKind kind) {
   constexpr std::array kLists{ArmDesigns, ChestDesigns, LegDesigns, HelmetDesigns};
@@ -24,12 +24,12 @@ std::span<const Design> DesignsOf(ItemKind kind) {
 
 bool Exists(ItemKind kind, int number) { return number >= 0 && number < ItemCount(kind); }
 
-// Armour has no inside, so on its own it is shown on a dark wooden form.
+// Armour has no inside, so on its own it is shown on a slate dummy.
 void DrawOnDummy(ItemKind kind, int number, const Limbs& limbs) {
   const Body body(kAthlete);
-  const Pen dummy = limbs.head.Colored(kDummy);
+  const Pen dummy = limbs.trunk.Colored(kDummy);
   DrawArmour(kind, number, limbs, body);
-  if (kind == ItemKind::kHelmet) body.head.Draw(dummy, {1.555F, 1.812F});
+  if (kind == ItemKind::kHelmet) body.head.Draw(limbs.head.Colored(kDummy), {1.555F, 1.812F});
   if (kind == ItemKind::kChest)
     body.trunk.Draw(dummy, {.from = 0.98F, .to = 1.55F, .hem = 0.1F, .collar = 0.06F});
   if (kind == ItemKind::kLeg)

@@ -73,10 +73,15 @@ void Wine(const Pen& pen) {
 }
 
 void Wool(const Pen& pen) {
-  pen.Colored(kMarble).At({0, 0.14F, 0}).Ball(Vec3(0.085F), 6);
-  pen.Colored(kLinen).Around(6, [](const Pen& tuft, int i) {
-    tuft.At({0, 0.065F + 0.02F * float(i % 2), 0.085F}).Ball(Vec3(0.068F), 6);
-  });
+  const Pen ball = pen.At({0, 0.12F, 0});
+  ball.Colored(kTravertine).Ball(Vec3(0.11F), 8);
+  for (float turn : {-50.F, 35.F}) {
+    for (float row : {-1.5F, -0.5F, 0.5F, 1.5F}) {
+      const float radius = (turn > 0 ? 0.118F : 0.106F) - row * row * 0.004F;
+      const Pen strand = ball.Colored(turn > 0 ? kMarble : kLinen).Rotated(0, 0, turn).Rotated(80, 0, 0).At({0, 0, row * 0.03F});
+      Tube(strand.Only(Detail::kUpToMiddle), Arc(radius, 0, 360, 9), 0.015F, 0.015F, 3);
+    }
+  }
 }
 
 void Eggs(const Pen& pen) {

@@ -61,9 +61,9 @@ Form Trunk(Physique p) {
             -0.104F - 0.014F * m - 0.02F * f},
            {1.33F, 0.167F + 0.02F * f + 0.028F * m - 0.016F * w, 0.12F + 0.03F * f + 0.028F * m + 0.024F * w,
             -0.11F - 0.016F * m - 0.015F * f},
-           {1.445F, 0.2F + 0.012F * m - 0.012F * w, 0.082F + 0.018F * m - 0.008F * w, -0.098F - 0.014F * m, 0,
+           {1.455F, 0.2F + 0.014F * m - 0.024F * w, 0.082F + 0.018F * m - 0.008F * w, -0.098F - 0.014F * m, 0,
             kAlways},
-           {1.505F, 0.085F + 0.035F * m - 0.02F * w, 0.048F, -0.066F - 0.01F * m},
+           {1.505F, 0.1F + 0.035F * m - 0.03F * w, 0.048F, -0.066F - 0.01F * m},
            {1.53F, 0.052F + 0.012F * (m + f) - 0.009F * w, 0.047F - 0.005F * w,
             -0.056F - 0.008F * m + 0.008F * w, 0, kUpToMiddle},
            {1.62F, 0.05F + 0.008F * (m + f) - 0.009F * w, 0.05F, -0.05F}},
@@ -77,13 +77,15 @@ Form::Section Round(float y, float radius, float x, float z, Detail detail = kNe
 }
 
 Form Arm(Physique p) {
-  const float bulk = 0.015F * p.muscle + 0.009F * p.fat - (p.woman ? 0.007F : 0);
+  const float bulk = 0.015F * p.muscle + 0.009F * p.fat - (p.woman ? 0.008F : 0);
+  const float narrow = p.woman ? 0.024F : 0;
   return {{Round(0.87F, 0.025F + bulk * 0.25F, 0.288F, 0), Round(0.91F, 0.026F + bulk * 0.3F, 0.281F, 0),
            Round(1.07F, 0.042F + bulk * 0.7F, 0.26F, 0),
            Round(1.14F, 0.037F + bulk * 0.5F, 0.25F, -0.003F, kAlways),
-           Round(1.21F, 0.044F + bulk, 0.241F, 0.003F), Round(1.33F, 0.047F + bulk * 0.9F, 0.225F, 0),
-           Round(1.42F, 0.056F + bulk * 1.2F, 0.213F, 0, kAlways),
-           Round(1.472F + bulk * 0.5F, 0.04F + bulk, 0.196F, 0), Round(1.486F + bulk * 0.8F, 0, 0.18F, 0)},
+           Round(1.21F, 0.044F + bulk, 0.241F, 0.003F), Round(1.33F, 0.047F + bulk * 0.9F, 0.222F - narrow * 0.6F, 0),
+           Round(1.41F, 0.055F + bulk * 1.1F, 0.208F - narrow, 0, kAlways),
+           Round(1.462F + bulk * 0.5F, 0.046F + bulk, 0.188F - narrow, 0),
+           Round(1.482F + bulk * 0.7F, 0, 0.16F - narrow, 0)},
           {7, 4, 3},
           0.1F};
 }
@@ -171,7 +173,8 @@ Limbs::Limbs(const Pen& pen)
       arm(pen.OnBone(kArmChain)),
       leg(pen.OnBone(kLegChain)),
       skirt(pen.OnBone(kSkirtChain)),
-      head(pen.OnBone(kHead)),
+      // A head a little over life size lets the face read from across the yard.
+ head(pen.OnBone(kHead).At({0, 1.66F, 0}).Scaled({1.1F, 1.06F, 1.06F}).At({0, -1.67F, 0})),
       leftGrip(pen.OnBone(kGripLeft).At(kRest[kGripLeft]).Rotated(kGripRotation)),
       rightGrip(pen.OnBone(kGripRight).At(kRest[kGripRight]).Rotated(kGripRotation)) {}
 

@@ -131,7 +131,7 @@ Look LookOf(Role role, int variant) {
     case Role::kBettor: return {kPortly, {kTan, kRaven, Hair::kTonsure, Beard::kNone, kCheerful, kEyeColors[0], 1.3F}, kLongTunic, kWallRed, kGold,
         kGold, {{kToga, kPurple}, {kWreath, kGold}}, {Prop::kScroll}};
     case Role::kShipOfficer: return {{0.7F}, {kSwarthy, kGrey, Hair::kCropped, Beard::kShort, kStern}, kTunic, kWoad, {}, kLeather,
-        {{kMuscleCuirass}, {kCloak, kWoad}, {kOfficerHelmet}}, {Prop::kScroll}};
+        {{kMuscleCuirass}, {kOfficerHelmet}}, {Prop::kScroll}};
 
     case Role::kInnkeeper: return {kPortly, {kFair, kAuburn, Hair::kTonsure, Beard::kMoustache, kCheerful}, kTunic, kRust, {}, kLeather,
         {{kBibApron, kLinen}}, {Prop::kJug}};

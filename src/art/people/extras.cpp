@@ -27,9 +27,9 @@ void Toga(const Limbs& limbs, const Body& body, Color border) {
 }
 
 void Shawl(const Limbs& limbs, const Body& body, Color color, float front) {
-  const float fat = 0.03F * body.physique.fat + 0.02F * body.physique.muscle;
-  const Form cape({{1.28F, 0.29F + fat, 0.16F + fat, -0.145F - fat},
-                   {1.45F, 0.28F + fat, 0.115F + fat, -0.13F - fat / 2, 0, kAlways},
+  const float fat = 0.025F * (body.physique.fat + std::max(body.physique.muscle, 0.F)) - (body.physique.woman ? 0.012F : 0);
+  const Form cape({{1.28F, 0.3F + fat, 0.175F + fat, -0.145F - fat},
+                   {1.46F, 0.265F + fat, 0.115F + fat, -0.13F - fat / 2, 0, kAlways},
                    {1.515F, 0.19F, 0.075F, -0.1F},
                    {1.555F, 0.065F, 0.05F, -0.07F}},
                   {10, 6, 4});
@@ -184,9 +184,8 @@ void DrawExtra(const Limbs& limbs, const Body& body, Worn worn) {
     case Extra::kMuscleCuirass:
       return DrawArmour(ItemKind::kChest, 14, limbs, body);
     case Extra::kHeadband:
-      return body.head.Draw(head, {.from = Edge(1.738F, 1.728F, 1.71F),
-                                   .to = Edge(1.764F, 1.754F, 1.736F),
-                                   .puff = 0.019F,
+      return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F),
+                                   .to = Edge(1.772F, 1.764F, 1.74F), .puff = 0.024F,
                                    .hem = 0.018F,
                                    .detail = kUpToMiddle});
     case Extra::kWreath:

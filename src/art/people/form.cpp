@@ -19,6 +19,24 @@ Form::Section SectionAt(const std::vector<Form::Section>& sections, float y) {
           Lerp(a.x, b.x, t)};
 }
 
+// Corners on a form's surface, each as (angle, height, puff).
+using Patch = std::vector<Vec3>;
+
+// The part of a patch that is above a height when `side` is 1, or below it when -1.
+Patch Keep(const Patch& patch, float y, float side) {
+  Patch kept;
+  bool any = false;
+  for (size_t i = 0; i < patch.size(); ++i) {
+    const Vec3 next = patch[(i + 1) % patch.size()];
+    const float here = (patch[i].y - y) * side;
+    const float there = (next.y - y) * side;
+    any |= here > 1e-4F;
+    if (here >= 0) kept.push_back(patch[i]);
+    if (here * there < 0) kept.push_back(Lerp(patch[i], next, here / (here - there)));
+  }
+  return any ? kept : Patch{};
+}
+
 // The ends of an arc and the corners that lie between them.
 std::vector<float> AnglesWithin(Vec2 arc, int sides) {
   const float step = 360.F / float(sides);
@@ -85,34 +103,27 @@ void Form::Draw(const Pen& pen, const Wrap& wrap) const {
 }
 
 void Form::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
-  const bool near = level == 0;
-  const auto seam = [&](float angle) {
-    const float low = wrap.from.At(angle);
-    const float high = std::max(low, wrap.to.At(angle));
-    std::vector<Vec3> points;
-    const auto add = [&](float y, float inset) {
-      y = std::clamp(y, low, high);
-      const float flare = high > low ? wrap.flare * (high - y) / (high - low) : 0;
-      points.push_back(PointAt(level, angle, y, wrap.puff + flare - inset));
-    };
-    add(low, near ? wrap.hem : 0);
-    add(low, 0);
-    for (const Section& section : sections_[level]) add(section.y, 0);
-    add(high, 0);
-    add(high, near ? wrap.collar : 0);
-    return points;
+  const std::vector<Section>& sections = sections_[level];
+  const auto low = [&](float angle) { return Vec3(angle, wrap.from.At(angle), wrap.puff + wrap.flare); };
+  const auto high = [&](float angle) { return Vec3(angle, std::max(wrap.from.At(angle), wrap.to.At(angle)), wrap.puff); };
+  const auto draw = [&](const Pen& facet, Patch patch) {
+    for (Vec3& corner : patch) corner = PointAt(level, corner.x, corner.y, corner.z);
+    facet.Face(patch);
+  };
+  const auto lip = [&](const Pen& facet, Vec3 a, Vec3 b, float depth) {
+    if (level == 0 && depth > 0) draw(facet, {a, a - kForward * depth, b - kForward * depth, b});
   };
 
   const std::vector<float> angles = AnglesWithin(wrap.arc, sides_[level]);
-  std::vector<Vec3> left = seam(angles[0]);
   for (size_t i = 1; i < angles.size(); ++i) {
-    std::vector<Vec3> right = seam(angles[i]);
     const Pen facet = i % 2 ? pen : pen.Colored(pen.Ink().Shaded(wrap.pleat));
-    for (size_t row = 1; row < left.size(); ++row) {
-      if (left[row - 1] == left[row] && right[row - 1] == right[row]) continue;
-      facet.Face({left[row - 1], right[row - 1], right[row], left[row]});
+    const Patch strip{low(angles[i - 1]), low(angles[i]), high(angles[i]), high(angles[i - 1])};
+    // Cut at every section, so that even a slanting strap lies flat on the surface.
+    for (size_t row = 1; row < sections.size(); ++row) {
+      draw(facet, Keep(Keep(strip, sections[row - 1].y, 1), sections[row].y, -1));
     }
-    left = std::move(right);
+    lip(facet, strip[0], strip[1], wrap.hem);
+    lip(facet, strip[2], strip[3], wrap.collar);
   }
 }
 

@@ -138,7 +138,7 @@ void DrawHair(const Pen& pen, const Body& body, const Features& features) {
   const Pen hair = pen.Colored(features.hairColor).Grain(0.09F);
   const Form& head = body.head;
   const Edge cropped({1.752F, 1.757F, 1.738F, 1.695F, 1.66F, 1.622F, 1.612F});
-  const Edge parted({1.772F, 1.748F, 1.712F, 1.675F, 1.63F, 1.612F, 1.605F});
+  const Edge parted({1.776F, 1.742F, 1.685F, 1.63F, 1.6F, 1.595F, 1.595F});
   const Pen tail = hair.Only(kUpToMiddle);
   switch (features.hair) {
     case Hair::kBald:
@@ -157,24 +157,21 @@ void DrawHair(const Pen& pen, const Body& body, const Features& features) {
       return head.Draw(hair,
                        {.from = Edge(1.765F, 1.735F, 1.68F), .to = kCrown, .puff = 0.008F, .hem = 0.008F});
     case Hair::kLong:
-      Form({{1.53F, 0.095F, 0.05F, -0.115F}, {1.6F, 0.11F, 0.08F, -0.125F}, {1.73F, 0.103F, 0.11F, -0.121F}},
-           {12, 6, 4}, 0.25F)
-          .Draw(hair, {.from = Edge(1.62F, 1.56F, 1.53F),
-                       .to = 1.73F,
-                       .arc = {72, 288},
-                       .hem = 0.06F,
-                       .pleat = 0.88F});
-      head.Draw(hair, {.from = 1.57F, .to = 1.7F, .puff = 0.004F, .arc = {85, 275}, .detail = kNearOnly});
+      Form({{1.52F, 0.085F, 0.04F, -0.115F}, {1.58F, 0.108F, 0.07F, -0.125F}, {1.7F, 0.1F, 0.1F, -0.117F}}, {12, 6, 4}, 0.25F)
+          .Draw(hair, {.from = Edge(1.58F, 1.54F, 1.52F), .to = 1.7F, .arc = {80, 280}, .hem = 0.05F, .pleat = 0.88F});
+      // The same fall of hair, as seen from the front past the neck.
+      hair.Only(kUpToMiddle).Face({{-0.09F, 1.53F, -0.03F}, {0.09F, 1.53F, -0.03F}, {0.104F, 1.66F, -0.02F}, {-0.104F, 1.66F, -0.02F}});
       break;
     case Hair::kBun:
-      tail.At({0, 1.735F, -0.135F}).Ball({0.056F, 0.054F, 0.05F}, 6);
+      tail.At({0, 1.805F, -0.095F}).Ball({0.066F, 0.06F, 0.06F}, 6);
       break;
     case Hair::kBraid:
-      for (float t : {0.F, 1.F, 2.F, 3.F})
-        tail.At({0, 1.64F - t * 0.062F, -0.105F - t * 0.014F}).Ball({0.036F - t * 0.004F, 0.048F, 0.03F}, 4);
+      for (float t : {0.F, 1.F, 2.F, 3.F}) {
+        tail.At({0.085F, 1.61F - t * 0.058F, -0.005F + t * 0.042F}).Rotated(-30, 45, 0).Ball({0.036F - t * 0.003F, 0.05F, 0.033F}, 4);
+      }
       break;
   }
-  head.Draw(hair, {.from = parted, .to = kCrown, .puff = 0.016F, .hem = 0.016F, .pleat = 0.9F});
+  head.Draw(hair, {.from = parted, .to = kCrown, .puff = 0.016F, .flare = 0.01F, .hem = 0.026F, .pleat = 0.9F});
 }
 
 }  // namespace lanista::art
