@@ -15,9 +15,13 @@ using namespace art;
 constexpr int kInRow = 6;
 
 // Left to right as the camera sees them.
-Object& Stand(World& world, int place) { return world.Root().AddChild("figure", {(2.5F - float(place)) * 0.95F, 0, 0}, 12); }
+Object& Stand(World& world, int place) {
+  return world.Root().AddChild("figure", {(2.5F - float(place)) * 0.95F, 0, 0}, 12);
+}
 
-std::vector<View> RowViews() { return {{"front", {0, 1.4F, 6.5F}, {0, 1, 0}, 30}, {"back", {1, 1.8F, -6.5F}, {0, 1, 0}, 30}}; }
+std::vector<View> RowViews() {
+  return {{"front", {0, 1.4F, 6.5F}, {0, 1, 0}, 30}, {"back", {1, 1.8F, -6.5F}, {0, 1, 0}, 30}};
+}
 
 // Rank runs from 0, in rags, to 11, in gold.
 void Equip(const Wardrobe& gear, int rank) {
@@ -47,7 +51,11 @@ Exhibit Cast(int row) {
   const Build build = [=](World& world) {
     for (int i = 0; i < kInRow; ++i) AddPerson(Stand(world, i), Role(row * kInRow + i));
   };
-  return {.name = "people-cast" + std::to_string(row + 1), .build = build, .views = RowViews(), .floor = true, .warmUp = 1};
+  return {.name = "people-cast" + std::to_string(row + 1),
+          .build = build,
+          .views = RowViews(),
+          .floor = true,
+          .warmUp = 1};
 }
 
 Build Holding(const char* held, const char* trigger) {
@@ -61,9 +69,11 @@ Build Holding(const char* held, const char* trigger) {
 std::vector<BitmapPtr> Levels() {
   std::vector<BitmapPtr> pictures;
   const auto add = [&](const MeshPtr& mesh) {
-    for (Lod lod : {Lod::kNear, Lod::kMiddle, Lod::kFar}) pictures.push_back(std::make_shared<Bitmap>(Portrait(*mesh, {25, 5}, 256, lod)));
+    for (Lod lod : {Lod::kNear, Lod::kMiddle, Lod::kFar})
+      pictures.push_back(std::make_shared<Bitmap>(Portrait(*mesh, {25, 5}, 256, lod)));
   };
-  for (Role role : {Role::kSlaveHigh, Role::kWife, Role::kGuard, Role::kMonk, Role::kBettor}) add(PersonMesh(LookOf(role, 0)));
+  for (Role role : {Role::kSlaveHigh, Role::kWife, Role::kGuard, Role::kMonk, Role::kBettor})
+    add(PersonMesh(LookOf(role, 0)));
   for (Animal animal : {Animal::kCow, Animal::kSheep}) add(AnimalModel(animal));
   add(Spectator(0));
   return pictures;
@@ -75,24 +85,32 @@ const Wing kPeople([](Exhibits& all) {
   all.push_back(Fighters("people-champions", 6, true));
   all.push_back({.name = "people-levels", .pictures = Levels});
   all.push_back({.name = "people-close",
-                 .build = [](World& world) {
-                   AddPerson(world.Root().AddChild("wife", {0.7F, 0, 0}, -15), Role::kWife);
-                   AddFighter(world.Root().AddChild("fighter"), 1);
-                   AddPerson(world.Root().AddChild("smith", {-0.75F, 0, 0}, 15), Role::kBlacksmith);
-                 },
-                 .views = {{"eye", {0, 1.68F, 1.5F}, {0, 1.3F, 0}}}, .floor = true, .warmUp = 1});
+                 .build =
+                     [](World& world) {
+                       AddPerson(world.Root().AddChild("wife", {0.7F, 0, 0}, -15), Role::kWife);
+                       AddFighter(world.Root().AddChild("fighter"), 1);
+                       AddPerson(world.Root().AddChild("smith", {-0.75F, 0, 0}, 15), Role::kBlacksmith);
+                     },
+                 .views = {{"eye", {0, 1.68F, 1.5F}, {0, 1.3F, 0}}},
+                 .floor = true,
+                 .warmUp = 1});
   all.push_back({.name = "people-animals",
-                 .build = [](World& world) {
-                   for (int i = 0; i < 7; ++i) AddAnimal(world.Root().AddChild("animal", {3.6F - float(i) * 1.2F, 0, 0}, 40), Animal(i % 4), i / 4);
-                 },
-                 .views = {{"front", {0, 1.7F, 7}, {0, 0.9F, 0}, 45}}, .floor = true, .warmUp = 0.2F});
-  all.push_back({.name = "people-hands", .views = {{"eye", {0, 1.7F, 0}, {0, 1.7F, 1}}}, .floor = true, .warmUp = 0.8F,
-                 .cells = {Holding("bucketHand", "bucket"),
-                           Holding("fishingrodHand", "rod"),
-                           Holding("sackHand", "sack"),
-                           Holding("syringeHand", "syringe"),
-                           Holding("medicineHand", "bottle"),
-                           Holding("drinkHand", "drink")}});
+                 .build =
+                     [](World& world) {
+                       for (int i = 0; i < 7; ++i)
+                         AddAnimal(world.Root().AddChild("animal", {3.6F - float(i) * 1.2F, 0, 0}, 40),
+                                   Animal(i % 4), i / 4);
+                     },
+                 .views = {{"front", {0, 1.7F, 7}, {0, 0.9F, 0}, 45}},
+                 .floor = true,
+                 .warmUp = 0.2F});
+  all.push_back({.name = "people-hands",
+                 .views = {{"eye", {0, 1.7F, 0}, {0, 1.7F, 1}}},
+                 .floor = true,
+                 .warmUp = 0.8F,
+                 .cells = {Holding("bucketHand", "bucket"), Holding("fishingrodHand", "rod"),
+                           Holding("sackHand", "sack"), Holding("syringeHand", "syringe"),
+                           Holding("medicineHand", "bottle"), Holding("drinkHand", "drink")}});
 });
 
 }  // namespace

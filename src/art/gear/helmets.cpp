@@ -33,11 +33,14 @@ struct Helm {
   }
 
   const Helm& NeckGuard(Color color, float flare = 0.06F) const {
-    head.Draw(pen.Colored(color), {.from = 1.63F, .to = 1.715F, .puff = 0.018F, .arc = {100, 260}, .detail = kUpToMiddle});
+    head.Draw(pen.Colored(color),
+              {.from = 1.63F, .to = 1.715F, .puff = 0.018F, .arc = {100, 260}, .detail = kUpToMiddle});
     for (float angle = 105; angle < 250; angle += 30) {
- const auto at = [&](float turn, float out) { return head.Point(angle + turn, 1.64F, 0.014F + out) - kUp * out * 0.6F; };
- pen.Colored(color).Only(kNearOnly).Sheet({at(0, 0), at(0, flare), at(30, flare), at(30, 0)});
-}
+      const auto at = [&](float turn, float out) {
+        return head.Point(angle + turn, 1.64F, 0.014F + out) - kUp * out * 0.6F;
+      };
+      pen.Colored(color).Only(kNearOnly).Sheet({at(0, 0), at(0, flare), at(30, flare), at(30, 0)});
+    }
     return *this;
   }
 

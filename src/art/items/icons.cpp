@@ -73,7 +73,9 @@ Sprite ThingIcon(Thing thing) {
   static const auto sheet = Sheet(Thing::kCount, [](Thing t) {
     if (t != Thing::kFishingRod) return Portrait(*ThingModel(t), {25, 25}, kIconSize);
     // Shortened, or it would be a hairline.
-    const MeshPtr stubby = BuildMesh([&](const Pen& pen) { pen.Scaled({1, 0.35F, 1}).Stamp(*ThingModel(t)); });
+    const MeshPtr stubby = BuildMesh([&](const Pen& pen) {
+      pen.Scaled({1, 0.35F, 1}).Stamp(*ThingModel(t));
+    });
     return Portrait(*stubby, {-90, 0, 25}, kIconSize);
   });
   return sheet[size_t(thing)];

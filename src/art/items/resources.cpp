@@ -78,7 +78,10 @@ void Wool(const Pen& pen) {
   for (float turn : {-50.F, 35.F}) {
     for (float row : {-1.5F, -0.5F, 0.5F, 1.5F}) {
       const float radius = (turn > 0 ? 0.118F : 0.106F) - row * row * 0.004F;
-      const Pen strand = ball.Colored(turn > 0 ? kMarble : kLinen).Rotated(0, 0, turn).Rotated(80, 0, 0).At({0, 0, row * 0.03F});
+      const Pen strand = ball.Colored(turn > 0 ? kMarble : kLinen)
+                             .Rotated(0, 0, turn)
+                             .Rotated(80, 0, 0)
+                             .At({0, 0, row * 0.03F});
       Tube(strand.Only(Detail::kUpToMiddle), Arc(radius, 0, 360, 9), 0.015F, 0.015F, 3);
     }
   }

@@ -82,7 +82,8 @@ Form Arm(Physique p) {
   return {{Round(0.87F, 0.025F + bulk * 0.25F, 0.288F, 0), Round(0.91F, 0.026F + bulk * 0.3F, 0.281F, 0),
            Round(1.07F, 0.042F + bulk * 0.7F, 0.26F, 0),
            Round(1.14F, 0.037F + bulk * 0.5F, 0.25F, -0.003F, kAlways),
-           Round(1.21F, 0.044F + bulk, 0.241F, 0.003F), Round(1.33F, 0.047F + bulk * 0.9F, 0.222F - narrow * 0.6F, 0),
+           Round(1.21F, 0.044F + bulk, 0.241F, 0.003F),
+           Round(1.33F, 0.047F + bulk * 0.9F, 0.222F - narrow * 0.6F, 0),
            Round(1.41F, 0.055F + bulk * 1.1F, 0.208F - narrow, 0, kAlways),
            Round(1.462F + bulk * 0.5F, 0.046F + bulk, 0.188F - narrow, 0),
            Round(1.482F + bulk * 0.7F, 0, 0.16F - narrow, 0)},
@@ -174,7 +175,7 @@ Limbs::Limbs(const Pen& pen)
       leg(pen.OnBone(kLegChain)),
       skirt(pen.OnBone(kSkirtChain)),
       // A head a little over life size lets the face read from across the yard.
- head(pen.OnBone(kHead).At({0, 1.66F, 0}).Scaled({1.1F, 1.06F, 1.06F}).At({0, -1.67F, 0})),
+      head(pen.OnBone(kHead).At({0, 1.66F, 0}).Scaled({1.1F, 1.06F, 1.06F}).At({0, -1.67F, 0})),
       leftGrip(pen.OnBone(kGripLeft).At(kRest[kGripLeft]).Rotated(kGripRotation)),
       rightGrip(pen.OnBone(kGripRight).At(kRest[kGripRight]).Rotated(kGripRotation)) {}
 

@@ -27,7 +27,8 @@ void Toga(const Limbs& limbs, const Body& body, Color border) {
 }
 
 void Shawl(const Limbs& limbs, const Body& body, Color color, float front) {
-  const float fat = 0.025F * (body.physique.fat + std::max(body.physique.muscle, 0.F)) - (body.physique.woman ? 0.012F : 0);
+  const float fat =
+      0.025F * (body.physique.fat + std::max(body.physique.muscle, 0.F)) - (body.physique.woman ? 0.012F : 0);
   const Form cape({{1.28F, 0.3F + fat, 0.175F + fat, -0.145F - fat},
                    {1.46F, 0.265F + fat, 0.115F + fat, -0.13F - fat / 2, 0, kAlways},
                    {1.515F, 0.19F, 0.075F, -0.1F},
@@ -185,7 +186,8 @@ void DrawExtra(const Limbs& limbs, const Body& body, Worn worn) {
       return DrawArmour(ItemKind::kChest, 14, limbs, body);
     case Extra::kHeadband:
       return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F),
-                                   .to = Edge(1.772F, 1.764F, 1.74F), .puff = 0.024F,
+                                   .to = Edge(1.772F, 1.764F, 1.74F),
+                                   .puff = 0.024F,
                                    .hem = 0.018F,
                                    .detail = kUpToMiddle});
     case Extra::kWreath:

@@ -105,7 +105,9 @@ void Form::Draw(const Pen& pen, const Wrap& wrap) const {
 void Form::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
   const std::vector<Section>& sections = sections_[level];
   const auto low = [&](float angle) { return Vec3(angle, wrap.from.At(angle), wrap.puff + wrap.flare); };
-  const auto high = [&](float angle) { return Vec3(angle, std::max(wrap.from.At(angle), wrap.to.At(angle)), wrap.puff); };
+  const auto high = [&](float angle) {
+    return Vec3(angle, std::max(wrap.from.At(angle), wrap.to.At(angle)), wrap.puff);
+  };
   const auto draw = [&](const Pen& facet, Patch patch) {
     for (Vec3& corner : patch) corner = PointAt(level, corner.x, corner.y, corner.z);
     facet.Face(patch);

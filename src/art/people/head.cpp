@@ -157,21 +157,33 @@ void DrawHair(const Pen& pen, const Body& body, const Features& features) {
       return head.Draw(hair,
                        {.from = Edge(1.765F, 1.735F, 1.68F), .to = kCrown, .puff = 0.008F, .hem = 0.008F});
     case Hair::kLong:
-      Form({{1.52F, 0.085F, 0.04F, -0.115F}, {1.58F, 0.108F, 0.07F, -0.125F}, {1.7F, 0.1F, 0.1F, -0.117F}}, {12, 6, 4}, 0.25F)
-          .Draw(hair, {.from = Edge(1.58F, 1.54F, 1.52F), .to = 1.7F, .arc = {80, 280}, .hem = 0.05F, .pleat = 0.88F});
+      Form({{1.52F, 0.085F, 0.04F, -0.115F}, {1.58F, 0.108F, 0.07F, -0.125F}, {1.7F, 0.1F, 0.1F, -0.117F}},
+           {12, 6, 4}, 0.25F)
+          .Draw(hair, {.from = Edge(1.58F, 1.54F, 1.52F),
+                       .to = 1.7F,
+                       .arc = {80, 280},
+                       .hem = 0.05F,
+                       .pleat = 0.88F});
       // The same fall of hair, as seen from the front past the neck.
-      hair.Only(kUpToMiddle).Face({{-0.09F, 1.53F, -0.03F}, {0.09F, 1.53F, -0.03F}, {0.104F, 1.66F, -0.02F}, {-0.104F, 1.66F, -0.02F}});
+      hair.Only(kUpToMiddle)
+          .Face({{-0.09F, 1.53F, -0.03F},
+                 {0.09F, 1.53F, -0.03F},
+                 {0.104F, 1.66F, -0.02F},
+                 {-0.104F, 1.66F, -0.02F}});
       break;
     case Hair::kBun:
       tail.At({0, 1.805F, -0.095F}).Ball({0.066F, 0.06F, 0.06F}, 6);
       break;
     case Hair::kBraid:
       for (float t : {0.F, 1.F, 2.F, 3.F}) {
-        tail.At({0.085F, 1.61F - t * 0.058F, -0.005F + t * 0.042F}).Rotated(-30, 45, 0).Ball({0.036F - t * 0.003F, 0.05F, 0.033F}, 4);
+        tail.At({0.085F, 1.61F - t * 0.058F, -0.005F + t * 0.042F})
+            .Rotated(-30, 45, 0)
+            .Ball({0.036F - t * 0.003F, 0.05F, 0.033F}, 4);
       }
       break;
   }
-  head.Draw(hair, {.from = parted, .to = kCrown, .puff = 0.016F, .flare = 0.01F, .hem = 0.026F, .pleat = 0.9F});
+  head.Draw(hair,
+            {.from = parted, .to = kCrown, .puff = 0.016F, .flare = 0.01F, .hem = 0.026F, .pleat = 0.9F});
 }
 
 }  // namespace lanista::art
