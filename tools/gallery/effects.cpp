@@ -6,6 +6,7 @@
 #include "engine/render/point_light.h"
 #include "engine/render/world_sprite.h"
 #include "exhibit.h"
+#include "showcase.h"
 
 namespace lanista::gallery {
 namespace {
@@ -64,6 +65,7 @@ std::vector<Build> Bursts() {
 }
 
 const Wing kEffects([](Exhibits& all) {
+  all.push_back({.name = "showcase", .build = BuildShowcase, .warmUp = 1});
   all.push_back({.name = "effects-quay",
                  .build = BuildQuay,
                  .views = {{"street", {-1, 1.7F, -7}, {0, 1.8F, 0}}, {"sea", {8, 1.7F, 3}, {-2, 3, 20}}}});

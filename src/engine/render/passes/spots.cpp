@@ -39,10 +39,13 @@ void Spots::Draw(World& world, const View& view, std::span<const Model> models) 
 
 // It stands in for the figure's shadow where there is none, and sets the feet on the ground where there is.
 void Spots::AddShade(const Model& figure, const View& view) {
-  const Vec3 size = (*figure.mesh)->bounds.Size();
+  // Measured by the bones, since the mesh may hold a long spear.
+  Bounds joints;
+  for (const Skeleton::Bone& bone : figure.rig->GetSkeleton().bones) joints.Include(bone.rest);
+  const Vec3 size = joints.Size();
   const Vec3 feet = Flat(figure.rig->BonePosition(0)) + kUp * (figure.matrix[3].y + 0.04F);
-  const float width = std::min(size.x * 0.8F, size.y * 0.33F);
-  const float length = std::max(width, size.z > size.y * 0.9F ? size.z * 0.6F : 0);
+  const float width = size.y * 0.32F;
+  const float length = std::max(width, size.z * 0.65F);
   const float darkness = figure.distance < view.quality.nearShadowRadius * 1.4F ? 0.2F : 0.45F;
   AddSquare(feet, Flat(figure.matrix[0]) * width, Flat(figure.matrix[2]) * length,
             Vec4(0.06F, 0.05F, 0.16F, 1) * darkness, 1.7F);
