@@ -38,7 +38,8 @@ class WalksInCircles : public Component {
 
 void DrawCourt(const Pen& pen) {
   pen.Colored(kSand).At({0, -1, 0}).Block({400, 1, 400});
-  for (const float x : {-8.0F, -4.0F, 0.0F, 4.0F, 8.0F}) pen.Colored(kTravertine).At({x, 0, 5}).Arch({4, 4, 0.8F}, 2.4F, 3.2F);
+  for (const float x : {-8.0F, -4.0F, 0.0F, 4.0F, 8.0F})
+    pen.Colored(kTravertine).At({x, 0, 5}).Arch({4, 4, 0.8F}, 2.4F, 3.2F);
 }
 
 void AddWalker(Object& root) {
@@ -52,12 +53,16 @@ void AddWalker(Object& root) {
 }
 
 void AddDisplayControls(Object& panel, DisplaySettings& display) {
-  Dropdown& quality = panel.AddChild("quality").Add<Dropdown>(DropdownStyle{.box = {{kWell}}, .list = kWell, .option = {.hover = {kMetal}}}, kLine);
+  Dropdown& quality = panel.AddChild("quality").Add<Dropdown>(
+      DropdownStyle{.box = {{kWell}}, .list = kWell, .option = {.hover = {kMetal}}}, kLine);
   quality.SetOptions({"Very low", "Low", "Medium", "High", "Very high", "Ultra"});
   quality.SetValue(display.quality);
   quality.onChanged = [&display](int level) { display.quality = level; };
 
-  Slider& size = panel.AddChild("viewSize").Add<Slider>(SliderStyle{kWell, kMetal, {.color = kTravertine, .radius = 11}, 8, Vec2(22)}, Layout{.size = {0, 36}});
+  Slider& size =
+      panel.AddChild("viewSize")
+          .Add<Slider>(SliderStyle{kWell, kMetal, {.color = kTravertine, .radius = 11}, 8, Vec2(22)},
+                       Layout{.size = {0, 36}});
   size.SetRange(0.2F, 1);
   size.SetValue(1);
   size.onChanged = [&display](float share) {
@@ -75,8 +80,14 @@ void AddPanel(Object& root, DisplaySettings& display) {
   backdrop.Hide();
 
   Object& panel = root.AddChild("panel");
-  panel.Add<Widget>(Layout{.flow = Flow::kColumn, .padding = 14, .gap = 8, .size = {250, 0}, .anchor = anchor::kRight, .offset = {-16, 0}},
-                    Fill{.color = Rgb(0x2A1D16), .radius = 8, .border = 2, .borderColor = kBronze, .shadow = 10});
+  panel.Add<Widget>(
+      Layout{.flow = Flow::kColumn,
+             .padding = 14,
+             .gap = 8,
+             .size = {250, 0},
+             .anchor = anchor::kRight,
+             .offset = {-16, 0}},
+      Fill{.color = Rgb(0x2A1D16), .radius = 8, .border = 2, .borderColor = kBronze, .shadow = 10});
   Object& heading = panel.AddChild();
   heading.Add<Widget>(Layout{.flow = Flow::kRow, .gap = 8});
   heading.AddChild().Add<Image>(LaurelSprig(false), Layout{.size = {40, 28}});
@@ -89,7 +100,8 @@ void AddPanel(Object& root, DisplaySettings& display) {
   panel.AddChild("name").Add<InputField>(InputFieldStyle{kWell}, kLine).Owner().AddChild().Add<Label>("Name");
   Object& list = panel.AddChild("list");
   list.Add<ScrollArea>(Layout{.flow = Flow::kColumn, .size = {0, 72}});
-  for (const char* word : {"Gladiator", "Гладиатор", "角斗士", "Gladyatör", "Gladiateur"}) list.AddChild().Add<Label>(word);
+  for (const char* word : {"Gladiator", "Гладиатор", "角斗士", "Gladyatör", "Gladiateur"})
+    list.AddChild().Add<Label>(word);
   Button& blur = panel.AddChild("blur").Add<Button>(kPlate, kLine);
   blur.Owner().AddChild().Add<Label>("Blur", TextStyle{.align = anchor::kCenter});
   blur.onClick = [&backdrop] { backdrop.SetActive(!backdrop.IsActive()); };

@@ -14,7 +14,8 @@ namespace {
 int SharpestEdge(const Bitmap& picture) {
   int sharpest = 0;
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 1; x < picture.width / 2; ++x) sharpest = std::max(sharpest, std::abs(picture.At(x, y).r - picture.At(x - 1, y).r));
+    for (int x = 1; x < picture.width / 2; ++x)
+      sharpest = std::max(sharpest, std::abs(picture.At(x, y).r - picture.At(x - 1, y).r));
   }
   return sharpest;
 }
