@@ -25,7 +25,7 @@ constexpr char kMainland[] =
     "82.5 34 87 36.5 90 34 93.5 33.7 92.5 38 92.5 42 90.5 49 87 50.7 83 49 79 51.7 73 49.5 68 48 65 45.7 "
     "60.5 47 60.5 52 57 53 51 50 50 47.5 "
     "43.5 47 38 44 40.5 40.5 39 38.5 40.5 36.5 36.5 35.7 32 37 24 36.5 17 38 11 40.5 5 40 1.5 38.3 -9 40 -9 "
-    "69 109 69 109 -9 Z";
+    "99 159 99 159 -49 -9 -49 Z";
 constexpr char kIslands[] =
     "M41.5 32 49 31.7 48 34 48.3 37 44.5 35 41 33.7 Z M31.5 23.5 35 22.5 36 26 35 30 32 30.3 32.3 26.5 Z "
     "M32.5 18.5 34.7 16.7 35.2 21 33.5 22.5 Z M66.5 38.5 74.5 39.3 74.5 40.7 67 40.5 Z "
@@ -49,7 +49,7 @@ void DrawLand(Canvas& canvas) {
     for (const Path& coast : coasts) canvas.Stroke(coast, shallows, kParchment.WithAlpha(0.17F));
   }
   for (const Path& coast : coasts) {
-    canvas.Fill(coast, {Mix(kLand, kOlive, 0.3F), Mix(kLand, kStraw, 0.25F)});
+    canvas.Fill(coast, {Mix(kLand, kOlive, 0.16F), Mix(kLand, kPlaster, 0.8F)});
     canvas.Stroke(coast, 0.28F, kSepia);
   }
   canvas.Stroke(

@@ -113,7 +113,9 @@ std::vector<Node<Button>> AddSeaChart(const Pane& pane, float width,
   for (const Port& port : kPorts) {
     const int index = int(buttons.size());
     const Node<Button> pin = chart.Pressable(PaleButton(kTouch / 2), handler(index), {.size = Vec2(kTouch)});
-    pin.Floating(anchor::kTopLeft, port.spot * size - kTouch / 2).Value(std::to_string(index + 1)).Centered();
+    pin.Floating(anchor::kTopLeft, port.spot * size - kTouch / 2);
+    const Box face = pin.Stack().Size(24, 24).Filled({.color = kInk.WithAlpha(0.75F), .radius = 12});
+    face.Value(std::to_string(index + 1)).TextSize(14).Centered();
     buttons.push_back(pin);
   }
   return buttons;

@@ -21,11 +21,8 @@ constexpr NoticeLook kNoticeLooks[] = {{Glyph::kWarning, Rgb(0x6E1E16), Rgb(0xE5
 Node<Button> Dressed(const Node<Button>& button, const Symbol& symbol, float size, const Caption& caption) {
   button.Size(size, size).Icon(symbol, std::round(size * 0.58F));
   if (!caption.text.empty()) {
-    button.Styled(caption, kButtonText)
-        .TextSize(12)
-        .Size(size + 24, 30)
-        .Aligned(anchor::kTop)
-        .Floating(anchor::kBottom, {0, 31});
+    const Box tag = button.Stack().Pad({6, 1}).MaxSize(size + 36, 0).Floating(anchor::kTop, {0, size - 6});
+    tag.Filled(kPlate).Untouchable().Styled(caption, kButtonText).TextSize(12);
   }
   return button;
 }

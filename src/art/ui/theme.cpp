@@ -3,7 +3,7 @@
 namespace lanista::art::theme {
 namespace {
 
-constexpr Color kGreyed{150, 144, 138, 170};
+constexpr Color kGreyed{165, 160, 155, 200};
 
 Fill Raised(Color color, Color rim, float radius) {
   return {.color = color.Shaded(1.18F),

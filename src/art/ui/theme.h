@@ -43,7 +43,7 @@ constexpr Fill kPanel{.color = Rgb(0x36261C),
                       .bottom = Rgb(0x221711),
                       .radius = 6,
                       .shadow = 18,
-                      .shadowColor = {0, 0, 0, 170}};
+                      .shadowColor = {0, 0, 0, 120}};
 constexpr Fill kCard{
     .color = Rgb(0x463224), .bottom = Rgb(0x39281D), .radius = 5, .border = 1, .borderColor = Rgb(0x5E4429)};
 constexpr Fill kWell{

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -202,6 +203,11 @@ void AudioDevice::Update() {
     if (voice.HasEnded()) voice.Release();
     hardware_->PlayIfReady(voice);
   }
+}
+
+void AudioDevice::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(hardware_->device.get());
 }
 
 void AudioDevice::SetMasterVolume(float decibels) {

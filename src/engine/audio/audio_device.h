@@ -40,6 +40,9 @@ class AudioDevice {
   // Once a frame: starts the voices whose clips have become ready, and frees those that have ended.
   void Update();
 
+  // While the game is in the background, its sounds wait where they are.
+  void SetPaused(bool paused);
+
   float MasterVolume() const { return decibels_; }
   void SetMasterVolume(float decibels);
 
@@ -54,6 +57,7 @@ class AudioDevice {
   std::unique_ptr<Hardware> hardware_;
   VoiceId lastId_ = kNoVoice;
   float decibels_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace lanista

@@ -38,7 +38,7 @@ class AudioSource : public Component {
   Settings settings;
 };
 
-// The ears, on a camera's object. Of several that are shown, the last to appear hears.
+// The ears. Of several that are shown, the last to appear hears; with none, the camera that draws.
 class AudioListener : public Component {
  public:
   void OnEnabled() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/camera.h"
+
 namespace lanista {
 namespace {
 
@@ -65,12 +67,18 @@ void AudioSystem::StopWhere(const std::function<bool(const Sound&)>& matches) {
   std::erase_if(sounds_, matches);
 }
 
+const Component* AudioSystem::Ears() const {
+  if (listeners_.empty()) return Camera::Main(world_);
+  return listeners_.back();
+}
+
 AudioDevice::Mix AudioSystem::MixOf(const Sound& sound) const {
   const AudioSource::Settings& settings = sound.source->settings;
   AudioDevice::Mix mix{.gain = std::max(0.0F, sound.volume * settings.volume), .pitch = settings.pitch};
   if (settings.range <= 0) return mix;
-  if (listeners_.empty()) return {.gain = 0};
-  const Object& ears = listeners_.back()->Owner();
+  const Component* hearer = Ears();
+ if (!hearer) return {.gain = 0};
+ const Object& ears = hearer->Owner();
   mix.direction = Inverse(ears.Rotation()) * (sound.source->Owner().Position() - ears.Position());
   mix.gain *= Falloff(Length(mix.direction), settings.range);
   return mix;

@@ -53,6 +53,7 @@ class AudioSystem : public System {
   void StopLoop(const AudioSource& source);
   bool IsPlaying(const AudioSource& source) const;
   void StopWhere(const std::function<bool(const Sound&)>& matches);
+  const Component* Ears() const;
   AudioDevice::Mix MixOf(const Sound& sound) const;
   void Follow(Sound& sound);
 

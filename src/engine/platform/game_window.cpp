@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/platform/input_feed.h"
 #include "engine/ui/ui_system.h"
@@ -64,6 +65,7 @@ void GameWindow::Run(Engine& engine) {
   for (double last = Now(); !engine.scenes.IsQuitting();) {
     const double start = Now();
     HandleEvents(engine);
+    if (AudioDevice* audio = engine.GetWorld().GetServices().audio) audio->SetPaused(inBackground_);
     if (inBackground_) {
       SDL_WaitEventTimeout(nullptr, 250);
       last = Now();

@@ -97,6 +97,24 @@ TEST_F(BlocksTest, AnOverfullWindowStaysOnTheScreenWithEveryControlAFingerWide) 
   }
 }
 
+TEST_F(BlocksTest, NoBlockCutsOrOverlapsItsOwnText) {
+  const Window window = AddWindow(screen, "Every block", {"Close", [] {}}, 780);
+  Tabs tabs(window.body);
+  const Box page = tabs.AddPage("Tab", "Tab", Glyph::kStar).Row();
+  AddSeaChart(page, 420, [](int) { return Handler{}; });
+  const Box side = page.Card().Grow();
+  AddSection(side, "Section", Glyph::kStar);
+  AddMeter(side, Glyph::kStamina, "Выносливость", theme::kStamina).value->SetText("100 / 100");
+  AddCosts(side, {{Glyph::kCoin, 1500}, {Glyph::kWheat, 20}});
+  AddBadge(side, "Built", theme::kGood, Glyph::kCheck);
+  AddKeyHint(side, "Tab", "Bag");
+  AddTouchButton(side, "jump", Glyph::kJump, 56, "Jump");
+  const AmountSlider amount = AddAmountSlider(window.body);
+  amount.value->SetText("12500");
+  amount.max->SetText("99999");
+  EXPECT_THAT(stage.Audit(), testing::IsEmpty());
+}
+
 TEST_F(BlocksTest, AScrimKeepsThePointerOffWhatIsUnderItAndNoticesDoNot) {
   screen.Primary("Under", {"Under"}).At(anchor::kCenter);
   AddPopUp(screen, Notice::kWarning, "A warning over the button");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/render/camera.h"
 #include "support/stage.h"
 
 namespace lanista {
@@ -72,6 +73,17 @@ TEST_F(AudioTest, APlacedLoopIsHeardOnItsSideWithinItsRangeWhileShown) {
   EXPECT_NEAR(Listen().x, near.y, 0.01F);
   source->Owner().Hide();
   EXPECT_LT(Listen().x, kSilence);
+}
+
+TEST_F(AudioTest, WithoutAListenerTheCameraHears) {
+  source->settings = {.range = 10, .loop = Beep(0.02F)};
+  source->Play();
+  ears->Hide();
+  EXPECT_LT(Listen().x, kSilence);
+  stage.GetWorld().Root().AddChild("camera", {2, 0, 0}).Add<Camera>();
+  const Vec2 level = Listen();
+  EXPECT_GT(level.x, 3 * level.y);
+  EXPECT_GT(level.x, 0.05F);
 }
 
 TEST_F(AudioTest, ALoudSoundTakesAVoiceFromAFullPool) {
