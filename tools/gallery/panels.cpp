@@ -1,5 +1,6 @@
 #include <map>
 
+#include "art/items/icons.h"
 #include "art/pictures/pictures.h"
 #include "art/ui/blocks.h"
 #include "art/ui/hud.h"
@@ -67,7 +68,7 @@ void GladiatorPanel(const Pane& screen) {
   const Box bag = gear.Grid(6).Content(anchor::kCenter);
   for (int i = 0; i < 18; ++i) {
     const Cell cell = AddCell(bag);
-    if (i < 9) cell.picture->SetSprite(GlyphSprite(Glyph(int(kSword) + i)));
+    if (i < int(ItemKind::kSyringe)) cell.picture->SetSprite(ItemIcon(ItemKind(i), 3));
     cell.button->SetChosen(i == 2);
   }
 
@@ -90,7 +91,7 @@ void ShipPanel(const Pane& screen) {
   port.Note("Pirates keep to this coast. A weak ship may lose its cargo.");
   port.Spacer();
   port.Primary("Set sail", {}, kShip);
-  const AmountSlider cargo = AddAmountSlider(window.body, kWheat);
+  const AmountSlider cargo = AddAmountSlider(window.body, ResourceIcon(Resource::kOil));
   cargo.slider->SetMax(40);
   cargo.slider->SetValue(12);
   cargo.value->SetText("12");
@@ -122,14 +123,15 @@ void NewSchoolPanel(const Pane& screen) {
   const Box offer = lower.Card().Width(170).At(anchor::kFill).Content(anchor::kCenter);
   AddMedallion(offer, kHouse);
   offer.Heading("Bath house");
-  AddCosts(offer, {{kCoin, 250}, {kHammer, 15}, {kWheat, 0}});
+  AddCosts(offer, {{ResourceIcon(Resource::kCoins), 250}, {ResourceIcon(Resource::kWood), 15}});
   offer.Primary("Build");
 }
 
 void Hud(const Pane& screen) {
   const Box purse = AddPlate(screen).At(anchor::kTopLeft, {8, 8});
   purse.Icon(Emblem(1), 30);
-  for (const Glyph good : {kCoin, kHunger, kThirst}) AddAmount(purse, good, "1250");
+  for (int good = 0; good <= int(Resource::kWine); ++good)
+    AddAmount(purse, ResourceIcon(Resource(good)), "125");
   AddAmount(AddPlate(screen).At(anchor::kTopRight, {-8, 8}), kSun, "9:10");
   const Box notices = screen.Column().At(anchor::kTop, {0, 56});
   AddPopUp(notices, Notice::kWarning, "Not enough material to do this");

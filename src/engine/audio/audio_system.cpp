@@ -77,8 +77,8 @@ AudioDevice::Mix AudioSystem::MixOf(const Sound& sound) const {
   AudioDevice::Mix mix{.gain = std::max(0.0F, sound.volume * settings.volume), .pitch = settings.pitch};
   if (settings.range <= 0) return mix;
   const Component* hearer = Ears();
- if (!hearer) return {.gain = 0};
- const Object& ears = hearer->Owner();
+  if (!hearer) return {.gain = 0};
+  const Object& ears = hearer->Owner();
   mix.direction = Inverse(ears.Rotation()) * (sound.source->Owner().Position() - ears.Position());
   mix.gain *= Falloff(Length(mix.direction), settings.range);
   return mix;
