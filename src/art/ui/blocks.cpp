@@ -79,13 +79,13 @@ Cell AddCell(const Pane& grid, Handler handler, float size, const Symbol& hint) 
   if (hint.sprite)
     button.Add<ShownWhileEmpty>(hint.sprite, *picture)
         .Size(size * 0.66F, size * 0.66F)
-        .Tinted(kMuted.WithAlpha(0.3F));
+        .Tinted(kUmber.WithAlpha(0.5F));
   return {button, picture};
 }
 
 Node<Image> AddMedallion(const Pane& pane, const Symbol& symbol, float size, bool round) {
-  const Fill setting{.color = Rgb(0x1B120C),
-                     .bottom = Rgb(0x5A3A22),
+  const Fill setting{.color = Rgb(0x4A3A2C),
+                     .bottom = Rgb(0x8A765A),
                      .radius = round ? size / 2 : 6,
                      .border = 2,
                      .borderColor = kBronze,

@@ -51,11 +51,12 @@ ButtonStyle CardButton() {
   return style;
 }
 
+// Lighter than the panel, or leather and wood would be lost in it.
 ButtonStyle CellButton() {
   const Fill rest{
-      .color = Rgb(0x1B120C), .bottom = Rgb(0x3B2A1D), .radius = 5, .border = 1, .borderColor = kDarkBronze};
+      .color = Rgb(0x5C4B3A), .bottom = Rgb(0x8A765A), .radius = 5, .border = 1, .borderColor = kDarkBronze};
   Fill lit = rest;
-  lit.bottom = Rgb(0x5E4228);
+  lit.bottom = Rgb(0xB59A6C);
   lit.borderColor = kAccent;
   return {.normal = {rest},
           .hover = {lit},
