@@ -1,7 +1,9 @@
 #include "player/panels/player_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/number_text.h"
 #include "engine/core/world.h"
+#include "foundation/keys.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/label.h"
 #include "foundation/audio_manager.h"
@@ -18,6 +20,7 @@ void PlayCloseSound() { PlaySfx(Clips().panelClose, 0.75F); }
 }  // namespace
 
 void PlayerController::OnFrame() {
+  moneyTxt->SetText(Plain(Store().Get(keys::kMoney)));
   if (Input().ButtonDown("timepanel") && !freezed &&
       PlayerCameraController::Instance->playerCameraIsActive()) {
     ShowPanel(timerPanel->Owner());

@@ -5,6 +5,7 @@
 namespace lanista {
 
 class Animator;
+class Label;
 class TimerPanel;
 
 // Holds the player still while panels come and go, and knows how each of them closes.
@@ -110,6 +111,7 @@ class PlayerController : public Manager<PlayerController> {
   Wire<Object> decisionPanel{this, "decisionPanel"};
   Wire<Object> blurImage{this, "blurImage"};
   Wire<Object> signCamera{this, "signCamera"};
+  Wire<Label> moneyTxt{this, "moneyTxt"};
   Wire<TimerPanel> timerPanel{this, "timerPanel"};
   Wire<Animator> chestAnim{this, "chestAnim"};
   Wire<Animator> chestAnim2{this, "chestAnim2"};

@@ -1,0 +1,54 @@
+#include "scenes/estate/estate_scene.h"
+
+#include "scenes/common/services.h"
+#include "scenes/estate/cast/fixtures.h"
+#include "scenes/estate/cast/player.h"
+#include "scenes/estate/estate.h"
+#include "scenes/estate/panels/day_cycle.h"
+#include "scenes/estate/panels/look_hud.h"
+#include "scenes/estate/panels/messages.h"
+
+namespace lanista::scenes {
+namespace {
+
+void AddFoundation(Estate& estate) {
+  AddDayCycle(estate);
+  AddMessages(estate);
+}
+
+void AddPlayerAndTown(Estate& estate) {
+  AddPlayer(estate);
+  AddLookHud(estate);
+  AddFixtures(estate);
+}
+
+void AddGladiatorSchool(Estate& estate) {
+  (void)estate;
+}
+
+void AddArenaGames(Estate& estate) {
+  (void)estate;
+}
+
+void AddEstateBusiness(Estate& estate) {
+  (void)estate;
+}
+
+void AddEstateLife(Estate& estate) {
+  (void)estate;
+}
+
+}  // namespace
+
+void BuildEstateScene(World& world) {
+  Estate estate(world);
+  AddFoundation(estate);
+  AddPlayerAndTown(estate);
+  AddGladiatorSchool(estate);
+  AddArenaGames(estate);
+  AddEstateBusiness(estate);
+  AddEstateLife(estate);
+  AddSaveNotice(estate.ui.messages);
+}
+
+}  // namespace lanista::scenes

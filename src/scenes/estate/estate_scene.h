@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lanista {
+class World;
+}
+
+namespace lanista::scenes {
+
+void BuildEstateScene(World& world);
+
+}  // namespace lanista::scenes

@@ -1,0 +1,81 @@
+#include "scenes/estate/panels/day_cycle.h"
+
+#include "art/motion/graphs.h"
+#include "art/ui/blocks.h"
+#include "art/ui/hud.h"
+#include "engine/core/paths.h"
+#include "engine/data/data_file.h"
+#include "foundation/energy_manager.h"
+#include "foundation/global_price_list.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/time/game_timer.h"
+#include "foundation/time/sleep_manager.h"
+#include "foundation/time/timer_panel.h"
+#include "scenes/common/fading.h"
+#include "scenes/estate/estate.h"
+
+namespace lanista::scenes {
+namespace {
+
+using art::Glyph;
+
+void AddClock(Estate& estate, const DataNode& tuning) {
+  GameTimer& clock = estate.AddManager<GameTimer>();
+  clock.gameTimeUpperCount = tuning["gameTimeUpperCount"].AsFloat();
+  clock.game_Time = tuning["startTime"].AsFloat();
+
+  const art::Box plate = art::AddPlate(estate.ui.hud).Named("statusPlate").At(anchor::kTopLeft, {8, 8});
+  clock.clockTxt = art::AddAmount(plate, Glyph::kHourglass).MinSize(42, 0);
+  estate.player.moneyTxt = art::AddAmount(plate, Glyph::kCoin);
+}
+
+TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
+  const art::Window window = art::AddWindow(estate.ui.panels, "Skip time",
+                                            art::Call<&PlayerController::CloseTimerPanel>(estate.player), 400);
+  TimerPanel& skip = window.frame.Hidden().Owner().Add<TimerPanel>();
+  estate.player.timerPanel = skip;
+
+  window.body.Text("Let a few hours pass. You can do this once a day.").Centered();
+  const art::Box card = window.body.Card();
+  const art::Box reading = card.Row().Content(anchor::kCenter).Height(34);
+  skip.watchEffect = reading.Icon(Glyph::kHourglass, 30).Hidden();
+  skip.watchEffect->Add<Animator>(art::SpinGraph(kForward, 20));
+  skip.timerTxt = reading.Value().TextSize(22);
+  skip.timerSlider = card.Slide(1, tuning["longestSkip"].AsFloat());
+  skip.timerButton = window.body.Actions().Primary("Wait", art::Call<&TimerPanel::TimerButton>(skip), Glyph::kSkip);
+  return skip;
+}
+
+void AddEnergy(Estate& estate) {
+  EnergyManager& energy = estate.AddManager<EnergyManager>();
+  const art::Box plate = art::AddPlate(estate.ui.messages).Named("energyPanel").At(anchor::kBottom, {0, -8});
+  const art::Meter meter = art::AddMeter(plate, Glyph::kStamina, "Energy", art::theme::kProgress);
+  meter.row.Width(260);
+  energy.energyPanel = AddFading(plate, {0, 30});
+  energy.energySlider = meter.bar;
+  energy.sliderPercent = meter.value;
+}
+
+void AddSaving(Estate& estate) {
+  SaveManager& save = estate.AddManager<SaveManager>();
+  const art::Box banner = art::AddPlate(estate.ui.messages).Named("gameSaved").At(anchor::kBottomLeft, {8, -8});
+  banner.Icon(Glyph::kScroll);
+  banner.Text("Game saved");
+  save.gameSavedAnim = AddFading(banner, {-30, 0});
+  save.infoPanel = *estate.player.infoPanel;
+}
+
+}  // namespace
+
+void AddDayCycle(Estate& estate) {
+  const DataNode tuning = DataNode::Load(AssetPath("data/clock.toml"));
+  AddClock(estate, tuning);
+  SleepManager& sleep = estate.AddManager<SleepManager>();
+  sleep.timerPanel = AddTimerPanel(estate, tuning);
+  sleep.fader = AddFading(estate.ui.messages.Sheet().Named("fader").Filled({kBlack}), {}, 0.9F);
+  AddEnergy(estate);
+  AddSaving(estate);
+  estate.AddManager<GlobalPriceList>(DataNode::Load(AssetPath("data/prices.toml")));
+}
+
+}  // namespace lanista::scenes

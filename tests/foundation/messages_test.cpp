@@ -1,0 +1,53 @@
+#include "foundation/messages/messages.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "foundation/messages/message_managers.h"
+#include "support/game.h"
+
+namespace lanista {
+namespace {
+
+std::string ShownTip() {
+  const ShortTipManager& tips = *ShortTipManager::Instance;
+  return tips.tipAnim->GetBool("on") ? tips.tipTxt->Text() : "";
+}
+
+TEST(Messages, TheFirstWarningWinsAndLastsByLanguage) {
+  Game game;
+  Warn("Bed"_t, {.english = 1});
+  Warn("Chest"_t);
+  game.Wait(0.9);
+  EXPECT_EQ(game.Warning(), "Bed");
+  game.Wait(0.2);
+  EXPECT_EQ(game.Warning(), "");
+
+  game.store.Set(keys::kLanguage, "german");
+  Warn("Bed"_t, {.english = 1});
+  game.Wait(2.9);
+  EXPECT_EQ(game.Warning(), "Bett");
+  game.Wait(0.2);
+
+  game.store.Set(keys::kLanguage, "latin");
+  Warn("Bed"_t);
+  EXPECT_EQ(game.Warning(), "");
+}
+
+TEST(Messages, ATipDuringAnothersDelayReplacesItsText) {
+  Game game;
+  ShowTip("Bed"_t, 5);
+  game.Wait(1);
+  ShowTip("Chest"_t, 9);
+  game.Wait(4.5);
+  ShowTip("Energy"_t, 0);
+  EXPECT_EQ(ShownTip(), "Chest");
+  game.Wait(3);
+  EXPECT_EQ(ShownTip(), "");
+  game.Wait(2);
+  EXPECT_EQ(ShownTip(), "Chest");
+}
+
+}  // namespace
+}  // namespace lanista

@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/paths.h"
+#include "engine/ui/text/fonts.h"
+#include "engine/ui/text/utf8.h"
+#include "foundation/text/translator.h"
+#include "support/game.h"
+
+namespace lanista {
+namespace {
+
+// Reads the literal that opens at `at`, and leaves `at` just past it.
+std::string ReadLiteral(const std::string& code, size_t& at) {
+  const char quote = code[at++];
+  std::string text;
+  for (; at < code.size() && code[at] != quote && code[at] != '\n'; ++at) {
+    const bool escaped = code[at] == '\\';
+    at += escaped ? 1 : 0;
+    text += escaped && code[at] == 'n' ? '\n' : code[at];
+  }
+  ++at;
+  return text;
+}
+
+// Every "..."_t of one source file. Literals that stand side by side are one text.
+void CollectMarkedTexts(const std::string& code, std::set<std::string>& texts) {
+  std::string joined;
+  for (size_t at = 0; at < code.size();) {
+    if (code[at] == '"') {
+      joined += ReadLiteral(code, at);
+      if (code.compare(at, 2, "_t") == 0 && !joined.empty()) texts.insert(joined);
+    } else if (code.compare(at, 2, "//") == 0) {
+      at = code.find('\n', at);
+    } else if (code.compare(at, 3, "'\"'") == 0) {
+      at += 3;
+    } else if (!std::isspace(static_cast<unsigned char>(code[at++]))) {
+      joined.clear();
+    }
+  }
+}
+
+std::set<std::string> TextsOfTheRules() {
+  std::set<std::string> texts;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(AssetPath("text/../../src"))) {
+    if (!file.is_regular_file()) continue;
+    std::ostringstream code;
+    code << std::ifstream(file.path()).rdbuf();
+    CollectMarkedTexts(code.str(), texts);
+  }
+  return texts;
+}
+
+void CollectCaptions(const World& world, std::set<std::string>& texts) {
+  for (const TxtTranslator* caption : world.Root().GetInChildren<TxtTranslator>()) texts.insert(caption->English());
+}
+
+TEST(Texts, AllThatTheGameShowsAreTranslated) {
+  std::set<std::string> texts = TextsOfTheRules();
+  ASSERT_TRUE(texts.contains("Press \"E\" to open the chest"));
+  CollectCaptions(Driver().GetWorld(), texts);
+  CollectCaptions(Game().GetWorld(), texts);
+  ASSERT_TRUE(texts.contains("Game saved"));
+
+  for (const std::string& text : texts) {
+    EXPECT_TRUE(Phrasebook::OfGame().Entries().contains(text)) << "Not translated: " << text;
+  }
+}
+
+TEST(Texts, EveryTranslationHasItsGlyphsAndItsBlanks) {
+  Fonts fonts;
+  for (const auto& [english, translations] : Phrasebook::OfGame().Entries()) {
+    std::string all = english;
+    for (const std::string& translation : translations) {
+      all += translation;
+      for (const char* blank : {"{0}", "{1}", "{2}", "{3}"}) {
+        EXPECT_EQ(translation.find(blank) == std::string::npos, english.find(blank) == std::string::npos) << translation;
+      }
+    }
+    for (const char32_t character : DecodeUtf8(all)) {
+      EXPECT_TRUE(character == '\n' || fonts.HasGlyph(character)) << EncodeUtf8({&character, 1}) << " in " << english;
+    }
+  }
+}
+
+TEST(Texts, FollowTheStoredLanguage) {
+  Game game({}, "turkish");
+  EXPECT_EQ(Tr("Game saved"_t), "Oyun kaydedildi");
+  EXPECT_EQ(Tr({"{1} of {0}, {7}"}, {"{1}", "b"}), "b of {1}, {7}");
+}
+
+}  // namespace
+}  // namespace lanista
