@@ -4,6 +4,8 @@
 
 namespace lanista::scenes {
 
-std::vector<SceneDefinition> AllScenes() { return {{"Menu", [](World&) {}}, {"Estate", BuildEstateScene}}; }
+std::vector<SceneDefinition> AllScenes() {
+  return {{"Menu", [](World&) {}}, {"Estate", BuildEstateScene}};
+}
 
 }  // namespace lanista::scenes

@@ -76,7 +76,9 @@ art::Pane AddServices(World& world) {
   services.Add<Translator>();
   AddAudioManager(services);
 
-  const auto translate = [](Label& label, std::string_view english) { label.Owner().Add<TxtTranslator>(english); };
+  const auto translate = [](Label& label, std::string_view english) {
+    label.Owner().Add<TxtTranslator>(english);
+  };
   // Straight from the source, so that a button also ticks while the game is paused.
   const auto click = [] { Clips().mySource->PlayOneShot(Clips().simpleClick, 0.15F); };
   return {world.Root().AddChild("Screen"), {translate, click}};

@@ -12,7 +12,18 @@ using Player = PlayerController;
 
 // Left to right, when several are open.
 constexpr Player::Panel kPanels[] = {
-&Player::gladiatorPanel, &Player::chestPanel, &Player::chestPanel2, &Player::ludusmanagerPanel, &Player::doctorePanel, &Player::wifePanel, &Player::contractPanel, &Player::architectPanel, &Player::blacksmithPanel, &Player::motherPanel, &Player::dungeonPanel, &Player::farmerPanel, &Player::alchemistpanel, &Player::unclePanel, &Player::marketCartPanel, &Player::traderPanel, &Player::banditPanel, &Player::grandfatherPanel, &Player::sonPanel, &Player::foodBasketPanel, &Player::medicusPanel, &Player::winePanel, &Player::waterPanel, &Player::nailManPanel, &Player::shipOfficerPanel, &Player::goodsManPanel, &Player::windMillPanel, &Player::fishingPanel, &Player::gambling, &Player::bettorPanel, &Player::duelPanel, &Player::tournamentPanel, &Player::infoPanel, &Player::optionsPanel, &Player::decisionPanel, &Player::inventoryObj};
+    &Player::gladiatorPanel,    &Player::chestPanel,      &Player::chestPanel2,
+    &Player::ludusmanagerPanel, &Player::doctorePanel,    &Player::wifePanel,
+    &Player::contractPanel,     &Player::architectPanel,  &Player::blacksmithPanel,
+    &Player::motherPanel,       &Player::dungeonPanel,    &Player::farmerPanel,
+    &Player::alchemistpanel,    &Player::unclePanel,      &Player::marketCartPanel,
+    &Player::traderPanel,       &Player::banditPanel,     &Player::grandfatherPanel,
+    &Player::sonPanel,          &Player::foodBasketPanel, &Player::medicusPanel,
+    &Player::winePanel,         &Player::waterPanel,      &Player::nailManPanel,
+    &Player::shipOfficerPanel,  &Player::goodsManPanel,   &Player::windMillPanel,
+    &Player::fishingPanel,      &Player::gambling,        &Player::bettorPanel,
+    &Player::duelPanel,         &Player::tournamentPanel, &Player::infoPanel,
+    &Player::optionsPanel,      &Player::decisionPanel,   &Player::inventoryObj};
 
 }  // namespace
 

@@ -39,7 +39,8 @@ struct Estate {
   explicit Estate(World& world);
 
   // One of the player's panels, to be filled. They are all there from the start, hidden and empty:
-  //   art::AddWindow(estate.Panel(player.sonPanel), "Son", art::Call<&PlayerController::CloseSonPanel>(player));
+  //   art::AddWindow(estate.Panel(player.sonPanel), "Son",
+  //   art::Call<&PlayerController::CloseSonPanel>(player));
   art::Pane Panel(const Wire<Object>& panel) const { return screen.On(*panel); }
 
   // For a component that must work while its panel is closed.

@@ -22,21 +22,13 @@ void AddPlayerAndTown(Estate& estate) {
   AddFixtures(estate);
 }
 
-void AddGladiatorSchool(Estate& estate) {
-  (void)estate;
-}
+void AddGladiatorSchool(Estate& estate) { (void)estate; }
 
-void AddArenaGames(Estate& estate) {
-  (void)estate;
-}
+void AddArenaGames(Estate& estate) { (void)estate; }
 
-void AddEstateBusiness(Estate& estate) {
-  (void)estate;
-}
+void AddEstateBusiness(Estate& estate) { (void)estate; }
 
-void AddEstateLife(Estate& estate) {
-  (void)estate;
-}
+void AddEstateLife(Estate& estate) { (void)estate; }
 
 }  // namespace
 

@@ -55,7 +55,8 @@ std::set<std::string> TextsOfTheRules() {
 }
 
 void CollectCaptions(const World& world, std::set<std::string>& texts) {
-  for (const TxtTranslator* caption : world.Root().GetInChildren<TxtTranslator>()) texts.insert(caption->English());
+  for (const TxtTranslator* caption : world.Root().GetInChildren<TxtTranslator>())
+    texts.insert(caption->English());
 }
 
 TEST(Texts, AllThatTheGameShowsAreTranslated) {
@@ -77,11 +78,13 @@ TEST(Texts, EveryTranslationHasItsGlyphsAndItsBlanks) {
     for (const std::string& translation : translations) {
       all += translation;
       for (const char* blank : {"{0}", "{1}", "{2}", "{3}"}) {
-        EXPECT_EQ(translation.find(blank) == std::string::npos, english.find(blank) == std::string::npos) << translation;
+        EXPECT_EQ(translation.find(blank) == std::string::npos, english.find(blank) == std::string::npos)
+            << translation;
       }
     }
     for (const char32_t character : DecodeUtf8(all)) {
-      EXPECT_TRUE(character == '\n' || fonts.HasGlyph(character)) << EncodeUtf8({&character, 1}) << " in " << english;
+      EXPECT_TRUE(character == '\n' || fonts.HasGlyph(character))
+          << EncodeUtf8({&character, 1}) << " in " << english;
     }
   }
 }

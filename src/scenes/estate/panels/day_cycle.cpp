@@ -30,8 +30,8 @@ void AddClock(Estate& estate, const DataNode& tuning) {
 }
 
 TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
-  const art::Window window = art::AddWindow(estate.ui.panels, "Skip time",
-                                            art::Call<&PlayerController::CloseTimerPanel>(estate.player), 400);
+  const art::Window window = art::AddWindow(
+      estate.ui.panels, "Skip time", art::Call<&PlayerController::CloseTimerPanel>(estate.player), 400);
   TimerPanel& skip = window.frame.Hidden().Owner().Add<TimerPanel>();
   estate.player.timerPanel = skip;
 
@@ -42,7 +42,8 @@ TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
   skip.watchEffect->Add<Animator>(art::SpinGraph(kForward, 20));
   skip.timerTxt = reading.Value().TextSize(22);
   skip.timerSlider = card.Slide(1, tuning["longestSkip"].AsFloat());
-  skip.timerButton = window.body.Actions().Primary("Wait", art::Call<&TimerPanel::TimerButton>(skip), Glyph::kSkip);
+  skip.timerButton =
+      window.body.Actions().Primary("Wait", art::Call<&TimerPanel::TimerButton>(skip), Glyph::kSkip);
   return skip;
 }
 
@@ -58,7 +59,8 @@ void AddEnergy(Estate& estate) {
 
 void AddSaving(Estate& estate) {
   SaveManager& save = estate.AddManager<SaveManager>();
-  const art::Box banner = art::AddPlate(estate.ui.messages).Named("gameSaved").At(anchor::kBottomLeft, {8, -8});
+  const art::Box banner =
+      art::AddPlate(estate.ui.messages).Named("gameSaved").At(anchor::kBottomLeft, {8, -8});
   banner.Icon(Glyph::kScroll);
   banner.Text("Game saved");
   save.gameSavedAnim = AddFading(banner, {-30, 0});
