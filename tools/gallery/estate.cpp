@@ -42,7 +42,7 @@ Build SchoolAndFarm(Progress progress) {
 }
 
 const View kYard{"yard", {-30, 1.7F, -45.5F}, {-45, 2, -44}};
-const View kSheds{"sheds", {-58.5F, 1.7F, -37}, {-54, 1.5F, -28}, 70};
+const View kSheds{"sheds", {-57.5F, 1.7F, -35}, {-57, 1.5F, -28}, 70};
 const View kForge{"forge", {-51, 1.7F, -54}, {-55, 1.8F, -61}};
 const View kBarn{"barn", {-44.5F, 1.7F, -78}, {-29, 2.4F, -86}};
 const View kChests{"chests", {-59.5F, 1.7F, -45}, {-63.5F, 1, -50}};
@@ -58,7 +58,7 @@ const Wing kEstate([](Exhibits& all) {
                            {"room", {-58.9F, 1.7F, -45.6F}, {-65, 1.3F, -43}, 70},
                            {"portico", {-39, 1.7F, -53}, {-35, 1.8F, -62}},
                            {"well", {-36, 1.7F, -44}, {-28, 2.4F, -41}},
-                           {"mess", {-54, 1.7F, -53}, {-62, 1.5F, -57}},
+                           {"mess", {-55, 1.7F, -56}, {-62, 1.5F, -56}},
                            {"above", {-15, 38, -20}, {-46, 0, -58}}}});
   all.push_back({.name = "school-building",
                  .build = SchoolAndFarm(Progress::kBuilding),
@@ -98,7 +98,7 @@ const Wing kEstate([](Exhibits& all) {
                  .floor = true});
   all.push_back({.name = "school-menu",
                  .build = [](World& world) { BuildMenuSet(world.Root()); },
-                 .views = {{"gate", {-13.25F, 1.6F, -47.6F}, {-27.25F, 3.7F, -47.9F}}}});
+                 .views = {{"gate", {-15.45F, 1.6F, -45.6F}, {-27.25F, 3.7F, -47.7F}}}});
 
   std::vector<MeshPtr> pieces;
   for (size_t i = 0; i < art::kStrengthPieceCount; ++i)
@@ -109,7 +109,7 @@ const Wing kEstate([](Exhibits& all) {
   std::vector<MeshPtr> ships;
   for (int rank = 0; rank < art::kShipCount; ++rank) ships.push_back(art::ShipMesh(rank));
   all.push_back(
-      {.name = "school-ships", .views = {{"side", {17, 5, 13}, {0, 4, 0}, 50}}, .cells = MeshCells(ships)});
+      {.name = "school-ships", .views = {{"side", {23, 5, 15}, {0, 4, 0}, 50}}, .cells = MeshCells(ships)});
 });
 
 }  // namespace

@@ -71,7 +71,7 @@ void DrawStuddedDoor(const Pen& pen, Vec2 size) {
 }
 
 void DrawBars(const Pen& pen, Vec2 size) {
-  const int gaps = int(size.x / 0.22F);
+  const int gaps = int(size.x / 0.26F);
   const Pen iron = pen.Colored(kDarkIron);
   for (int i = 1; i < gaps; ++i) {
     const float x = size.x * (float(i) / float(gaps) - 0.5F);

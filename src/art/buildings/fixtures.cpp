@@ -52,7 +52,7 @@ void DrawWell(const Pen& pen) {
 void DrawCage(const Pen& pen) {
   const Vec3 half = kCageSize / 2.F;
   const Pen wood = pen.Colored(kTimber);
-  pen.Colored(kStraw.Shaded(0.85F)).Block({kCageSize.x, 0.025F, kCageSize.z});
+  pen.Colored(kStraw).Block({kCageSize.x, 0.025F, kCageSize.z});
   wood.Mirror([&](const Pen& side) {
     for (const float z : {-half.z, half.z}) side.At({half.x, 0, z}).Block({0.14F, kCageSize.y, 0.14F});
     DrawBars(side.At({half.x, 0, 0}).Turned(90), {kCageSize.z, kCageSize.y});
@@ -60,13 +60,13 @@ void DrawCage(const Pen& pen) {
     side.At({jamb, 0, half.z}).Block({0.08F, kCageSize.y, 0.1F});
     DrawBars(side.At({(jamb + half.x) / 2, 0, half.z}), {half.x - jamb, kCageSize.y});
   });
-  DrawBoards(pen.At({0, 0, -half.z}), {kCageSize.x, kCageSize.y}, kPlanking);
+  DrawBoards(pen.At({0, 0, -half.z}), {kCageSize.x, kCageSize.y}, kParchment.Shaded(0.92F));
   wood.At({0, kCageSize.y - 0.1F, half.z}).Box({kCageSize.x + 0.2F, 0.2F, 0.17F});
   // Slats for a roof, so that the sun reaches whoever is on show.
   for (int slat = -2; slat <= 2; ++slat) {
     pen.Colored(kPlanking)
         .At({0.64F * float(slat), kCageSize.y, 0})
-        .Block({0.14F, 0.08F, kCageSize.z + 0.5F});
+        .Block({0.14F, 0.08F, kCageSize.z + 0.1F});
   }
   const Pen litter = pen.Only(Detail::kNearOnly);
   litter.Colored(kStraw).At({-0.7F, 0, -0.7F}).Cone(0.5F, 0.2F, 0.18F, 7);
@@ -114,6 +114,9 @@ void DrawFurnace(const Pen& pen, float chimneyHeight) {
   brick.At({0, 1.85F, -0.08F}).Taper({1.8F, 1.15F}, {0.75F, 0.7F}, 0.7F);
   brick.At({0, 2.5F, -0.08F}).Block({0.7F, chimneyHeight - 2.5F, 0.65F});
   pen.Colored(kSoot).At({0, chimneyHeight, -0.08F}).Block({0.86F, 0.16F, 0.8F}, 0.03F);
+  Rng random;
+  Ashlar(pen.Colored(kPlaster.Shaded(0.8F)).At({0, 0.1F, kFurnaceSize.z / 2}).Scaled({0.5F, 0.5F, 1}), random, {3.6F, 1.3F}, 5);
+  ArchRing(pen.Colored(kStone).At({0, 0.85F, 0.44F}), {1.15F, 0.82F}, 0.17F);
   const Pen coals = pen.At({0, 0.85F, 0.05F});
   coals.Colored(kEmber).Glowing().Cone(0.52F, 0.25F, 0.12F);
   coals.Only(Detail::kUpToMiddle).Around(5, [](const Pen& side, int i) {
@@ -189,6 +192,22 @@ void DrawLatrineSeat(const Pen& pen, float width) {
   pen.Colored(kRoofTile).At({width * 0.36F, 0.45F, 0}).Cone(0.08F, 0.12F, 0.2F, 6);
   pen.Colored(kTimber).Rod({width * 0.36F, 0.6F, 0}, {width * 0.4F, 0.95F, -0.1F}, 0.012F, 0.012F, 3);
   pen.Colored(kStraw).At({width * 0.4F, 0.97F, -0.1F}).Ball(Vec3(0.06F), 5);
+}
+
+void DrawBunting(const Pen& pen, Vec3 from, Vec3 to, float sag) {
+  constexpr Color kFlags[] = {kWallRed, kLinen, kGold, kSea};
+  constexpr Vec3 kCord{0, 0.025F, 0};
+  const int flags = int(Distance(from, to) / 0.6F);
+  const auto point = [&](float along) {
+    const float t = along / float(flags);
+    return Lerp(from, to, t) - kUp * sag * 4.F * t * (1 - t);
+  };
+  const Pen cloth = pen.Only(Detail::kUpToMiddle).Glowing(0.15F);
+  for (int i = 0; i < flags; ++i) {
+    const float at = float(i);
+    cloth.Colored(kTimber).Sheet({point(at), point(at + 1), point(at + 1) + kCord, point(at) + kCord});
+    cloth.Colored(kFlags[i % 4]).Sheet({point(at + 0.22F), point(at + 0.78F), point(at + 0.5F) - kUp * 0.36F});
+  }
 }
 
 void DrawCrest(const Pen& pen) {

@@ -28,6 +28,8 @@ void DrawToolBoard(const Pen& pen);
 void DrawTrough(const Pen& pen, float length, Color sides, Color filling);
 void DrawLatrineSeat(const Pen& pen, float width);
 
+// Little flags on a line that sags between two points.
+void DrawBunting(const Pen& pen, Vec3 from, Vec3 to, float sag);
 // The school's arms, a shield over crossed swords, a metre across and centred on the pen.
 void DrawCrest(const Pen& pen);
 

@@ -38,7 +38,7 @@ void BracedPost(const Site& site, float height) {
 
 // Posts along X under a beam.
 void PostRow(const Site& site, float length, float height) {
-  const int bays = int(std::ceil(length / 4.5F));
+  const int bays = int(std::ceil(length / 6.5F));
   for (int i = 0; i <= bays; ++i)
     BracedPost(site.At({(length - 0.5F) * (float(i) / float(bays) - 0.5F), 0, 0}), height);
   site.Draw(kTimber).At({0, height - 0.1F, 0}).Box({length + 0.5F, 0.2F, 0.2F});
@@ -85,14 +85,14 @@ void Room(const Site& site, Vec3 size, Vec2 doorway, const RoomStyle& style) {
   frame.Mirror([&](const Pen& side) {
     side.At({doorway.x / 2 + 0.06F, 0, 0}).Block({0.14F, doorway.y, style.thickness + 0.1F});
   });
-  const float quoin = style.thickness + 0.12F;
+  const float quoin = style.thickness + 0.04F;
   pen.Only(Detail::kAlways).Mirror([&](const Pen& side) {
-    for (const float at : {-z, z}) side.At({x, 0, at}).Block({quoin, size.y - 0.01F, quoin});
+    for (const float at : {-z - 0.04F, z + 0.04F}) side.At({x + 0.04F, 0, at}).Block({quoin, size.y - 0.01F, quoin});
   });
 }
 
 void Ceiling(const Site& site, Vec3 size) {
-  const Pen pen = site.Draw(kPlanking).At({0, size.y - 0.06F, 0});
+  const Pen pen = site.Draw(kFreshWood).At({0, size.y - 0.06F, 0});
   pen.Block({size.x - 0.1F, 0.05F, size.z - 0.1F});
   for (float x = 0.9F - size.x / 2; x < size.x / 2 - 0.4F; x += 1.3F) {
     pen.Only(Detail::kNearOnly).Colored(kTimber).At({x, -0.1F, 0}).Box({0.18F, 0.22F, size.z - 0.2F});
@@ -120,9 +120,9 @@ void Pergola(const Site& site, Vec3 size) {
   for (float x = -size.x / 2; x <= size.x / 2; x += 0.7F) {
     top.Only(Detail::kUpToMiddle).At({x, 0, 0}).Block({0.07F, 0.1F, size.z + 0.7F});
   }
-  top.Scatter(random, int(size.x * size.z * 0.55F), Footprint(size), [&](const Pen& spot) {
-    Lump(spot.At({0, 0.2F, 0}).Colored(Mix(kOlive, Rgb(0x5F8A3C), random.Value())), random,
-         {0.85F, 0.24F, 0.7F});
+  top.Scatter(random, int(size.x * size.z * 0.9F), Footprint(size) + 0.3F, [&](const Pen& spot) {
+    Lump(spot.At({0, random.Range(0.12F, 0.3F), 0}).Colored(Mix(kOlive, Rgb(0x5F8A3C), random.Value())), random,
+         {0.7F, 0.33F, 0.6F});
     spot.Only(Detail::kNearOnly).Colored(kPurple).Lathe({{0, -0.3F}, {0.09F, -0.1F}, {0.03F, 0}}, 4);
   });
 }

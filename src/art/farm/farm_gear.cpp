@@ -1,5 +1,6 @@
 #include "art/buildings/carpentry.h"
 #include "art/farm/farmland.h"
+#include "art/kit/faces.h"
 #include "art/kit/palette.h"
 #include "art/town/fittings.h"
 #include "art/town/props.h"
@@ -70,6 +71,31 @@ void DrawChoppingBlock(const Pen& pen) {
   pen.Colored(kFreshWood).Cylinder(0.29F, kChoppingBlockHeight, 9);
   pen.Only(Detail::kNearOnly).Colored(kFreshWood).Around(7, [](const Pen& side, int i) {
     side.At({0, 0, 0.55F + 0.1F * float(i % 3)}).Turned(50 * float(i)).Block({0.16F, 0.025F, 0.05F});
+  });
+}
+
+void DrawFieldWall(const Pen& pen, Vec3 size, Rng& random) {
+  constexpr Color kFieldStone = Rgb(0xCDBB9A);
+  constexpr int kCourses = 3;
+  const auto alongCourse = [&](const std::function<void(const Pen&, float width)>& lay) {
+    for (float x = 0; x < size.x - 0.01F;) {
+      const float width = size.x - x < 1.3F ? size.x - x : random.Range(0.5F, 1.1F);
+      lay(pen.At({x + (width - size.x) / 2, 0, 0}).Colored(kFieldStone.Shaded(random.Range(0.84F, 1.08F))), width);
+      x += width;
+    }
+  };
+  pen.Only(Detail::kFarOnly).Colored(kFieldStone.Shaded(0.92F)).Block(size);
+  pen.Only(Detail::kUpToMiddle).Colored(kFieldStone.Shaded(0.66F)).Block(size);
+  const float height = size.y / kCourses;
+  for (int course = 0; course < kCourses; ++course) {
+    alongCourse([&](const Pen& stone, float width) {
+      stone.Only(Detail::kUpToMiddle).Around(2, [&](const Pen& side, int) {
+        Upright(side.At({0, height * float(course), size.z / 2 + 0.015F}), Vec2{width, height} - 0.04F);
+      });
+    });
+  }
+  alongCourse([&](const Pen& stone, float width) {
+    stone.Only(Detail::kNearOnly).At({0, size.y, 0}).Taper({width, size.z + 0.12F}, {width - 0.15F, size.z - 0.15F}, random.Range(0.1F, 0.22F));
   });
 }
 

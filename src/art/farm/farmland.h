@@ -24,6 +24,8 @@ void DrawLogPile(const Pen& pen, float width, int rows);
 constexpr float kChoppingBlockHeight = 0.45F;
 void DrawChoppingBlock(const Pen& pen);
 
+// Rough stones in courses along X, under a row of capstones.
+void DrawFieldWall(const Pen& pen, Vec3 size, Rng& random);
 // Half sunk in the ground.
 void DrawCrag(const Pen& pen, Vec3 radii, Rng& random);
 void DrawOreRock(const Pen& pen, Rng& random);

@@ -186,26 +186,4 @@ void DrawCurtain(const Pen& pen, Vec2 size, Color cloth) {
   }
 }
 
-void DrawFresco(const Pen& pen, Vec2 size, Color ground) {
-  const auto layer = [&](Vec2 half, float z, Color color) {
-    pen.Colored(color).Face(
-        {{-half.x, -half.y, z}, {half.x, -half.y, z}, {half.x, half.y, z}, {-half.x, half.y, z}});
-  };
-  layer(size / 2.F, 0.01F, kUmber);
-  layer(size / 2.F - 0.05F, 0.015F, kGold);
-  layer(size / 2.F - 0.09F, 0.02F, ground);
-  // A victor's wreath around an urn.
-  const Pen motif =
-      pen.Only(Detail::kUpToMiddle).At({0, 0, 0.025F}).Scaled(Vec3{Vec2(std::min(size.x, size.y)), 1});
-  motif.Colored(kGold).Mirror([](const Pen& side) {
-    for (float roll = 14; roll < 160; roll += 20) {
-      side.Rotated(0, 0, roll)
-          .Face({{-0.06F, -0.29F, 0}, {0.02F, -0.34F, 0}, {0.08F, -0.32F, 0}, {0.02F, -0.26F, 0}});
-    }
-    side.Colored(kParchment).Face({{0, -0.15F, 0}, {0.11F, -0.03F, 0}, {0.12F, 0.06F, 0}, {0, 0.14F, 0}});
-    side.Colored(kParchment).Face({{0, 0.05F, 0}, {0.08F, 0.19F, 0}, {0, 0.19F, 0}});
-    side.Colored(kParchment).Face({{0, -0.19F, 0}, {0.08F, -0.19F, 0}, {0, -0.11F, 0}});
-  });
-}
-
 }  // namespace lanista::art

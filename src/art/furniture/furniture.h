@@ -30,8 +30,6 @@ void DrawPotShelves(const Pen& pen, float width);
 void DrawRug(const Pen& pen, Vec2 size, Color field, Color border);
 // Hangs in folds in the XY plane, from `size.y` down to the pen.
 void DrawCurtain(const Pen& pen, Vec2 size, Color cloth);
-// A painted panel on a wall behind the pen, centred on it.
-void DrawFresco(const Pen& pen, Vec2 size, Color ground);
 
 // Cups, a jug, bread and fruit, spread over about half a metre.
 void DrawMeal(const Pen& pen, Rng& random);
@@ -39,6 +37,11 @@ void DrawOilLamp(const Pen& pen);
 void DrawLampStand(const Pen& pen);
 // A ring of lamps that hangs `drop` below the pen.
 void DrawLampRing(const Pen& pen, float drop);
+
+// Hams, garlic and herbs on a pole along X that hangs `drop` below the pen.
+void DrawLarder(const Pen& pen, float length, float drop);
+// A pot over a fire, and a shelf of jugs on the hood above it. The pen is on the hearth.
+void DrawCookware(const Pen& pen);
 
 // A masonry bar with jars sunk in its top; it runs along X.
 constexpr Vec2 kCounterSection{0.85F, 1.05F};

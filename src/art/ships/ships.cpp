@@ -114,10 +114,9 @@ void DrawEnds(const Pen& pen, const Design& ship) {
       tip.Rotated(-30 - 24 * float(i), 0, 0).Taper({0.1F, 0.1F}, {0.04F, 0.22F}, 0.75F);
   }
   if (ship.fittings & kRam) {
-    pen.At({0, 0.15F, ship.length * 0.41F})
-        .Rotated(90, 0, 0)
-        .Colored(kBronze)
-        .Taper({0.6F, 1}, {0.2F, 0.5F}, 2.1F);
+    const Pen ram = pen.At({0, 0.15F, ship.length * 0.41F}).Rotated(90, 0, 0).Colored(kBronze);
+    ram.Taper({0.6F, 1}, {0.14F, 0.55F}, 1.7F);
+    for (const float z : {-0.24F, 0.F, 0.24F}) ram.At({0, 0.9F, z}).Taper({0.6F, 0.16F}, {0.1F, 0.04F}, 1.3F);
   }
   pen.Mirror([&](const Pen& side) {
     const Vec3 pivot = ship.RailPoint(-0.72F);
@@ -190,7 +189,7 @@ void DrawRigging(const Pen& pen, const Design& ship) {
   if (ship.masts > 2) DrawMast(pen.At(step - kForward * ship.length * 0.19F), ship, height * 0.68F, false);
   const Vec3 top = step + kUp * height * 0.9F;
   pen.Only(Detail::kUpToMiddle).Colored(kCordage).Mirror([&](const Pen& side) {
-    for (const float t : {-0.97F, -0.26F, -0.14F}) side.Rod(top, ship.RailPoint(t), 0.02F, 0.02F, 3);
+    for (const float t : {-0.97F, -0.5F, -0.38F}) side.Rod(top, ship.RailPoint(t), 0.02F, 0.02F, 3);
   });
 }
 

@@ -276,6 +276,12 @@ void DrawExerciseMat(const Pen& pen, Color cloth) {
     side.Rod({0.4F, 0, 0}, {0.55F, 0, 0}, 0.22F, 0.22F, 8);
   });
   pen.Colored(kLeather).At({0.8F, 0.15F, -0.9F}).Ball(Vec3(0.16F), 6);
+  const Pen frame = pen.At({0, 0, kChinningBarOffset}).Only(Detail::kAlways);
+  frame.Colored(kIron).Rod({-0.8F, 2.2F, 0}, {0.8F, 2.2F, 0}, 0.025F, 0.025F, 4);
+  frame.Mirror([&](const Pen& side) {
+    side.Colored(kPine).At({0.7F, 0, 0}).Cone(0.075F, 0.055F, 2.35F, 5);
+    DrawBand(side.At({0.7F, 0, 0}).Scaled({1, 4, 1}), 0.47F, 0.075F, cloth);
+  });
 }
 
 void DrawStartingSill(const Pen& pen) {
@@ -288,6 +294,55 @@ void DrawCoursePost(const Pen& pen, Color pennant) {
   pen.Colored(kTimber).Cone(0.04F, 0.025F, 2.1F, 5);
   pen.Colored(pennant).Sheet({{0, 2.05F, 0}, {0, 1.7F, 0}, {0.55F, 1.82F, 0.12F}});
   pen.Colored(kBronze).At({0, 2.12F, 0}).Ball(Vec3(0.05F), 4);
+}
+
+void DrawStartingGate(const Pen& pen, float width) {
+  constexpr int kSquares = 10;
+  pen.Mirror([&](const Pen& side) {
+    const Pen pole = side.At({width / 2, 0, 0});
+    pole.Colored(kTravertine).Cone(0.2F, 0.13F, 0.3F, 6);
+    pole.Only(Detail::kAlways).Colored(kTimber).Cone(0.07F, 0.05F, 3.5F, 5);
+    pole.Colored(kGold).At({0, 3.5F, 0}).Cone(0.1F, 0, 0.3F, 4);
+  });
+  const float square = width / kSquares;
+  for (int i = 0; i < kSquares * 2; ++i) {
+    const int row = i / kSquares;
+    pen.At({square * float(i % kSquares) - width / 2, 3.05F - square * float(row), 0})
+        .Colored((i + row) % 2 ? kLinen : kWallRed)
+        .Sheet({{0, 0, 0}, {square, 0, 0}, {square, square, 0}, {0, square, 0}});
+  }
+}
+
+void DrawClimbingFrame(const Pen& pen) {
+  constexpr Vec3 kTop{kClimbingFrameSize.x / 2, kClimbingFrameSize.y, 0};
+  const Pen wood = pen.Only(Detail::kAlways).Colored(kTimber);
+  wood.Rod({-kTop.x - 0.25F, kTop.y, 0}, {kTop.x + 0.25F, kTop.y, 0}, 0.09F, 0.09F);
+  wood.Mirror([&](const Pen& side) {
+    for (const float z : {-0.55F, 0.55F}) side.Rod({kTop.x, 0, z}, kTop + Vec3{0, 0.3F, -z * 0.2F}, 0.08F, 0.06F, 5);
+  });
+  const Pen rope = pen.Only(Detail::kUpToMiddle).Colored(kRope);
+  for (float x = -1.55F; x < 0.1F; x += 0.4F) rope.Rod({x, 0, 0.45F}, {x, kTop.y, 0}, 0.02F, 0.02F, 3);
+  for (float t = 0.12F; t < 0.95F; t += 0.12F) {
+    rope.At({0, kTop.y * t, 0.45F * (1 - t)}).Rod({-1.55F, 0, 0}, {0.05F, 0, 0}, 0.02F, 0.02F, 3);
+  }
+  for (const float x : {0.7F, 1.25F}) {
+    rope.Rod({x, 2.25F, 0}, {x, kTop.y, 0}, 0.018F, 0.018F, 3);
+    rope.Colored(kBronze).At({x, 2.13F, 0}).Rotated(90, 0, 0).Around(6, [](const Pen& side, int) {
+      side.Rod({-0.08F, 0, 0.12F}, {0.08F, 0, 0.12F}, 0.018F, 0.018F, 3);
+    });
+  }
+}
+
+void DrawJavelinButt(const Pen& pen) {
+  pen.Colored(kTimber).Turned(180).Around(3, [](const Pen& side, int) { side.Rod({0, 0, 0.55F}, {0, 1.9F, 0}, 0.04F, 0.035F, 4); });
+  const Pen butt = pen.At({0, 1.15F, 0.14F}).Rotated(80, 0, 0);
+  butt.Colored(kStraw).Cylinder(0.58F, 0.16F, 10);
+  butt.Colored(kWallRed).Cylinder(0.4F, 0.17F, 10);
+  butt.Colored(kLinen).Cylinder(0.27F, 0.18F, 10);
+  butt.Colored(kWallRed).Cylinder(0.12F, 0.19F);
+  for (const Vec3 hit : {Vec3{0.08F, 0, 0.05F}, Vec3{-0.3F, 0, -0.2F}}) {
+    butt.Colored(kPine).Rod(hit, hit * 1.6F + Vec3{0, 1, -0.2F}, 0.018F, 0.018F, 4);
+  }
 }
 
 void DrawWeaponRack(const Pen& pen) {

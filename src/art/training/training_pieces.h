@@ -16,11 +16,19 @@ constexpr float kTraineeDistance = 1;
 MeshPtr TrainingPieceMesh(StrengthPiece piece);
 MeshPtr TrainingPieceMesh(DefensePiece piece);
 
-// A mat to exercise on, centred on the pen, with stone weights at its -Z end.
+// A mat to exercise on, centred on the pen, with stone weights and a chinning bar at its -Z end.
+constexpr float kChinningBarOffset = -1.95F;
 void DrawExerciseMat(const Pen& pen, Color cloth);
 // A slab where a runner starts, centred on the pen.
 void DrawStartingSill(const Pen& pen);
 void DrawCoursePost(const Pen& pen, Color pennant);
+// Poles on either side of the course under a chequered cloth; runners pass along Z.
+void DrawStartingGate(const Pen& pen, float width);
+// A tall frame along X with a net, a rope and rings.
+constexpr Vec3 kClimbingFrameSize{3.6F, 3.6F, 1};
+void DrawClimbingFrame(const Pen& pen);
+// A straw butt on an easel with javelins stuck in it, seen from +Z.
+void DrawJavelinButt(const Pen& pen);
 // Practice swords, spears and wicker shields, seen from +Z.
 void DrawWeaponRack(const Pen& pen);
 

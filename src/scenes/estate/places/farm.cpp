@@ -42,7 +42,8 @@ void Track(const Site& site, Vec3 from, Vec3 to, float width, float lift) {
   Rng random = middle.Dice();
   Vec2 last{-width / 2, width / 2};
   for (int i = 0; i < steps; ++i) {
-    const Vec2 next = Vec2{-random.Range(0.4F, 0.58F), random.Range(0.4F, 0.58F)} * width;
+    const float narrowing = i + 1 < steps ? 1 : 0.35F;
+const Vec2 next = Vec2{-random.Range(0.4F, 0.58F), random.Range(0.4F, 0.58F)} * width * narrowing;
     middle.At({step * float(i) - length / 2, lift, 0})
         .DrawGround(kSand.Shaded(0.95F))
         .Grain(0.02F)
@@ -51,24 +52,31 @@ void Track(const Site& site, Vec3 from, Vec3 to, float width, float lift) {
   }
 }
 
+void FieldWall(const Site& site, float length) {
+  const int stretches = int(std::ceil(length / 6));
+  const float stretch = length / float(stretches);
+  Rng random = site.Dice();
+  for (int i = 0; i < stretches; ++i) {
+    DrawFieldWall(site.At({stretch * (float(i) + 0.5F) - length / 2, 0, 0}).Draw(), {stretch, 1.2F, 0.6F}, random);
+  }
+  // It is low enough to see the fields over, so its collider goes higher than anyone can jump.
+  site.Solid({length, 5, 0.6F});
+}
+
 void LayGround(const Site& site) {
   Earth(site.At({kLane, 0, -84}), {44, 40}, kGrass);
-  Track(site, {kLane, 0, -64}, {kLane, 0, -96}, 3.2F, 0.02F);
-  Track(site, {kLane, 0, -71}, {-57.5F, 0, -71}, 3.4F, 0.012F);
+  Track(site, {kLane, 0, -64}, {kLane, 0, -98}, 3.2F, 0.02F);
+  Track(site, {kLane, 0, -71}, {-60, 0, -71}, 3.4F, 0.012F);
   Track(site, {kLane, 0, -77.5F}, {-61, 0, -80}, 1.8F, 0.012F);
-  Track(site, {kLane, 0, -93}, {-60, 0, -96}, 2.2F, 0.012F);
+  Track(site, {kLane, 0, -93}, {-61.5F, 0, -96.8F}, 2.2F, 0.012F);
   Track(site, {kLane, 0, -73.6F}, {-26, 0, -73.6F}, 5.4F, 0.012F);
   Track(site, {-42, 0, -85.5F}, {-25, 0, -85.5F}, 13.5F, 0.012F);
 
-  constexpr WallStyle kDryStone{
-      .height = 1.5F, .thickness = 0.6F, .color = kStone, .bandHeight = 0, .coping = false, .piers = false};
   constexpr Vec3 kCorners[] = {{-65.8F, 0, -64.2F},  {-67.7F, 0, -64.2F}, {-67.7F, 0, -103.7F},
                                {-24.3F, 0, -103.7F}, {-24.3F, 0, -64.2F}, {-27.2F, 0, -64.2F}};
   for (size_t i = 1; i < std::size(kCorners); ++i) {
-    Wall(site, kCorners[i - 1], kCorners[i], kDryStone);
-    // The wall is low enough to see the fields over, so this keeps a jumper in.
-    site.Between(kCorners[i - 1], kCorners[i]).Solid({Distance(kCorners[i - 1], kCorners[i]), 5, 0.5F});
-    site.At(kCorners[i]).Draw(kTravertine).Block({0.85F, 1.8F, 0.85F}, 0.06F);
+    FieldWall(site.Between(kCorners[i - 1], kCorners[i]), Distance(kCorners[i - 1], kCorners[i]));
+    site.At(kCorners[i]).Draw(kTravertine).Block({0.85F, 1.6F, 0.85F}, 0.06F);
   }
 }
 
@@ -99,7 +107,7 @@ void Greenery(const Site& site) {
     Bush(site.At(at), 1.1F, kLinen);
   }
   for (float z = -67; z > -102; z -= 6.5F) {
-    for (const float x : {-58.F, -49.5F, -43.F}) Weeds(site.At({x, 0, z}), {4, 6}, 12);
+    for (const float x : {-58.F, -49.5F, -43.F}) Weeds(site.At({x, 0, z}), {x < -55 ? 4 : 2, 6}, 10);
   }
   for (const Vec3 at : {Vec3{-48.2F, 0, -74}, Vec3{-43.6F, 0, -84}, Vec3{-48.2F, 0, -92}}) Torch(site.At(at));
 }

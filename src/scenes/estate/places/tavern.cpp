@@ -3,6 +3,7 @@
 #include "art/buildings/fixtures.h"
 #include "art/buildings/outbuildings.h"
 #include "art/farm/farmland.h"
+#include "art/furniture/frescoes.h"
 #include "art/furniture/furniture.h"
 #include "art/kit/faces.h"
 #include "art/town/fittings.h"
@@ -87,6 +88,7 @@ void Bar(const Site& site, TavernPlace& tavern) {
   Put(site.At({2.1F, 0, 0.45F}), {1.7F, 1.6F, 0.8F}, [](const Pen& pen) {
     for (const Vec3 at : {Vec3{-0.42F, 0, 0}, Vec3{0.42F, 0, 0}, Vec3{0, 0.9F, 0}}) Barrel(pen.At(at));
   });
+  DrawLarder(counter.Draw().At({0, kSize.y, -0.6F}), kLength - 0.4F, 0.85F);
   tavern.innkeeper = counter.Spot({0.4F, 0, -0.95F});
   tavern.customer = counter.Spot({0.4F, 0, 1}, 180);
   tavern.drinkers[0] = counter.Spot({-1.2F, 0, 1}, 200);
@@ -130,7 +132,7 @@ Alcove BuildAlcove(const Site& site, Vec2 size) {
   const Site couch = site.At({0.3F, 0, 0.85F - size.y}, -90);
   Put(couch, kCouchSize, [](const Pen& pen) { DrawCouch(pen, kPurple); });
   const Pen pen = site.Draw();
-  DrawFresco(pen.At({0, 2.2F, 0.02F - size.y}), {2, 1.2F}, kPurple);
+  DrawFresco(pen.At({0, 2.2F, 0.02F - size.y}), {2, 1.2F}, kPlaster, Motif::kGrapes);
   DrawLampStand(pen.At({-1.25F, 0, 0.4F - size.y}));
   pen.Mirror([&](const Pen& side) { DrawCurtain(side.At({1.15F, 0, -0.28F}), {0.66F, kRail}, kWallRed); });
   SteadyLight(site.At({0, 2, -1.3F}), 4, 0.7F);
@@ -144,21 +146,43 @@ Alcove BuildAlcove(const Site& site, Vec2 size) {
           ViewFrom(site, {-1.2F, 1.6F, 3.4F}, {0, 1.5F, 0})};
 }
 
+// A beam across the room on two posts, framing round the walls, and bunting.
+void Timbers(const Site& site) {
+  const Pen pen = site.Draw(kTimber);
+  pen.At({0, kSize.y - 0.42F, -1.6F}).Box({kSide * 2, 0.3F, 0.3F});
+  for (const float x : {-0.2F, -5.4F}) {
+    Put(site.At({x, 0, -1.6F}), {0.3F, kSize.y, 0.3F}, [](const Pen& post) {
+      post.Colored(kTimber).Block({0.28F, kSize.y - 0.5F, 0.28F}, 0.03F);
+      post.Colored(kStone).Block({0.42F, 0.3F, 0.42F}, 0.04F);
+      post.Colored(kTimber).Mirror([](const Pen& side) { side.Beam({0, 2.7F, 0}, {0.7F, kSize.y - 0.5F, 0}, {0.14F, 0.14F}); });
+    });
+  }
+  pen.Only(Detail::kUpToMiddle).Around(4, [](const Pen& side, int i) {
+    const Vec2 half = i % 2 ? Vec2{-kBack, kSide} : Vec2{kSide, -kBack};
+    side.At({0, 3.3F, half.y}).Box({half.x * 2, 0.16F, 0.12F});
+    for (const float x : {-1.F, -0.31F, 0.31F}) side.At({x * half.x, 0, half.y}).Block({0.24F, 3.3F, 0.2F});
+  });
+  DrawBunting(pen, {-kSide, 3.3F, -kBack}, {kSide, 3.3F, -1.6F}, 0.45F);
+  DrawBunting(pen, {kSide, 3.3F, -kBack}, {-kSide, 3.3F, -1.6F}, 0.4F);
+}
+
 void Furnishings(const Site& site, TavernPlace& tavern) {
   for (const Vec3 at : {Vec3{-4.9F, 0, 3.9F}, Vec3{-2.2F, 0, 3.4F}, Vec3{-2.6F, 0, -0.1F}})
     LaidTable(site.At(at, at.z > 0 ? 90 : 0), tavern);
   const Site hearth = site.At({0.65F - kSide, 0, 0.2F}, 90);
   Put(hearth, kFurnaceSize + kUp, [](const Pen& pen) { DrawFurnace(pen, kSize.y - 0.3F); });
+  DrawCookware(hearth.Draw().At({0, kFurnaceSize.y, 0}));
+  DrawLogPile(hearth.Draw().At({-1.7F, 0, -0.1F}), 1.2F, 3);
   tavern.drinkers[2] = hearth.Spot({0.9F, 0, 1.25F}, 200);
   const Pen pen = site.Draw();
   for (const Vec3 at : {Vec3{-3.4F, 0, 1.8F}, Vec3{3.8F, 0, 2}, Vec3{-1.5F, 0, -2.8F}}) {
     DrawLampRing(pen.At(at + kUp * (kSize.y - 0.1F)), 1);
-    SteadyLight(site.At(at + kUp * 2.5F), 8);
+    SteadyLight(site.At(at + kUp * 2.5F), 8, 1.5F);
   }
-  for (const float z : {0.F, 3.4F})
-    DrawFresco(pen.At({kSide - 0.02F, 2.3F, z}).Turned(-90), {2.6F, 1.5F}, z > 0 ? kCypress : kWallRed);
-  DrawFresco(pen.At({0.02F - kSide, 2.3F, 3.6F}).Turned(90), {2.6F, 1.5F}, kSea.Shaded(0.7F));
-  DrawCrest(pen.At({1.3F, 2.6F, kBack + 0.05F}));
+  for (const float z : {0.F, 3.6F})
+    DrawFresco(pen.At({kSide - 0.02F, 2.3F, z}).Turned(-90), {2.6F, 1.5F}, kCypress, z > 0 ? Motif::kDuel : Motif::kWreath);
+  DrawFresco(pen.At({0.02F - kSide, 2.3F, 3.6F}).Turned(90), {2.6F, 1.5F}, kSea.Shaded(0.8F), Motif::kShip);
+  DrawCrest(pen.At({0.9F, 2.4F, kBack + 0.05F}));
   for (const float x : {-4.4F, 4.4F}) Window(pen.At({x, 1.4F, -kBack}).Turned(180), {1, 1.1F});
   Stores(site.At({1.3F, 0, kBack + 0.65F}));
   for (const float x : {5.3F, 5.8F, 6.25F}) Amphora(pen.At({x, 0, -kBack - 0.35F}));
@@ -177,6 +201,7 @@ TavernPlace BuildTavern(Object& parent) {
   Planks(site, {kSize.x, kSize.z});
   Ceiling(site, kSize);
   UpperStorey(site);
+  Timbers(site);
   Furnishings(site, tavern);
   Frontage(site, tavern);
   Bar(site.At({-3.3F, 0, kBack}), tavern);

@@ -1,5 +1,6 @@
 #include "art/buildings/fixtures.h"
 #include "art/buildings/outbuildings.h"
+#include "art/furniture/frescoes.h"
 #include "art/furniture/furniture.h"
 #include "art/kit/faces.h"
 #include "art/town/fittings.h"
@@ -58,15 +59,15 @@ void Porch(const Site& site) {
 
 void Decorate(const Site& site) {
   const Pen pen = site.Draw();
-  for (const float x : {-4.3F, 4.3F}) DrawFresco(pen.At({x, 2.55F, kBack + 0.02F}), {2.6F, 1.6F}, kWallRed);
+  for (const float x : {-4.3F, 4.3F}) DrawFresco(pen.At({x, 2.55F, kBack + 0.02F}), {2.6F, 1.6F}, x < 0 ? kSea.Shaded(0.8F) : kWallRed, x < 0 ? Motif::kShip : Motif::kWreath);
   DrawCrest(pen.At({0, 2.5F, kBack + 0.05F}).Scaled(1.3F));
   for (const float side : {-1.F, 1.F}) {
-    DrawFresco(pen.At({side * (kSide - 0.02F), 2.55F, 0}).Turned(side * -90), {3.2F, 1.6F}, kCypress);
+    DrawFresco(pen.At({side * (kSide - 0.02F), 2.55F, 0}).Turned(side * -90), {3.2F, 1.6F}, kCypress, side < 0 ? Motif::kGrapes : Motif::kDuel);
     Window(pen.At({side * 4.6F, 1.55F, -kBack}).Turned(180));
     Put(site.At({side * 1.7F, 0, kBack + 0.25F}), {1.4F, 2, 0.4F},
         [](const Pen& at) { DrawScrollCase(at, 1.3F); });
     Put(site.At({side * 2.8F, 0, kBack + 0.4F}), {0.3F, 1.5F, 0.3F}, DrawLampStand);
-    SteadyLight(site.At({side * 2.8F, 2.3F, -0.8F}), 7, 0.8F);
+    SteadyLight(site.At({side * 2.8F, 2.3F, -0.8F}), 8, 1.3F);
     PottedShrub(site.At({side * (kSide - 0.5F), 0, -kBack - 0.5F}));
   }
   DrawStool(pen.At({0, 0, -2.1F}));

@@ -2,6 +2,7 @@
 #include "art/buildings/fixtures.h"
 #include "art/buildings/outbuildings.h"
 #include "art/farm/farmland.h"
+#include "art/furniture/frescoes.h"
 #include "art/furniture/furniture.h"
 #include "art/town/fittings.h"
 #include "art/town/floors.h"
@@ -45,6 +46,11 @@ void Walls(const Site& site) {
   Wall(site, {kWest, 0, kSouth}, {postern - kSouthGateWidth / 2, 0, kSouth}, kStyle);
   Wall(site, {postern + kSouthGateWidth / 2, 0, kSouth}, {kEast, 0, kSouth}, kStyle);
   Wall(site, {kEast, 0, kSouth}, {kEast, 0, gate - kGatehouseWidth / 2}, kStyle);
+
+  // Each mural fills the bay between two piers.
+  for (const float z : {-37.9F, -52.1F}) {
+    DrawFresco(site.At({kEast - 0.27F, 2.2F, z}, -90).Draw(), {3.4F, 1.8F}, kWallRed, Motif::kDuel);
+  }
 
   const Site south = site.At(kSouthGate);
   Archway(south, {kSouthGateWidth, 4.4F, 1}, {3, 3.7F});
@@ -134,12 +140,12 @@ void Greenery(const Site& site) {
   UmbrellaPine(site.At({-62.5F, 0, -35.6F}), 11);
   OliveTree(site.At({-30, 0, -34.8F}));
   OliveTree(site.At({-63.2F, 0, -61.5F}), 4.5F);
-  for (const Vec3 at : {Vec3{-57, 0, -37.2F}, Vec3{-57, 0, -52.8F}, Vec3{-49.2F, 0, -62.4F},
+  for (const Vec3 at : {Vec3{-58.2F, 0, -37.2F}, Vec3{-58.2F, 0, -52.6F}, Vec3{-49.2F, 0, -62.4F},
                         Vec3{-28.7F, 0, -27.8F}, Vec3{-59.6F, 0, -27.6F}}) {
     Cypress(site.At(at), 7.5F);
   }
   for (const Vec3 at : {Vec3{-28.4F, 0, -39.2F}, Vec3{-28.4F, 0, -50.8F}, Vec3{-64.4F, 0, -37.4F},
-                        Vec3{-59.5F, 0, -37.4F}, Vec3{-59.6F, 0, -62.5F}, Vec3{-28.5F, 0, -36.6F}}) {
+                        Vec3{-60.5F, 0, -37.4F}, Vec3{-59.6F, 0, -62.5F}, Vec3{-28.5F, 0, -36.6F}}) {
     Bush(site.At(at), 1, at.x > -40 ? kWallRed : kLinen);
   }
   for (const Vec3 at : {Vec3{-61, 0, -35.5F}, Vec3{-31, 0, -36}, Vec3{-31, 0, -54}, Vec3{-54, 0, -55.5F},

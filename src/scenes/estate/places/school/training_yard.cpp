@@ -1,3 +1,4 @@
+#include "art/buildings/fixtures.h"
 #include "art/kit/faces.h"
 #include "art/town/masonry.h"
 #include "art/town/props.h"
@@ -14,11 +15,13 @@ using namespace art;
 // The yard is rings within rings. These are their radii, from the middle out.
 constexpr float kIdleRing = 2.5F;
 constexpr float kDoctoreRing = 4;
-constexpr float kMatRing = 5.7F;
+constexpr float kMatRing = 5.6F;
 constexpr float kPieceRing = 6.9F;
 constexpr float kTrackInside = 8.1F;
 constexpr float kWaypointRing = 9.7F;
 constexpr float kTrackOutside = 10.5F;
+
+constexpr float kStartHeading = 336;
 
 constexpr Color kCinders = Rgb(0xBE8458);
 constexpr Color kRakedSand = Rgb(0xE6CD98);
@@ -80,6 +83,38 @@ TrainingPlace StandingPlace(const Site& site, const std::string& name, const Dra
   return {site.Spot(), {&piece}};
 }
 
+void Dress(const Site& yard) {
+  constexpr float kOutside = kTrackOutside + 0.9F;
+  constexpr float kTrackWidth = kTrackOutside - kTrackInside + 0.5F;
+  for (const float heading : {0.F, 56.F, 124.F, 180.F, 236.F, 304.F}) {
+    const Color pennant = std::cos(Radians(heading)) > 0 ? kWallRed : kSea;
+    Put(OnRing(yard, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F}, [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
+  }
+  const Site start = OnRing(yard, kStartHeading, (kTrackInside + kTrackOutside) / 2).Turned(90);
+  DrawStartingGate(start.Draw(), kTrackWidth);
+  for (const float side : {-0.5F, 0.5F}) start.At({side * kTrackWidth, 0, 0}).Solid({0.15F, 3, 0.15F});
+
+  for (const float heading : {52.F, 128.F, 232.F, 308.F}) {
+    const Site edge = OnRing(yard, heading, kOutside);
+    Put(edge, {2, 1.4F, 0.7F}, DrawWeaponRack);
+    Torch(edge.At({1.6F, 0, 0}));
+  }
+  // Bunting runs between standards on the north and the south side, which leaves the view to the house open.
+  for (const float side : {0.F, 180.F}) {
+    const Site half = yard.Turned(side);
+    const auto foot = [&](float heading) { return Yaw(heading) * kForward * kOutside; };
+    for (const float heading : {-62.F, -21.F, 21.F, 62.F}) {
+      Standard(OnRing(half, heading, kOutside));
+      if (heading > 60) break;
+      const Vec3 reach{Distance(foot(heading), foot(heading + 41.3F)) / 2, 0, 0};
+      DrawBunting(half.Between(foot(heading), foot(heading + 41.3F)).Draw().At({0, 4.55F, 0}), -reach, reach, 0.7F);
+    }
+  }
+  Put(OnRing(yard, 218, kOutside + 0.7F), kClimbingFrameSize, DrawClimbingFrame);
+  for (const float heading : {316.F, 322.F}) Put(OnRing(yard, heading, kOutside + 2), {1, 1.7F, 0.8F}, DrawJavelinButt);
+  for (const float heading : {8.F, 165.F}) Bench(OnRing(yard, heading, kOutside - 0.2F), 2.2F);
+}
+
 }  // namespace
 
 TrainingYard BuildTrainingYard(const Site& site) {
@@ -96,7 +131,10 @@ TrainingYard BuildTrainingYard(const Site& site) {
                                                    kDefensePieceCount, kSea);
     yard.vitality[i] = StandingPlace(OnRing(site, kMatHeadings[i], kMatRing), "Vitality" + slot,
                                      [&](const Pen& pen) { DrawExerciseMat(pen, kMatColors[i]); });
-    const Site sill = OnRing(site, 300 + 6 * float(i), i % 2 ? 8.75F : 9.85F).Turned(-90);
+    for (const float x : {-0.7F, 0.7F}) {
+      OnRing(site, kMatHeadings[i], kMatRing).At({x, 0, kChinningBarOffset}).Solid({0.15F, 2.3F, 0.15F});
+    }
+    const Site sill = OnRing(site, kStartHeading - 6 - 5 * float(i), i % 2 ? 8.8F : 9.8F).Turned(-90);
     yard.agility[i] = StandingPlace(sill, "Agility" + slot, DrawStartingSill);
     yard.doctoreRound[i] = OnRing(site, 45 + 90 * float(i), kDoctoreRing).Spot();
   }
@@ -107,17 +145,7 @@ TrainingYard BuildTrainingYard(const Site& site) {
     // Each is three places on from the last, so that a few gladiators already fill the ring evenly.
     yard.idleSpots[i] = OnRing(site, 22.5F + 135 * float(i), kIdleRing).Spot();
   }
-  for (const float heading : {0.F, 56.F, 124.F, 180.F, 236.F, 304.F}) {
-    const Color pennant = std::cos(Radians(heading)) > 0 ? kWallRed : kSea;
-    Put(OnRing(site, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F},
-        [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
-  }
-  for (const float heading : {52.F, 128.F, 232.F, 308.F}) {
-    const Site edge = OnRing(site, heading, kTrackOutside + 0.9F);
-    Put(edge, {2, 1.4F, 0.7F}, DrawWeaponRack);
-    Torch(edge.At({1.6F, 0, 0}));
-    Standard(edge.At({-1.7F, 0, 0}));
-  }
+  Dress(site);
   return yard;
 }
 
