@@ -1,5 +1,6 @@
 #include "art/buildings/carpentry.h"
 
+#include "art/kit/faces.h"
 #include "art/kit/palette.h"
 
 namespace lanista::art {
@@ -117,6 +118,14 @@ void DrawStakedPlot(const Pen& pen, Vec2 size) {
       pen.Only(Detail::kUpToMiddle).At({-half.x * 0.4F, 0, -half.y * 0.4F}).Colored(kTravertine);
   stones.Turned(12).Block({0.6F, 0.28F, 0.38F}, 0.03F);
   stones.At({0.35F, 0, 0.5F}).Turned(-30).Block({0.45F, 0.22F, 0.3F}, 0.03F);
+}
+
+void DrawChalkedPlot(const Pen& pen, Vec2 size) {
+  AlongEdges(pen.At({0, 0.035F, 0}).Colored(kMarble), size, [](const Pen& edge, float length, int) {
+    const int dashes = int(length / 0.3F);
+    for (int i = 0; i < dashes; ++i) Level(edge.At({length * ((float(i) + 0.5F) / float(dashes) - 0.5F), 0, 0}), {0.2F, 0.05F});
+  });
+  DrawPlankStack(pen.At({0, 0.02F, 0}).Turned(10).Scaled(0.4F), size.x * 1.5F);
 }
 
 void DrawConstructionSite(const Pen& pen, Vec3 size) {

@@ -17,6 +17,8 @@ void DrawLadder(const Pen& pen, float height);
 
 // Stakes and string around a plot, with a sign at its +Z side.
 void DrawStakedPlot(const Pen& pen, Vec2 size);
+// A chalk outline on a floor that no stake would go into.
+void DrawChalkedPlot(const Pen& pen, Vec2 size);
 // Footings, a half-raised frame, scaffolding and stacked materials, all within the plot.
 void DrawConstructionSite(const Pen& pen, Vec3 size);
 // A joiner's trestles with a board across them, for work too small for a scaffold.

@@ -195,7 +195,7 @@ void DrawLatrineSeat(const Pen& pen, float width) {
 }
 
 void DrawBunting(const Pen& pen, Vec3 from, Vec3 to, float sag) {
-  constexpr Color kFlags[] = {kWallRed, kLinen, kGold, kSea};
+  constexpr Color kFlags[] = {kWallRed, kLinen, kWallRed, kGold};
   constexpr Vec3 kCord{0, 0.025F, 0};
   const int flags = int(Distance(from, to) / 0.6F);
   const auto point = [&](float along) {

@@ -270,18 +270,18 @@ MeshPtr TrainingPieceMesh(DefensePiece piece) {
 void DrawExerciseMat(const Pen& pen, Color cloth) {
   pen.Colored(kStraw.Shaded(0.9F)).Block({1.15F, 0.02F, 2.1F});
   pen.Colored(cloth).Block({0.9F, 0.03F, 1.85F});
-  const Pen bar = pen.At({0, 0.22F, -1.4F}).Turned(6);
-  bar.Colored(kTimber).Rod({-0.65F, 0, 0}, {0.65F, 0, 0}, 0.03F, 0.03F, 5);
-  bar.Colored(kIron.Shaded(1.3F)).Mirror([](const Pen& side) {
-    side.Rod({0.4F, 0, 0}, {0.55F, 0, 0}, 0.22F, 0.22F, 8);
+  const Pen stand = pen.At(kWeightStand);
+  const auto barbell = [](const Pen& bar, float radius) {
+    bar.Colored(kIron).Rod({-0.75F, 0, 0}, {0.75F, 0, 0}, 0.025F, 0.025F, 5);
+    bar.Colored(kTravertine.Shaded(0.8F)).Mirror([&](const Pen& side) { side.Rod({0.5F, 0, 0}, {0.65F, 0, 0}, radius, radius, 8); });
+  };
+  barbell(stand.At({0, 0.95F, 0}), 0.2F);
+  barbell(stand.At({0, 0.27F, 0.28F}), 0.27F);
+  stand.Colored(kTimber).Mirror([](const Pen& side) {
+    side.At({0.36F, 0, 0}).Turned(90).Extrude({{-0.2F, 0}, {0.2F, 0}, {0.05F, 0.15F}, {0.05F, 0.85F}, {0.12F, 1.05F}, {0, 0.92F},
+        {-0.12F, 1.05F}, {-0.05F, 0.85F}, {-0.05F, 0.15F}}, 0.08F);
   });
-  pen.Colored(kLeather).At({0.8F, 0.15F, -0.9F}).Ball(Vec3(0.16F), 6);
-  const Pen frame = pen.At({0, 0, kChinningBarOffset}).Only(Detail::kAlways);
-  frame.Colored(kIron).Rod({-0.8F, 2.2F, 0}, {0.8F, 2.2F, 0}, 0.025F, 0.025F, 4);
-  frame.Mirror([&](const Pen& side) {
-    side.Colored(kPine).At({0.7F, 0, 0}).Cone(0.075F, 0.055F, 2.35F, 5);
-    DrawBand(side.At({0.7F, 0, 0}).Scaled({1, 4, 1}), 0.47F, 0.075F, cloth);
-  });
+  pen.Colored(kLeather).At({0.85F, 0.15F, -0.8F}).Ball(Vec3(0.16F), 6);
 }
 
 void DrawStartingSill(const Pen& pen) {

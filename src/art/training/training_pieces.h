@@ -16,8 +16,8 @@ constexpr float kTraineeDistance = 1;
 MeshPtr TrainingPieceMesh(StrengthPiece piece);
 MeshPtr TrainingPieceMesh(DefensePiece piece);
 
-// A mat to exercise on, centred on the pen, with stone weights and a chinning bar at its -Z end.
-constexpr float kChinningBarOffset = -1.95F;
+// A mat to exercise on, centred on the pen, with stone weights on a stand at its -Z end.
+constexpr Vec3 kWeightStand{0, 0, -1.8F};
 void DrawExerciseMat(const Pen& pen, Color cloth);
 // A slab where a runner starts, centred on the pen.
 void DrawStartingSill(const Pen& pen);

@@ -66,8 +66,8 @@ MenuSet BuildMenuSet(Object& parent) {
 
   const Site gate = Site(*set.root).At(school.gateway);
   Forecourt(gate);
-  set.sign = &HangSign(gate.At({7.3F, 0, 4.4F}, -15));
-  set.view = ViewFrom(gate, {0.6F, 1.6F, 11.8F}, {2.7F, 3.7F, 0});
+  set.sign = &HangSign(gate.At({4.6F, 0, 6.2F}, -15));
+  set.view = ViewFrom(gate, {1, 1.6F, 12.8F}, {2.3F, 3.7F, 0});
   set.enteredView = ViewFrom(gate, {0, 1.8F, 0.6F}, {0, 2.2F, -30});
   for (const float z : {-7.F, -8.8F, -10.6F}) {
     for (const float side : {-1.F, 1.F})

@@ -7,7 +7,7 @@
 namespace lanista::scenes {
 namespace {
 
-// Anything lower is joiner's work and needs no scaffold.
+// Anything lower is joiner's work and needs neither stakes nor a scaffold.
 constexpr float kScaffoldHeight = 2;
 
 class HidesWhenShown : public Component {
@@ -30,12 +30,14 @@ BuildingSite StakeOut(const art::Site& site, const std::string& name, Vec3 size)
     stage->Hide();
     stage->Add<HidesWhenShown>(*plot.vacant);
   }
-  art::DrawStakedPlot(art::Site(*plot.vacant).Draw(), {size.x, size.z});
+  const art::Pen marks = art::Site(*plot.vacant).Draw();
   const art::Pen work = art::Site(*plot.construction).Draw();
   if (size.y < kScaffoldHeight) {
-    art::DrawTrestles(work);
+    art::DrawChalkedPlot(marks, {size.x, size.z});
+art::DrawTrestles(work);
   } else {
-    art::DrawConstructionSite(work, size);
+    art::DrawStakedPlot(marks, {size.x, size.z});
+art::DrawConstructionSite(work, size);
   }
   return plot;
 }

@@ -16,7 +16,7 @@ struct BuildingSite {
   Object* building = nullptr;
   // The scaffold, hidden until work starts.
   Object* construction = nullptr;
-  // Stakes and string. They hide themselves when either of the two is shown.
+  // What marks out the empty plot. It hides itself when either of the two is shown.
   Object* vacant = nullptr;
   // Where the architect hammers, facing his work.
   Placement builder;

@@ -85,7 +85,6 @@ SlaveMarket BuildSlaveMarket(Object& parent) {
   CageRow(site.At({-20, 0, -34}, 180), market, 4);
   AuctionBlock(site.At({-14.6F, 0, -39.9F}, -90), market);
   Stores(site.At({-26.1F, 0, -38.4F}, 90));
-  for (const float x : {-23.1F, -16.9F}) DrawBunting(site.At({x, 0, -43}).Draw(), {0, 4.4F, -10.7F}, {0, 4.4F, 10.7F}, 0.6F);
   return market;
 }
 

@@ -146,11 +146,11 @@ Alcove BuildAlcove(const Site& site, Vec2 size) {
           ViewFrom(site, {-1.2F, 1.6F, 3.4F}, {0, 1.5F, 0})};
 }
 
-// A beam across the room on two posts, framing round the walls, and bunting.
+// A beam across the room on two posts, and framing round the walls.
 void Timbers(const Site& site) {
   const Pen pen = site.Draw(kTimber);
   pen.At({0, kSize.y - 0.42F, -1.6F}).Box({kSide * 2, 0.3F, 0.3F});
-  for (const float x : {-0.2F, -5.4F}) {
+  for (const float x : {2.3F, -5.4F}) {
     Put(site.At({x, 0, -1.6F}), {0.3F, kSize.y, 0.3F}, [](const Pen& post) {
       post.Colored(kTimber).Block({0.28F, kSize.y - 0.5F, 0.28F}, 0.03F);
       post.Colored(kStone).Block({0.42F, 0.3F, 0.42F}, 0.04F);
@@ -162,8 +162,6 @@ void Timbers(const Site& site) {
     side.At({0, 3.3F, half.y}).Box({half.x * 2, 0.16F, 0.12F});
     for (const float x : {-1.F, -0.31F, 0.31F}) side.At({x * half.x, 0, half.y}).Block({0.24F, 3.3F, 0.2F});
   });
-  DrawBunting(pen, {-kSide, 3.3F, -kBack}, {kSide, 3.3F, -1.6F}, 0.45F);
-  DrawBunting(pen, {kSide, 3.3F, -kBack}, {-kSide, 3.3F, -1.6F}, 0.4F);
 }
 
 void Furnishings(const Site& site, TavernPlace& tavern) {
@@ -184,6 +182,7 @@ void Furnishings(const Site& site, TavernPlace& tavern) {
   DrawFresco(pen.At({0.02F - kSide, 2.3F, 3.6F}).Turned(90), {2.6F, 1.5F}, kSea.Shaded(0.8F), Motif::kShip);
   DrawCrest(pen.At({0.9F, 2.4F, kBack + 0.05F}));
   for (const float x : {-4.4F, 4.4F}) Window(pen.At({x, 1.4F, -kBack}).Turned(180), {1, 1.1F});
+  DrawRug(site.DrawGround(kWhite).At({0.6F, 0.02F, 1.2F}), {2, 6}, kCypress, kSand);
   Stores(site.At({1.3F, 0, kBack + 0.65F}));
   for (const float x : {5.3F, 5.8F, 6.25F}) Amphora(pen.At({x, 0, -kBack - 0.35F}));
 }
@@ -215,8 +214,8 @@ TavernPlace BuildTavern(Object& parent) {
   tavern.outsideDoor = VolumeOn(site.At({0, 0, kFront + 0.5F}), kSlab);
   tavern.doorstep = site.Spot({0, 0, kFront + 2}, 180);
   tavern.hostessRound = {site.Spot({1.2F, 0, 4}, -30),    site.Spot({-0.3F, 0, 1.6F}, -90),
-                         site.Spot({2.2F, 0, 1.6F}, 90),  site.Spot({1.4F, 0, -2.4F}),
-                         site.Spot({-3.8F, 0, 1.7F}, 90), site.Spot({2.6F, 0, -0.9F})};
+                         site.Spot({2.2F, 0, 1.6F}, 90),  site.Spot({1, 0, -2.8F}),
+                         site.Spot({-3.8F, 0, 1.7F}, 90), site.Spot({0.8F, 0, -0.6F})};
   return tavern;
 }
 

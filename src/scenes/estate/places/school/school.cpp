@@ -47,8 +47,8 @@ void Walls(const Site& site) {
   Wall(site, {postern + kSouthGateWidth / 2, 0, kSouth}, {kEast, 0, kSouth}, kStyle);
   Wall(site, {kEast, 0, kSouth}, {kEast, 0, gate - kGatehouseWidth / 2}, kStyle);
 
-  // Each mural fills the bay between two piers.
-  for (const float z : {-37.9F, -52.1F}) {
+  // Each mural fills a bay between two piers.
+  for (const float z : {-33.22F, -37.87F, -52.12F, -56.77F}) {
     DrawFresco(site.At({kEast - 0.27F, 2.2F, z}, -90).Draw(), {3.4F, 1.8F}, kWallRed, Motif::kDuel);
   }
 

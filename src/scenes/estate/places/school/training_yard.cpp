@@ -131,9 +131,7 @@ TrainingYard BuildTrainingYard(const Site& site) {
                                                    kDefensePieceCount, kSea);
     yard.vitality[i] = StandingPlace(OnRing(site, kMatHeadings[i], kMatRing), "Vitality" + slot,
                                      [&](const Pen& pen) { DrawExerciseMat(pen, kMatColors[i]); });
-    for (const float x : {-0.7F, 0.7F}) {
-      OnRing(site, kMatHeadings[i], kMatRing).At({x, 0, kChinningBarOffset}).Solid({0.15F, 2.3F, 0.15F});
-    }
+    OnRing(site, kMatHeadings[i], kMatRing).At(kWeightStand).Solid({1.4F, 1.1F, 0.4F});
     const Site sill = OnRing(site, kStartHeading - 6 - 5 * float(i), i % 2 ? 8.8F : 9.8F).Turned(-90);
     yard.agility[i] = StandingPlace(sill, "Agility" + slot, DrawStartingSill);
     yard.doctoreRound[i] = OnRing(site, 45 + 90 * float(i), kDoctoreRing).Spot();
