@@ -1,7 +1,9 @@
 #include "art/ships/ships.h"
 #include "art/training/training_pieces.h"
+#include "engine/engine.h"
 #include "exhibit.h"
 #include "scenes/estate/places/farm.h"
+#include "scenes/estate/places/furnishing.h"
 #include "scenes/estate/places/school.h"
 #include "scenes/estate/places/slave_market.h"
 #include "scenes/estate/places/tavern.h"
@@ -41,6 +43,29 @@ Build SchoolAndFarm(Progress progress) {
   };
 }
 
+// The views that the game itself will use, which are known only once their sets are built.
+void AddGameViews(Exhibits& all) {
+  TavernPlace tavern;
+  MenuSet menu;
+  const Engine engine({{"Sets",
+                        [&](World& world) {
+                          tavern = BuildTavern(world.Root());
+                          menu = BuildMenuSet(world.Root());
+                        }}},
+                      {});
+  const auto view = [](const char* name, Viewpoint point) { return View{name, point.from, point.at}; };
+  all.push_back({.name = "school-tavern-game",
+                 .build = [](World& world) { BuildTavern(world.Root()).alcove.curtain->Show(); },
+                 .views = {view("throw", tavern.dice.throwView), view("result", tavern.dice.resultView),
+                           view("alcove", tavern.alcove.view)}});
+  all.push_back({.name = "school-menu",
+                 .build = [](World& world) { BuildMenuSet(world.Root()); },
+                 .views = {view("gate", menu.view)}});
+  all.push_back({.name = "school-menu-open",
+                 .build = [](World& world) { SwingOpen(BuildMenuSet(world.Root()).gate); },
+                 .views = {view("gate", menu.view), view("entered", menu.enteredView)}});
+}
+
 const View kYard{"yard", {-30, 1.7F, -45.5F}, {-45, 2, -44}};
 const View kSheds{"sheds", {-57.5F, 1.7F, -35}, {-57, 1.5F, -28}, 70};
 const View kForge{"forge", {-51, 1.7F, -54}, {-55, 1.8F, -61}};
@@ -71,6 +96,8 @@ const Wing kEstate([](Exhibits& all) {
                            kChests,
                            kCart,
                            {"pieces", {-45, 1.7F, -46}, {-42, 1.5F, -38}},
+                           {"toilet", {-62, 1.7F, -32.5F}, {-62.6F, 1.2F, -28}},
+                           {"shed", {-52.6F, 1.7F, -31.6F}, {-51.6F, 0.9F, -28}},
                            {"corner", {-29, 1.7F, -58}, {-55, 1.7F, -38}}},
                  .warmUp = 0.1F});
   all.push_back({.name = "school-market",
@@ -96,9 +123,7 @@ const Wing kEstate([](Exhibits& all) {
                            {"dice", {28, 1.7F, -37.5F}, {36, 1.1F, -35.5F}},
                            {"door", {35, 1.7F, -38.5F}, {28, 1.4F, -43}, 70}},
                  .floor = true});
-  all.push_back({.name = "school-menu",
-                 .build = [](World& world) { BuildMenuSet(world.Root()); },
-                 .views = {{"gate", {-15.45F, 1.6F, -45.6F}, {-27.25F, 3.7F, -47.7F}}}});
+  AddGameViews(all);
 
   std::vector<MeshPtr> pieces;
   for (size_t i = 0; i < art::kStrengthPieceCount; ++i)

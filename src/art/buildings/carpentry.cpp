@@ -123,7 +123,8 @@ void DrawStakedPlot(const Pen& pen, Vec2 size) {
 void DrawChalkedPlot(const Pen& pen, Vec2 size) {
   AlongEdges(pen.At({0, 0.035F, 0}).Colored(kMarble), size, [](const Pen& edge, float length, int) {
     const int dashes = int(length / 0.3F);
-    for (int i = 0; i < dashes; ++i) Level(edge.At({length * ((float(i) + 0.5F) / float(dashes) - 0.5F), 0, 0}), {0.2F, 0.05F});
+    for (int i = 0; i < dashes; ++i)
+      Level(edge.At({length * ((float(i) + 0.5F) / float(dashes) - 0.5F), 0, 0}), {0.2F, 0.05F});
   });
   DrawPlankStack(pen.At({0, 0.02F, 0}).Turned(10).Scaled(0.4F), size.x * 1.5F);
 }

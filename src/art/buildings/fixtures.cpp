@@ -115,7 +115,8 @@ void DrawFurnace(const Pen& pen, float chimneyHeight) {
   brick.At({0, 2.5F, -0.08F}).Block({0.7F, chimneyHeight - 2.5F, 0.65F});
   pen.Colored(kSoot).At({0, chimneyHeight, -0.08F}).Block({0.86F, 0.16F, 0.8F}, 0.03F);
   Rng random;
-  Ashlar(pen.Colored(kPlaster.Shaded(0.8F)).At({0, 0.1F, kFurnaceSize.z / 2}).Scaled({0.5F, 0.5F, 1}), random, {3.6F, 1.3F}, 5);
+  Ashlar(pen.Colored(kPlaster.Shaded(0.8F)).At({0, 0.1F, kFurnaceSize.z / 2}).Scaled({0.5F, 0.5F, 1}), random,
+         {3.6F, 1.3F}, 5);
   ArchRing(pen.Colored(kStone).At({0, 0.85F, 0.44F}), {1.15F, 0.82F}, 0.17F);
   const Pen coals = pen.At({0, 0.85F, 0.05F});
   coals.Colored(kEmber).Glowing().Cone(0.52F, 0.25F, 0.12F);
@@ -206,7 +207,8 @@ void DrawBunting(const Pen& pen, Vec3 from, Vec3 to, float sag) {
   for (int i = 0; i < flags; ++i) {
     const float at = float(i);
     cloth.Colored(kTimber).Sheet({point(at), point(at + 1), point(at + 1) + kCord, point(at) + kCord});
-    cloth.Colored(kFlags[i % 4]).Sheet({point(at + 0.22F), point(at + 0.78F), point(at + 0.5F) - kUp * 0.36F});
+    cloth.Colored(kFlags[i % 4])
+        .Sheet({point(at + 0.22F), point(at + 0.78F), point(at + 0.5F) - kUp * 0.36F});
   }
 }
 

@@ -87,7 +87,8 @@ void Room(const Site& site, Vec3 size, Vec2 doorway, const RoomStyle& style) {
   });
   const float quoin = style.thickness + 0.04F;
   pen.Only(Detail::kAlways).Mirror([&](const Pen& side) {
-    for (const float at : {-z - 0.04F, z + 0.04F}) side.At({x + 0.04F, 0, at}).Block({quoin, size.y - 0.01F, quoin});
+    for (const float at : {-z - 0.04F, z + 0.04F})
+      side.At({x + 0.04F, 0, at}).Block({quoin, size.y - 0.01F, quoin});
   });
 }
 
@@ -121,8 +122,8 @@ void Pergola(const Site& site, Vec3 size) {
     top.Only(Detail::kUpToMiddle).At({x, 0, 0}).Block({0.07F, 0.1F, size.z + 0.7F});
   }
   top.Scatter(random, int(size.x * size.z * 0.9F), Footprint(size) + 0.3F, [&](const Pen& spot) {
-    Lump(spot.At({0, random.Range(0.12F, 0.3F), 0}).Colored(Mix(kOlive, Rgb(0x5F8A3C), random.Value())), random,
-         {0.7F, 0.33F, 0.6F});
+    Lump(spot.At({0, random.Range(0.12F, 0.3F), 0}).Colored(Mix(kOlive, Rgb(0x5F8A3C), random.Value())),
+         random, {0.7F, 0.33F, 0.6F});
     spot.Only(Detail::kNearOnly).Colored(kPurple).Lathe({{0, -0.3F}, {0.09F, -0.1F}, {0.03F, 0}}, 4);
   });
 }

@@ -80,7 +80,8 @@ void DrawFieldWall(const Pen& pen, Vec3 size, Rng& random) {
   const auto alongCourse = [&](const std::function<void(const Pen&, float width)>& lay) {
     for (float x = 0; x < size.x - 0.01F;) {
       const float width = size.x - x < 1.3F ? size.x - x : random.Range(0.5F, 1.1F);
-      lay(pen.At({x + (width - size.x) / 2, 0, 0}).Colored(kFieldStone.Shaded(random.Range(0.84F, 1.08F))), width);
+      lay(pen.At({x + (width - size.x) / 2, 0, 0}).Colored(kFieldStone.Shaded(random.Range(0.84F, 1.08F))),
+          width);
       x += width;
     }
   };
@@ -95,7 +96,9 @@ void DrawFieldWall(const Pen& pen, Vec3 size, Rng& random) {
     });
   }
   alongCourse([&](const Pen& stone, float width) {
-    stone.Only(Detail::kNearOnly).At({0, size.y, 0}).Taper({width, size.z + 0.12F}, {width - 0.15F, size.z - 0.15F}, random.Range(0.1F, 0.22F));
+    stone.Only(Detail::kNearOnly)
+        .At({0, size.y, 0})
+        .Taper({width, size.z + 0.12F}, {width - 0.15F, size.z - 0.15F}, random.Range(0.1F, 0.22F));
   });
 }
 

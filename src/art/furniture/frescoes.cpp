@@ -20,7 +20,8 @@ void Patch(const Pen& pen, std::initializer_list<Vec2> corners) {
 void Stroke(const Pen& pen, Vec2 from, Vec2 to, float fromWidth, float toWidth) {
   const Vec2 along = glm::normalize(to - from);
   const Vec2 across = Vec2{-along.y, along.x} / 2.F;
-  Patch(pen, {from - across * fromWidth, to - across * toWidth, to + across * toWidth, from + across * fromWidth});
+  Patch(pen,
+        {from - across * fromWidth, to - across * toWidth, to + across * toWidth, from + across * fromWidth});
 }
 
 void Wreath(const Pen& pen) {
@@ -76,11 +77,15 @@ void Grapes(const Pen& pen) {
 void Ship(const Pen& pen) {
   Patch(pen.Colored(kTimber), {{-0.3F, -0.27F}, {0.3F, -0.27F}, {0.46F, -0.1F}, {-0.46F, -0.1F}});
   Stroke(pen.Colored(kTimber), {0, -0.1F}, {0, 0.36F}, 0.025F, 0.02F);
-  pen.Mirror([](const Pen& side) { Stroke(side.Colored(kGold), {0.43F, -0.1F}, {0.5F, 0.08F}, 0.06F, 0.02F); });
+  pen.Mirror([](const Pen& side) {
+    Stroke(side.Colored(kGold), {0.43F, -0.1F}, {0.5F, 0.08F}, 0.06F, 0.02F);
+  });
   for (int i = -2; i <= 2; ++i) {
     const float x = float(i);
-    Stroke(pen.At(kCoat).Colored(i % 2 ? kWallRed : kLinen), {0.1F * x, -0.02F}, {0.1F * x, 0.29F}, 0.1F, 0.1F);
-    Patch(pen.At(kCoat).At({0.24F * x, -0.33F, 0}).Colored(kLinen), {{-0.12F, 0}, {0.12F, 0}, {0.05F, 0.09F}});
+    Stroke(pen.At(kCoat).Colored(i % 2 ? kWallRed : kLinen), {0.1F * x, -0.02F}, {0.1F * x, 0.29F}, 0.1F,
+           0.1F);
+    Patch(pen.At(kCoat).At({0.24F * x, -0.33F, 0}).Colored(kLinen),
+          {{-0.12F, 0}, {0.12F, 0}, {0.05F, 0.09F}});
   }
 }
 
@@ -94,7 +99,8 @@ void DrawFresco(const Pen& pen, Vec2 size, Color ground, Motif motif) {
   coat(1, 0, kUmber);
   coat(2, size.y * 0.025F, kGold);
   coat(3, size.y * 0.05F, ground);
-  kPainters[size_t(motif)](pen.Only(Detail::kUpToMiddle).Grain(0).At(kCoat * 4.F).Scaled({size.y, size.y, 1}));
+  kPainters[size_t(motif)](
+      pen.Only(Detail::kUpToMiddle).Grain(0).At(kCoat * 4.F).Scaled({size.y, size.y, 1}));
 }
 
 }  // namespace lanista::art

@@ -58,15 +58,21 @@ void DrawLarder(const Pen& pen, float length, float drop) {
   pole.Mirror([&](const Pen& side) { side.At({length * 0.45F, 0, 0}).Cylinder(0.015F, drop, 3); });
   for (int i = 0; i < int(length / 0.5F); ++i) {
     const Pen hook = pole.Only(Detail::kNearOnly).At({0.5F * float(i) + 0.25F - length / 2, 0, 0});
-    if (i % 3 == 0) hook.Colored(kWallRed.Shaded(1.15F)).Lathe({{0.06F, -0.62F}, {0.15F, -0.48F}, {0.04F, -0.2F}, {0.015F, 0}}, 6);
+    if (i % 3 == 0)
+      hook.Colored(kWallRed.Shaded(1.15F))
+          .Lathe({{0.06F, -0.62F}, {0.15F, -0.48F}, {0.04F, -0.2F}, {0.015F, 0}}, 6);
     if (i % 3 == 1) hook.Colored(kOlive).Lathe({{0.05F, -0.48F}, {0.13F, -0.38F}, {0.015F, 0}}, 5);
-    if (i % 3 == 2) hook.Colored(kLinen).Lathe({{0, -0.5F}, {0.07F, -0.42F}, {0.02F, -0.33F}, {0.07F, -0.25F}, {0.01F, -0.15F}, {0.01F, 0}}, 4);
+    if (i % 3 == 2)
+      hook.Colored(kLinen).Lathe(
+          {{0, -0.5F}, {0.07F, -0.42F}, {0.02F, -0.33F}, {0.07F, -0.25F}, {0.01F, -0.15F}, {0.01F, 0}}, 4);
   }
 }
 
 void DrawCookware(const Pen& pen) {
   const Pen near = pen.Only(Detail::kUpToMiddle);
-  near.Colored(kBronze.Shaded(0.6F)).At({0, 0.25F, 0.25F}).Lathe({{0.1F, 0}, {0.24F, 0.14F}, {0.18F, 0.3F}, {0.22F, 0.34F}});
+  near.Colored(kBronze.Shaded(0.6F))
+      .At({0, 0.25F, 0.25F})
+      .Lathe({{0.1F, 0}, {0.24F, 0.14F}, {0.18F, 0.3F}, {0.22F, 0.34F}});
   near.Colored(kUmber).At({0, 0.55F, 0.25F}).Cylinder(0.015F, 0.3F, 3);
   near.Colored(kTimber).At({0, 1, 0.55F}).Box({2, 0.12F, 0.34F}, 0.02F);
   for (const float x : {-0.7F, -0.42F, 0.6F}) Jug(near.At({x, 1.06F, 0.6F}), x < -0.5F ? kSea : kPlaster);
@@ -80,7 +86,8 @@ void DrawCounter(const Pen& pen, float length) {
   const int bays = int(length / 1.1F);
   for (int bay = 0; bay < bays; ++bay) {
     const Pen at = pen.At({length * ((float(bay) + 0.5F) / float(bays) - 0.5F), 0, 0});
-    DrawFresco(at.At({0, 0.55F, 0.35F}), {0.85F, 0.62F}, kInlays[bay % 2], bay % 2 ? Motif::kWreath : Motif::kGrapes);
+    DrawFresco(at.At({0, 0.55F, 0.35F}), {0.85F, 0.62F}, kInlays[bay % 2],
+               bay % 2 ? Motif::kWreath : Motif::kGrapes);
     if (bay % 2) continue;
     at.Colored(kRoofTile).At({0, 1.05F, 0}).Cone(0.27F, 0.24F, 0.04F);
     at.Colored(kWine).At({0, 1.09F, 0}).Cone(0.19F, 0, 0.005F);

@@ -273,13 +273,25 @@ void DrawExerciseMat(const Pen& pen, Color cloth) {
   const Pen stand = pen.At(kWeightStand);
   const auto barbell = [](const Pen& bar, float radius) {
     bar.Colored(kIron).Rod({-0.75F, 0, 0}, {0.75F, 0, 0}, 0.025F, 0.025F, 5);
-    bar.Colored(kTravertine.Shaded(0.8F)).Mirror([&](const Pen& side) { side.Rod({0.5F, 0, 0}, {0.65F, 0, 0}, radius, radius, 8); });
+    bar.Colored(kTravertine.Shaded(0.8F)).Mirror([&](const Pen& side) {
+      side.Rod({0.5F, 0, 0}, {0.65F, 0, 0}, radius, radius, 8);
+    });
   };
   barbell(stand.At({0, 0.95F, 0}), 0.2F);
   barbell(stand.At({0, 0.27F, 0.28F}), 0.27F);
   stand.Colored(kTimber).Mirror([](const Pen& side) {
-    side.At({0.36F, 0, 0}).Turned(90).Extrude({{-0.2F, 0}, {0.2F, 0}, {0.05F, 0.15F}, {0.05F, 0.85F}, {0.12F, 1.05F}, {0, 0.92F},
-        {-0.12F, 1.05F}, {-0.05F, 0.85F}, {-0.05F, 0.15F}}, 0.08F);
+    side.At({0.36F, 0, 0})
+        .Turned(90)
+        .Extrude({{-0.2F, 0},
+                  {0.2F, 0},
+                  {0.05F, 0.15F},
+                  {0.05F, 0.85F},
+                  {0.12F, 1.05F},
+                  {0, 0.92F},
+                  {-0.12F, 1.05F},
+                  {-0.05F, 0.85F},
+                  {-0.05F, 0.15F}},
+                 0.08F);
   });
   pen.Colored(kLeather).At({0.85F, 0.15F, -0.8F}).Ball(Vec3(0.16F), 6);
 }
@@ -318,7 +330,8 @@ void DrawClimbingFrame(const Pen& pen) {
   const Pen wood = pen.Only(Detail::kAlways).Colored(kTimber);
   wood.Rod({-kTop.x - 0.25F, kTop.y, 0}, {kTop.x + 0.25F, kTop.y, 0}, 0.09F, 0.09F);
   wood.Mirror([&](const Pen& side) {
-    for (const float z : {-0.55F, 0.55F}) side.Rod({kTop.x, 0, z}, kTop + Vec3{0, 0.3F, -z * 0.2F}, 0.08F, 0.06F, 5);
+    for (const float z : {-0.55F, 0.55F})
+      side.Rod({kTop.x, 0, z}, kTop + Vec3{0, 0.3F, -z * 0.2F}, 0.08F, 0.06F, 5);
   });
   const Pen rope = pen.Only(Detail::kUpToMiddle).Colored(kRope);
   for (float x = -1.55F; x < 0.1F; x += 0.4F) rope.Rod({x, 0, 0.45F}, {x, kTop.y, 0}, 0.02F, 0.02F, 3);
@@ -334,7 +347,9 @@ void DrawClimbingFrame(const Pen& pen) {
 }
 
 void DrawJavelinButt(const Pen& pen) {
-  pen.Colored(kTimber).Turned(180).Around(3, [](const Pen& side, int) { side.Rod({0, 0, 0.55F}, {0, 1.9F, 0}, 0.04F, 0.035F, 4); });
+  pen.Colored(kTimber).Turned(180).Around(3, [](const Pen& side, int) {
+    side.Rod({0, 0, 0.55F}, {0, 1.9F, 0}, 0.04F, 0.035F, 4);
+  });
   const Pen butt = pen.At({0, 1.15F, 0.14F}).Rotated(80, 0, 0);
   butt.Colored(kStraw).Cylinder(0.58F, 0.16F, 10);
   butt.Colored(kWallRed).Cylinder(0.4F, 0.17F, 10);

@@ -34,10 +34,10 @@ BuildingSite StakeOut(const art::Site& site, const std::string& name, Vec3 size)
   const art::Pen work = art::Site(*plot.construction).Draw();
   if (size.y < kScaffoldHeight) {
     art::DrawChalkedPlot(marks, {size.x, size.z});
-art::DrawTrestles(work);
+    art::DrawTrestles(work);
   } else {
     art::DrawStakedPlot(marks, {size.x, size.z});
-art::DrawConstructionSite(work, size);
+    art::DrawConstructionSite(work, size);
   }
   return plot;
 }

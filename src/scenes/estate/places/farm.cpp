@@ -43,7 +43,7 @@ void Track(const Site& site, Vec3 from, Vec3 to, float width, float lift) {
   Vec2 last{-width / 2, width / 2};
   for (int i = 0; i < steps; ++i) {
     const float narrowing = i + 1 < steps ? 1 : 0.35F;
-const Vec2 next = Vec2{-random.Range(0.4F, 0.58F), random.Range(0.4F, 0.58F)} * width * narrowing;
+    const Vec2 next = Vec2{-random.Range(0.4F, 0.58F), random.Range(0.4F, 0.58F)} * width * narrowing;
     middle.At({step * float(i) - length / 2, lift, 0})
         .DrawGround(kSand.Shaded(0.95F))
         .Grain(0.02F)
@@ -57,7 +57,8 @@ void FieldWall(const Site& site, float length) {
   const float stretch = length / float(stretches);
   Rng random = site.Dice();
   for (int i = 0; i < stretches; ++i) {
-    DrawFieldWall(site.At({stretch * (float(i) + 0.5F) - length / 2, 0, 0}).Draw(), {stretch, 1.2F, 0.6F}, random);
+    DrawFieldWall(site.At({stretch * (float(i) + 0.5F) - length / 2, 0, 0}).Draw(), {stretch, 1.2F, 0.6F},
+                  random);
   }
   // It is low enough to see the fields over, so its collider goes higher than anyone can jump.
   site.Solid({length, 5, 0.6F});

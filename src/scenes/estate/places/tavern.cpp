@@ -154,7 +154,9 @@ void Timbers(const Site& site) {
     Put(site.At({x, 0, -1.6F}), {0.3F, kSize.y, 0.3F}, [](const Pen& post) {
       post.Colored(kTimber).Block({0.28F, kSize.y - 0.5F, 0.28F}, 0.03F);
       post.Colored(kStone).Block({0.42F, 0.3F, 0.42F}, 0.04F);
-      post.Colored(kTimber).Mirror([](const Pen& side) { side.Beam({0, 2.7F, 0}, {0.7F, kSize.y - 0.5F, 0}, {0.14F, 0.14F}); });
+      post.Colored(kTimber).Mirror([](const Pen& side) {
+        side.Beam({0, 2.7F, 0}, {0.7F, kSize.y - 0.5F, 0}, {0.14F, 0.14F});
+      });
     });
   }
   pen.Only(Detail::kUpToMiddle).Around(4, [](const Pen& side, int i) {
@@ -178,7 +180,8 @@ void Furnishings(const Site& site, TavernPlace& tavern) {
     SteadyLight(site.At(at + kUp * 2.5F), 8, 1.5F);
   }
   for (const float z : {0.F, 3.6F})
-    DrawFresco(pen.At({kSide - 0.02F, 2.3F, z}).Turned(-90), {2.6F, 1.5F}, kCypress, z > 0 ? Motif::kDuel : Motif::kWreath);
+    DrawFresco(pen.At({kSide - 0.02F, 2.3F, z}).Turned(-90), {2.6F, 1.5F}, kCypress,
+               z > 0 ? Motif::kDuel : Motif::kWreath);
   DrawFresco(pen.At({0.02F - kSide, 2.3F, 3.6F}).Turned(90), {2.6F, 1.5F}, kSea.Shaded(0.8F), Motif::kShip);
   DrawCrest(pen.At({0.9F, 2.4F, kBack + 0.05F}));
   for (const float x : {-4.4F, 4.4F}) Window(pen.At({x, 1.4F, -kBack}).Turned(180), {1, 1.1F});

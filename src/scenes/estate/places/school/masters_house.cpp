@@ -59,10 +59,13 @@ void Porch(const Site& site) {
 
 void Decorate(const Site& site) {
   const Pen pen = site.Draw();
-  for (const float x : {-4.3F, 4.3F}) DrawFresco(pen.At({x, 2.55F, kBack + 0.02F}), {2.6F, 1.6F}, x < 0 ? kSea.Shaded(0.8F) : kWallRed, x < 0 ? Motif::kShip : Motif::kWreath);
+  for (const float x : {-4.3F, 4.3F})
+    DrawFresco(pen.At({x, 2.55F, kBack + 0.02F}), {2.6F, 1.6F}, x < 0 ? kSea.Shaded(0.8F) : kWallRed,
+               x < 0 ? Motif::kShip : Motif::kWreath);
   DrawCrest(pen.At({0, 2.5F, kBack + 0.05F}).Scaled(1.3F));
   for (const float side : {-1.F, 1.F}) {
-    DrawFresco(pen.At({side * (kSide - 0.02F), 2.55F, 0}).Turned(side * -90), {3.2F, 1.6F}, kCypress, side < 0 ? Motif::kGrapes : Motif::kDuel);
+    DrawFresco(pen.At({side * (kSide - 0.02F), 2.55F, 0}).Turned(side * -90), {3.2F, 1.6F}, kCypress,
+               side < 0 ? Motif::kGrapes : Motif::kDuel);
     Window(pen.At({side * 4.6F, 1.55F, -kBack}).Turned(180));
     Put(site.At({side * 1.7F, 0, kBack + 0.25F}), {1.4F, 2, 0.4F},
         [](const Pen& at) { DrawScrollCase(at, 1.3F); });

@@ -88,7 +88,8 @@ void Dress(const Site& yard) {
   constexpr float kTrackWidth = kTrackOutside - kTrackInside + 0.5F;
   for (const float heading : {0.F, 56.F, 124.F, 180.F, 236.F, 304.F}) {
     const Color pennant = std::cos(Radians(heading)) > 0 ? kWallRed : kSea;
-    Put(OnRing(yard, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F}, [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
+    Put(OnRing(yard, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F},
+        [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
   }
   const Site start = OnRing(yard, kStartHeading, (kTrackInside + kTrackOutside) / 2).Turned(90);
   DrawStartingGate(start.Draw(), kTrackWidth);
@@ -107,11 +108,13 @@ void Dress(const Site& yard) {
       Standard(OnRing(half, heading, kOutside));
       if (heading > 60) break;
       const Vec3 reach{Distance(foot(heading), foot(heading + 41.3F)) / 2, 0, 0};
-      DrawBunting(half.Between(foot(heading), foot(heading + 41.3F)).Draw().At({0, 4.55F, 0}), -reach, reach, 0.7F);
+      DrawBunting(half.Between(foot(heading), foot(heading + 41.3F)).Draw().At({0, 4.55F, 0}), -reach, reach,
+                  0.7F);
     }
   }
   Put(OnRing(yard, 218, kOutside + 0.7F), kClimbingFrameSize, DrawClimbingFrame);
-  for (const float heading : {316.F, 322.F}) Put(OnRing(yard, heading, kOutside + 2), {1, 1.7F, 0.8F}, DrawJavelinButt);
+  for (const float heading : {316.F, 322.F})
+    Put(OnRing(yard, heading, kOutside + 2), {1, 1.7F, 0.8F}, DrawJavelinButt);
   for (const float heading : {8.F, 165.F}) Bench(OnRing(yard, heading, kOutside - 0.2F), 2.2F);
 }
 
