@@ -22,9 +22,6 @@ class Game : public Driver {
   void SetMoney(float money) { store.Set(keys::kMoney, money); }
   // The warning on screen, or nothing.
   std::string Warning() const;
-
- private:
-  void Enter();
 };
 
 }  // namespace lanista

@@ -3,6 +3,9 @@
 #include "drive/command.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/ui/widget.h"
+#include "foundation/keys.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/text/language.h"
 
 namespace lanista {
 namespace {
@@ -50,12 +53,23 @@ void Stats(Driver& driver, Arguments& /*arguments*/, Json& answer) {
   answer["drawMs"] = ToJson(stats.milliseconds);
 }
 
+void Estate(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+  if (!StoredLanguage(driver.store)) driver.store.Set(keys::kLanguage, "english");
+  driver.store.Set(keys::kGameStart, 50);
+  driver.scenes.Load(1);
+  // Long enough for the load, or for a new game's first save.
+  driver.Wait(2.1);
+  if (SaveManager::Instance->infoPanel->IsShown()) SaveManager::Instance->CloseInfoPanel();
+  driver.Step();
+}
+
 }  // namespace
 
 std::vector<Command> StateCommands() {
   return {{"where THING", "tells whether it is shown, and its position (a widget's in pixels)", Where},
           {"get KEY", "reads a stored setting", Get},
           {"set KEY int|float|string VALUE...", "writes one", Set},
+          {"estate", "skips the menu: continues the stored game, or begins one", Estate},
           {"shot FILE.png", "saves the screen", Shot},
           {"stats", "runs and draws one frame, and tells what it cost", Stats}};
 }
