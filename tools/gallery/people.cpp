@@ -20,7 +20,7 @@ Object& Stand(World& world, int place) {
 }
 
 std::vector<View> RowViews() {
-  return {{"front", {0, 1.4F, 6.5F}, {0, 1, 0}, 30}, {"back", {1, 1.8F, -6.5F}, {0, 1, 0}, 30}};
+  return {{"front", {0, 1.4F, 5}, {0, 1, 0}, 42}, {"back", {1, 1.8F, -5}, {0, 1, 0}, 42}};
 }
 
 // Rank runs from 0, in rags, to 11, in gold.

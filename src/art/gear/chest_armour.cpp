@@ -91,10 +91,9 @@ struct Armourer {
   const Armourer& Strips(Color color, Color tips) const {
     const Form skirt = body.Skirt(0.7F);
     const Pen pen = limbs.skirt.Colored(color);
-    skirt.Draw(pen, {.from = 0.77F, .to = 1.03F, .puff = 0.016F, .pleat = 0.72F, .detail = kUpToMiddle});
+    skirt.Draw(pen, {.from = 0.72F, .to = 1.03F, .puff = 0.018F, .pleat = 0.72F, .detail = kUpToMiddle});
     for (float angle = 0; angle < 359; angle += 360.F / 14) {
-      skirt.Paint(pen.Colored(tips), {{angle + 1, 0.775F}, {angle + 13, 0.73F}, {angle + 25, 0.775F}},
-                  0.018F);
+      skirt.Paint(pen.Colored(tips), {{angle + 1, 0.725F}, {angle + 13, 0.675F}, {angle + 25, 0.725F}}, 0.02F);
     }
     return *this;
   }
@@ -114,16 +113,16 @@ constexpr ArmourDesign kChests[] = {
     {"Bare Chest", [](L, B) {}},
     {"Rag Sash", [](L l, B b) { Armourer{l, b}.Strap(kRag, 0.2F, 0.13F); }},
     {"Sackcloth Vest", [](L l, B b) { Armourer{l, b}.Shell(kRag, 0.88F).Band(kStraw, 1.04F, 0.025F); }},
-    {"Leather Harness", [](L l, B b) { Armourer{l, b}.Strap(kLeather, 0.2F).Strap(kDarkLeather, -0.2F).Boss(kIron, 0.04F, 1.28F); }},
+    {"Leather Harness", [](L l, B b) { Armourer{l, b}.Strap(kOxblood, 0.2F).Strap(kDarkLeather, -0.2F).Boss(kSteel, 0.04F, 1.28F); }},
     {"Quilted Vest", [](L l, B b) { Armourer{l, b}.Hoops(kLinen).Band(kLeather, 1.02F, 0.06F); }},
     {"Wolfskin Jerkin", [](L l, B b) {
        Armourer{l, b}.Shell(kFur, 0.85F).Pattern(kFur.Shaded(0.7F), {4, 0.05F}).Shoulders(kFur, kRag).Band(kDarkLeather, 1.02F, 0.07F); }},
     {"Iron Heart Plate", [](L l, B b) {
-       Armourer{l, b}.Strap(kDarkLeather, 0.2F).Strap(kDarkLeather, -0.2F).Boss(kSteel, 0.11F, 1.31F).Strips(kLeather, kLeather); }},
+       Armourer{l, b}.Strap(kDarkLeather, 0.2F).Strap(kDarkLeather, -0.2F).Boss(kSteel, 0.11F, 1.31F).Strips(kOxblood, kOxblood); }},
     {"Leather Cuirass", [](L l, B b) {
-       Armourer{l, b}.Shell(kLeather).Muscles(kLeather).Band(kDarkLeather, 1.02F, 0.07F).Strips(kLeather, kBronze); }},
+       Armourer{l, b}.Shell(kOxblood).Muscles(kOxblood).Boss(kBrass, 0.03F, 1.4F).Shoulders(kDarkLeather, kOxblood).Band(kBrass, 1.02F, 0.05F).Strips(kDarkLeather, kBrass); }},
     {"Studded Leather", [](L l, B b) {
-       Armourer{l, b}.Shell(kDarkLeather).Pattern(kSteel, {2.5F, 0.014F}).Shoulders(kLeather, kDarkLeather).Strips(kLeather, kSteel); }},
+       Armourer{l, b}.Shell(kDarkLeather).Pattern(kSteel, {2.5F, 0.014F}).Shoulders(kIron, kOxblood).Strips(kOxblood, kSteel); }},
     {"Linen Cuirass", [](L l, B b) {
        Armourer{l, b}.Shell(kMarble).Band(kSea, 1.02F, 0.06F).Band(kSea, 1.24F, 0.03F).Boss(kBrass, 0.045F, 1.36F)
            .Shoulders(kMarble, kSea).Strips(kMarble, kSea); }},
@@ -134,14 +133,14 @@ constexpr ArmourDesign kChests[] = {
     {"Banded Armour", [](L l, B b) {
        Armourer{l, b}.Hoops(kSteel).Shoulders(kSteel, kSteel.Shaded(0.85F)).Boss(kBrass, 0.025F, 1.39F).Strips(kLeather, kBrass); }},
     {"Bronze Scale Armour", [](L l, B b) {
-       Armourer{l, b}.Shell(kTimber).Pattern(kBrass, {9, 0.056F}).Shoulders(kBrass, kWallRed).Band(kWallRed, 1.02F, 0.07F).Strips(kWallRed, kBrass); }},
+       Armourer{l, b}.Shell(kDarkLeather).Pattern(kBrass, {9, 0.056F}).Shoulders(kBrass, kWallRed).Band(kWallRed, 1.02F, 0.07F).Strips(kWallRed, kBrass); }},
     {"Bronze Cuirass", [](L l, B b) {
-       Armourer{l, b}.Shell(kBrass).Muscles(kBrass).Shoulders(kBrass, kLinen).Band(kBronze, 1.02F, 0.05F).Strips(kLinen, kBrass); }},
+       Armourer{l, b}.Shell(kBrass, 0.85F).Muscles(kBrass.Shaded(1.15F)).Boss(kSea, 0.035F, 1.4F).Shoulders(kDarkLeather, kLinen).Band(kDarkLeather, 1.02F, 0.06F).Strips(kLinen, kBrass); }},
     {"Praetorian Cuirass", [](L l, B b) {
        Armourer{l, b}.Shell(kBlackIron).Muscles(kBlackIron.Shaded(1.25F)).Boss(kGold, 0.05F, 1.38F).Shoulders(kGold, kPurple)
            .Band(kGold, 1.02F, 0.05F).Strips(kPurple, kGold); }},
     {"Champion's Cuirass", [](L l, B b) {
-       Armourer{l, b}.Shell(kGold).Muscles(kGold).Boss(kRuby, 0.04F, 1.39F).Shoulders(kGold, kPlume).Band(kPlume, 1.02F, 0.07F)
+       Armourer{l, b}.Shell(kGold, 0.85F).Muscles(kGold.Shaded(1.1F)).Boss(kRuby, 0.04F, 1.39F).Shoulders(kGold, kPlume).Band(kPlume, 1.02F, 0.07F)
            .Boss(kGold, 0.05F, 1.055F).Strips(kPlume, kGold); }},
 };
 // clang-format on

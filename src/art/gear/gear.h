@@ -31,9 +31,11 @@ void DrawArmour(ItemKind kind, int number, const Limbs& limbs, const Body& body)
 // For every kind but armour.
 void DrawItem(ItemKind kind, int number, const Pen& pen);
 
-constexpr Color kDarkLeather = Rgb(0x4B2E1C);
+constexpr Color kDarkLeather = Rgb(0x3A261C);
+// Dyed, because plain leather passes for bare skin at a distance.
+constexpr Color kOxblood = Rgb(0x6C2621);
 constexpr Color kRag = Rgb(0xB9A784);
-constexpr Color kBrass = Rgb(0xCB9440);
+constexpr Color kBrass = Rgb(0xBF8A2C);
 constexpr Color kPlume = Rgb(0xC2301F);
 
 }  // namespace lanista::art

@@ -14,7 +14,7 @@ struct Helm {
   const Helm& Bowl(Color color, Color rim, float nape = 1.68F) const {
     const Edge brow(1.735F, 1.71F, nape);
     const Edge above(1.76F, 1.735F, nape + 0.025F);
-    head.Draw(pen.Colored(color), {.from = brow, .to = kCrown, .puff = kPuff});
+    head.Draw(pen.Colored(color), {.from = brow, .to = kCrown, .puff = kPuff, .pleat = 0.92F});
     head.Draw(
         pen.Colored(rim),
         {.from = brow, .to = above, .puff = kPuff + 0.007F, .hem = kPuff + 0.007F, .detail = kNearOnly});
@@ -151,9 +151,9 @@ Helm On(L limbs, B body) { return {limbs.head, body.head}; }
 constexpr ArmourDesign kHelmets[] = {
     {"Bare Head", [](L, B) {}},
     {"Rag Headwrap", [](L l, B b) { On(l, b).Bowl(kRag, kLinen, 1.63F).Knob(kLinen, {0.04F, 0.05F, 0.03F}, {0, 1.63F, -0.11F}); }},
-    {"Leather Cap", [](L l, B b) { On(l, b).Bowl(kLeather, kDarkLeather).NeckGuard(kLeather, 0.01F); }},
+    {"Leather Cap", [](L l, B b) { On(l, b).Bowl(kOxblood, kDarkLeather).NeckGuard(kOxblood, 0.02F); }},
     {"Ribbed Leather Helm", [](L l, B b) {
-       On(l, b).Bowl(kDarkLeather, kIron).Cheeks(kLeather).NeckGuard(kLeather, 0.03F).Crest(kIron, 0.08F, 0.128F, 0.03F); }},
+       On(l, b).Bowl(kDarkLeather, kIron).Cheeks(kOxblood).NeckGuard(kOxblood, 0.03F).Crest(kIron, 0.08F, 0.128F, 0.03F); }},
     {"Iron Skullcap", [](L l, B b) { On(l, b).Bowl(kIron, kSteel).Nasal(kSteel).NeckGuard(kDarkLeather, 0.02F).Knob(kSteel, {0.018F, 0.04F, 0.018F}); }},
     {"Brimmed Iron Helm", [](L l, B b) { On(l, b).Bowl(kSteel, kIron).Brim(kSteel, 0.055F).Cheeks(kIron).NeckGuard(kIron, 0.02F); }},
     {"Legionary Helm", [](L l, B b) { On(l, b).Bowl(kSteel, kBrass).Cheeks(kSteel).NeckGuard(kSteel, 0.08F).Plume(kBrass, kPlume, 0.205F); }},

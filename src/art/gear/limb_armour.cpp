@@ -49,14 +49,14 @@ constexpr ArmourDesign kArms[] = {
      }},
     {"Leather Bracers",
      [](const Limbs& limbs, const Body& body) {
-       limbs.arm.Colored(kLeather).Mirror([&](const Pen& arm) {
+       limbs.arm.Colored(kOxblood).Mirror([&](const Pen& arm) {
          Bracer(arm, body, kDarkLeather);
          for (float y : {0.95F, 1.02F})
            body.arm.On(arm, 50, y, 0.008F).Colored(kSteel).Only(kNearOnly).Ball(Vec3(0.011F), 4);
        });
      }},
     {"Padded Manica",
-     [](const Limbs& limbs, const Body& body) { Manica(limbs, body, kLinen, kRag, kLeather); }},
+     [](const Limbs& limbs, const Body& body) { Manica(limbs, body, kLinen, kRag, kOxblood); }},
     {"Iron Manica", [](const Limbs& limbs, const Body& body) { Manica(limbs, body, kSteel, kIron, kSteel); }},
     {"Gilded Manica",
      [](const Limbs& limbs, const Body& body) {
@@ -76,8 +76,7 @@ void Greaves(const Limbs& limbs, const Body& body, Color plate, Color padding, f
     body.leg.Draw(leg, {.from = 0.125F,
                         .to = Edge(top, top - 0.09F, 0.3F),
                         .puff = 0.016F,
-                        .arc = {-103, 103},
-                        .collar = 0.016F});
+                        .arc = {-103, 103}, .collar = 0.016F, .pleat = 0.88F});
     if (top > 0.5F)
       body.leg.On(leg, 0, 0.5F, 0.012F)
           .Colored(plate.Shaded(1.15F))
@@ -97,7 +96,7 @@ constexpr ArmourDesign kLegs[] = {
        });
      }},
     {"Leather Greaves",
-     [](const Limbs& limbs, const Body& body) { Greaves(limbs, body, kLeather, kRag, 0.47F); }},
+     [](const Limbs& limbs, const Body& body) { Greaves(limbs, body, kOxblood, kRag, 0.47F); }},
     {"Iron Greaves",
      [](const Limbs& limbs, const Body& body) { Greaves(limbs, body, kSteel, kDarkLeather, 0.49F); }},
     {"Bronze Greaves",

@@ -94,12 +94,12 @@ void Trident(const Pen& pen, Color wood, Color metal) {
   }
 }
 
-// Gathered in the fist, it hangs past the knuckles as a cone of crossing cords with weights at the rim.
+// Gathered in the fist, it hangs below the hand as a cone of crossing cords with weights at the rim.
 void Net(const Pen& pen, Color cord, Color weights, int strands) {
   const auto knot = [&](float turn, int row) {
     const float angle = 2 * kPi * turn / float(strands);
     const float radius = 0.02F + 0.085F * std::pow(float(row), 0.7F);
-    return Vec3(std::sin(angle) * radius * 0.6F, std::cos(angle) * radius, 0.02F + 0.155F * float(row));
+    return Vec3(std::sin(angle) * radius * 0.8F, -0.05F - 0.15F * float(row), std::cos(angle) * radius * 0.55F + 0.015F * float(row));
   };
   for (int i = 0; i < strands; ++i) {
     for (int row = 0; row < 4; ++row) {
@@ -107,13 +107,13 @@ void Net(const Pen& pen, Color cord, Color weights, int strands) {
         const float turn = float(i) + float(row) / 2;
         const Vec3 from = knot(turn, row);
         const Vec3 to = knot(turn + lean, row + 1);
-        const Vec3 half = Normalized(glm::cross(to - from, Vec3(to.x, to.y, 0))) * 0.008F;
+        const Vec3 half = Normalized(glm::cross(to - from, Flat(to))) * 0.01F;
         pen.Colored(cord).Only(lean > 0 ? kUpToMiddle : kNearOnly).Sheet({from - half, from + half, to});
       }
     }
-    pen.Colored(weights).Only(kNearOnly).At(knot(float(i), 4)).Box(Vec3(0.036F));
+    pen.Colored(weights).Only(kNearOnly).At(knot(float(i), 4)).Lathe({{0, -0.04F}, {0.026F, -0.01F}, {0, 0.02F}}, 4);
   }
-  pen.Colored(cord).Only(kFarOnly).Sheet({{0, 0, 0}, {0, 0.2F, 0.6F}, {0, -0.2F, 0.6F}});
+  pen.Colored(cord).Only(kFarOnly).Sheet({{0, 0, 0}, {0.18F, -0.6F, 0}, {-0.18F, -0.6F, 0}});
   pen.Colored(cord).Only(kNearOnly).Rod({0, -0.07F, 0}, {0, 0.08F, 0}, 0.024F, 0.03F, 5);
 }
 

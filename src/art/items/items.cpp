@@ -77,10 +77,9 @@ MeshPtr ItemModel(ItemKind kind, int number) {
     const MeshPtr worn = BuildSkinned([&](const Limbs& limbs) { DrawOnDummy(kind, number, limbs); });
     return Standing(kind == ItemKind::kArm ? RightSide(*worn) : *worn);
   }
-  // Blades show their flat to the front, and a net stands on its weights.
-  Quat pose = kind < ItemKind::kShield ? Yaw(90) : kNoRotation;
-  if (kind == ItemKind::kNet) pose = Euler(90, 90, 0);
-  return Standing(*BuildMesh([&](const Pen& pen) { DrawItem(kind, number, pen.Rotated(pose)); }));
+  // Blades show their flat to the front.
+  const float yaw = kind < ItemKind::kShield ? 90 : 0;
+  return Standing(*BuildMesh([&](const Pen& pen) { DrawItem(kind, number, pen.Turned(yaw)); }));
 }
 
 MeshPtr ThingModel(Thing thing) { return BuildMesh(ThingDesigns()[size_t(thing)].draw); }

@@ -92,7 +92,7 @@ Form Arm(Physique p) {
 }
 
 Form Leg(Physique p) {
-  const float bulk = 0.012F * p.muscle + 0.012F * p.fat - (p.woman ? 0.004F : 0);
+  const float bulk = 0.016F * p.muscle + 0.014F * p.fat - (p.woman ? 0.004F : 0);
   return {{Round(0.06F, 0.035F, 0.1F, -0.004F), Round(0.13F, 0.033F + bulk * 0.3F, 0.1F, -0.004F),
            Round(0.36F, 0.056F + bulk * 0.9F, 0.102F, -0.016F, kUpToMiddle),
            Round(0.44F, 0.048F + bulk * 0.6F, 0.1F, -0.004F),

@@ -7,7 +7,7 @@ using enum Extra;
 using enum Cut;
 using enum Mood;
 
-constexpr Color kFair = Rgb(0xEDBC98);
+constexpr Color kFair = Rgb(0xE8B18A);
 constexpr Color kTan = Rgb(0xDCA275);
 constexpr Color kSwarthy = Rgb(0xC48859);
 constexpr Color kBrown = Rgb(0x9C6440);
@@ -38,7 +38,7 @@ constexpr Beard kBeards[] = {Beard::kStubble, Beard::kShort, Beard::kMoustache, 
 constexpr Color kHairColors[] = {kChestnut, kRaven, kAuburn, kRaven, kFlaxen};
 constexpr Color kEyeColors[] = {Rgb(0x4A2E1A), Rgb(0x4F7D9B), Rgb(0x56733F)};
 
-// The tables' lengths share no factor with each other, so neighbouring variants differ in everything.
+// The tables differ in length, so that their combinations take long to repeat.
 template <class T, size_t N>
 T Nth(const T (&table)[N], int index) {
   return table[unsigned(index) % N];
@@ -84,10 +84,8 @@ Look LookOf(Role role, int variant) {
 
     case Role::kArchitect: return {{}, {kFair, kGrey, Hair::kCurly, Beard::kShort}, kLongTunic, kWoad, kLinen, kLeather,
         {{kToga, kWoad}}, {Prop::kMallet}};
-    case Role::kBlacksmith: return {kBurly, {kSwarthy, kRaven, Hair::kBald, Beard::kFull, kStern}, kWorkTunic, kSoot, {}, kLeather,
-        {{kBibApron}, {kBracers}}, {Prop::kHammer}};
-    case Role::kDoctore: return {kAthlete, {kDark, kGrey, Hair::kBald, Beard::kShort, kStern}, kTunic, kWallRed, {}, kLeather,
-        {{kLeatherCuirass}, {kBracers}, {kEyepatch, kSoot}}, {Prop::kPracticeSword}, 1.03F};
+    case Role::kBlacksmith: return {kBurly, {kSwarthy, kRaven, Hair::kBald, Beard::kFull, kStern}, kWorkTunic, kRust, {}, kLeather, {{kBibApron, kSoot}, {kBracers, kSoot}}, {Prop::kHammer}};
+    case Role::kDoctore: return {kAthlete, {kDark, kGrey, Hair::kBald, Beard::kShort, kStern}, kTunic, kLinen, {}, kLeather, {{kLeatherCuirass}, {kBracers, kSteel}, {kEyepatch, kSoot}}, {Prop::kPracticeSword}, 1.03F};
     case Role::kMedic: return {kLean, {kTan, kSnow, Hair::kTonsure, Beard::kShort}, kLongTunic, kMarble, kTeal, kTeal,
         {{kStripes, kTeal}, {kSatchel}}, {Prop::kFlask}};
     case Role::kTrader: return {{0, 0.5F}, {kBrown, kRaven, Hair::kCropped, Beard::kFull, kCheerful}, kRobe, kSaffron, kWallRed, kWallRed,
@@ -121,7 +119,7 @@ Look LookOf(Role role, int variant) {
     case Role::kGoodsTrader: return {kPortly, {kSwarthy, kRaven, Hair::kCropped, Beard::kLong, kCheerful}, kRobe, kTeal, kGold, kGold,
         {{kPointedCap, kWallRed}, {kNecklace, kGold}}, {Prop::kPurse}};
     case Role::kNailTrader: return {{0.3F}, {kTan, kFlaxen, Hair::kCropped, Beard::kStubble}, kTunic, kIron, {}, kLeather,
-        {{kApron}, {kCap}}, {Prop::kHammer}};
+        {{kApron}, {kCap, kWoad}}, {Prop::kHammer}};
     case Role::kAlchemist: return {kLean, {kFair, kSnow, Hair::kLong, Beard::kLong, kStern, kEyeColors[1], 1.4F}, kRobe, Rgb(0x35357A), kGold,
         kGold, {{kPointedCap, kPurple}, {kShawl, kPurple}}, {Prop::kFlask}};
     case Role::kFarmer: return {{0.4F, 0.3F}, {kSwarthy, kChestnut, Hair::kCropped, Beard::kShort, kCheerful}, kWorkTunic, kLinen, {}, kStraw,

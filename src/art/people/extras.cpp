@@ -59,10 +59,10 @@ void Cloak(const Limbs& limbs, const Body& body, Color color) {
 
 void Apron(const Limbs& limbs, const Body& body, Color color, bool bib) {
   body.Skirt(0.52F).Draw(limbs.skirt.Colored(color),
-                         {.from = 0.52F, .to = 1.02F, .puff = 0.016F, .arc = {-52, 52}, .pleat = 0.95F});
+                         {.from = 0.52F, .to = 1.02F, .puff = 0.016F, .arc = {-40, 40}, .pleat = 0.95F});
   if (!bib) return;
   const Pen pen = limbs.trunk.Colored(color);
-  body.trunk.Draw(pen, {.from = 1.05F, .to = 1.39F, .puff = 0.016F, .arc = {-36, 36}});
+  body.trunk.Draw(pen, {.from = 1.05F, .to = 1.39F, .puff = 0.018F, .arc = {-36, 36}});
   pen.Mirror([&](const Pen& side) {
     body.trunk.Draw(side,
                     {.from = 1.39F, .to = 1.525F, .puff = 0.016F, .arc = {25, 36}, .detail = kNearOnly});
@@ -185,9 +185,7 @@ void DrawExtra(const Limbs& limbs, const Body& body, Worn worn) {
     case Extra::kMuscleCuirass:
       return DrawArmour(ItemKind::kChest, 14, limbs, body);
     case Extra::kHeadband:
-      return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F),
-                                   .to = Edge(1.772F, 1.764F, 1.74F),
-                                   .puff = 0.024F,
+      return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F), .to = Edge(1.772F, 1.764F, 1.74F), .puff = 0.027F,
                                    .hem = 0.018F,
                                    .detail = kUpToMiddle});
     case Extra::kWreath:

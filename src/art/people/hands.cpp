@@ -61,9 +61,9 @@ Hands AddHands(Object& object) {
   rig.Add<SkinnedMesh>([] { return BuildArms(DrawArms); });
   return {.animator = rig.Add<Animator>(HandsGraph()),
           .sway = object.Add<Animator>(HandSwayGraph()),
-          .bucket = AddHeld(rig, "bucketHand", Thing::kBucket, {-0.1F, -0.17F, 0.05F}, 0.8F),
+          .bucket = AddHeld(rig, "bucketHand", Thing::kBucket, {0, -0.3F, 0}, 0.8F),
           .rod = AddHeld(rig, "fishingrodHand", Thing::kFishingRod, {0, -0.15F, 0}),
-          .sack = AddHeld(rig, "sackHand", Thing::kSack, {0, -0.27F, 0}, 0.75F),
+          .sack = AddHeld(rig, "sackHand", Thing::kSack, {0, -0.33F, 0}, 0.75F),
           .syringe = AddHeld(rig, "syringeHand", Thing::kSyringe, {0, -0.05F, 0}),
           .medicine = AddHeld(rig, "medicineHand", Thing::kMedicine, {-0.015F, -0.04F, 0.005F}, 0.85F),
           .drink = AddHeld(rig, "drinkHand", Thing::kCup, {-0.015F, -0.04F, 0.005F})};
