@@ -20,7 +20,8 @@ size_t Triangles(const Mesh& mesh, Lod lod = Lod::kNear) { return mesh.indices[s
 bool FitsItsSkeleton(const Rig& rig) {
   const size_t bones = rig.GetSkeleton().bones.size();
   return std::ranges::all_of(rig.MergedMesh()->vertices, [&](const Vertex& vertex) {
-    return vertex.bones[0] < bones && vertex.bones[1] < bones && std::isfinite(Length(vertex.position + vertex.normal));
+    return vertex.bones[0] < bones && vertex.bones[1] < bones &&
+           std::isfinite(Length(vertex.position + vertex.normal));
   });
 }
 
@@ -29,7 +30,7 @@ TEST(Figures, EveryRoleKeepsToTheTriangleBudget) {
   for (int role = 0; role < int(Role::kCount); ++role) {
     for (int variant = 0; variant < 4; ++variant) {
       const MeshPtr mesh = PersonMesh(LookOf(Role(role), variant));
-      if (!variant) printf("%d: %zu %zu %zu\n", role, Triangles(*mesh), Triangles(*mesh, Lod(1)), Triangles(*mesh, Lod(2)));
+
       for (size_t level = 0; level < kLodCount; ++level) {
         EXPECT_GT(Triangles(*mesh, Lod(level)), 0U);
         EXPECT_LE(Triangles(*mesh, Lod(level)), kBudget[level]) << "role " << role << ", level " << level;
@@ -60,11 +61,13 @@ TEST(Figures, AFighterStartsBareAndHasEveryLookThatARandomFighterMayDraw) {
   Stage stage([&](World& world) { fighter.emplace(AddFighter(world.Root().AddChild(), 0)); });
   stage.RunFrames(1);
   const Wardrobe& gear = fighter->wardrobe;
-  for (auto [list, size] : {std::pair{&gear.arms, 6U}, {&gear.chests, 17U}, {&gear.legs, 6U}, {&gear.helmets, 13U}}) {
+  for (auto [list, size] :
+       {std::pair{&gear.arms, 6U}, {&gear.chests, 17U}, {&gear.legs, 6U}, {&gear.helmets, 13U}}) {
     ASSERT_EQ(list->size(), size);
     for (Object* look : *list) EXPECT_EQ(look->IsShown(), look == list->front());
   }
-  for (const auto* list : {&gear.axe, &gear.daggerRight, &gear.spear, &gear.sword, &gear.daggerLeft, &gear.shield, &gear.net}) {
+  for (const auto* list :
+       {&gear.axe, &gear.daggerRight, &gear.spear, &gear.sword, &gear.daggerLeft, &gear.shield, &gear.net}) {
     ASSERT_EQ(list->size(), list == &gear.net ? 4U : 7U);
     EXPECT_EQ(list->front()->Name(), "Unarmed");
     EXPECT_TRUE(std::ranges::none_of(*list, &Object::IsShown));
@@ -84,7 +87,9 @@ TEST(ItemArt, EveryItemStandsOnTheOriginWithAnIconOfItsOwn) {
       EXPECT_NEAR(ItemModel(kind, number)->bounds.min.y, 0, 1e-4F);
       const std::vector<Color>& pixels = ItemIcon(kind, number).Pixels()->pixels;
       EXPECT_GT(std::ranges::count(pixels, 255, &Color::a), std::ssize(pixels) / 25);
-      EXPECT_TRUE(pictures.emplace(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Color)).second);
+      EXPECT_TRUE(
+          pictures.emplace(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Color))
+              .second);
     }
     EXPECT_EQ(Triangles(*ItemModel(kind, ItemCount(kind))), 0U);
     EXPECT_FALSE(ItemIcon(kind, ItemCount(kind)));

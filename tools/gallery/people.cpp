@@ -47,6 +47,35 @@ Exhibit Fighters(std::string name, int firstRank, bool fighting) {
   return {.name = std::move(name), .build = build, .views = RowViews(), .floor = true, .warmUp = 1};
 }
 
+// The props that a role carries only while it works.
+void BuildWorkers(World& world) {
+  struct Job {
+    Role role;
+    std::vector<Prop> props;
+    const char* trigger;
+  };
+  const Job jobs[] = {{Role::kWife, {Prop::kYoke, Prop::kEggs}, "yoke"},
+                      {Role::kSon, {Prop::kFlute}, "flute"},
+                      {Role::kGrandfather, {}, "mine"},
+                      {Role::kBlacksmith, {}, "hammer"},
+                      {Role::kMotherInLaw, {Prop::kHay}, ""}};
+  int place = 0;
+  for (const Job& job : jobs) {
+    const Figure worker = AddPerson(Stand(world, place++), job.role, 0, Manner::kFeeding);
+    for (Prop prop : job.props) worker.Holding(prop).Show();
+    worker.animator.SetTrigger(job.trigger);
+  }
+  AddPerson(Stand(world, place), Role::kTownswoman, 0, Manner::kSeated);
+}
+
+void BuildStrollers(World& world) {
+  for (int i = 0; i < kInRow; ++i) {
+    Object& place = Stand(world, i);
+    place.SetLocalRotation(Yaw(50));
+    AddPerson(place, i < 4 ? Role::kTownsman : Role::kTownswoman, i).animator.SetBool("walk", true);
+  }
+}
+
 Exhibit Cast(int row) {
   const Build build = [=](World& world) {
     for (int i = 0; i < kInRow; ++i) AddPerson(Stand(world, i), Role(row * kInRow + i));
@@ -83,6 +112,13 @@ const Wing kPeople([](Exhibits& all) {
   for (int row = 0; row * kInRow < int(Role::kCount); ++row) all.push_back(Cast(row));
   all.push_back(Fighters("people-novices", 0, false));
   all.push_back(Fighters("people-champions", 6, true));
+  all.push_back(
+      {.name = "people-workers", .build = BuildWorkers, .views = RowViews(), .floor = true, .warmUp = 1});
+  all.push_back({.name = "people-strollers",
+                 .build = BuildStrollers,
+                 .views = RowViews(),
+                 .floor = true,
+                 .warmUp = 0.8F});
   all.push_back({.name = "people-levels", .pictures = Levels});
   all.push_back({.name = "people-close",
                  .build =
@@ -104,13 +140,18 @@ const Wing kPeople([](Exhibits& all) {
                  .views = {{"front", {0, 1.7F, 7}, {0, 0.9F, 0}, 45}},
                  .floor = true,
                  .warmUp = 0.2F});
-  all.push_back({.name = "people-hands",
-                 .views = {{"eye", {0, 1.7F, 0}, {0, 1.7F, 1}}},
-                 .floor = true,
-                 .warmUp = 0.8F,
-                 .cells = {Holding("bucketHand", "bucket"), Holding("fishingrodHand", "rod"),
-                           Holding("sackHand", "sack"), Holding("syringeHand", "syringe"),
-                           Holding("medicineHand", "bottle"), Holding("drinkHand", "drink")}});
+  for (auto [held, trigger] : {std::pair{"bucketHand", "bucket"},
+                               {"fishingrodHand", "rod"},
+                               {"sackHand", "sack"},
+                               {"syringeHand", "syringe"},
+                               {"medicineHand", "bottle"},
+                               {"drinkHand", "drink"}}) {
+    all.push_back({.name = "people-hands",
+                   .build = Holding(held, trigger),
+                   .views = {{trigger, {0, 1.7F, 0}, {0, 1.7F, 1}}},
+                   .floor = true,
+                   .warmUp = 0.5F});
+  }
 });
 
 }  // namespace

@@ -93,7 +93,8 @@ struct Armourer {
     const Pen pen = limbs.skirt.Colored(color);
     skirt.Draw(pen, {.from = 0.72F, .to = 1.03F, .puff = 0.018F, .pleat = 0.72F, .detail = kUpToMiddle});
     for (float angle = 0; angle < 359; angle += 360.F / 14) {
-      skirt.Paint(pen.Colored(tips), {{angle + 1, 0.725F}, {angle + 13, 0.675F}, {angle + 25, 0.725F}}, 0.02F);
+      skirt.Paint(pen.Colored(tips), {{angle + 1, 0.725F}, {angle + 13, 0.675F}, {angle + 25, 0.725F}},
+                  0.02F);
     }
     return *this;
   }

@@ -76,7 +76,9 @@ void Greaves(const Limbs& limbs, const Body& body, Color plate, Color padding, f
     body.leg.Draw(leg, {.from = 0.125F,
                         .to = Edge(top, top - 0.09F, 0.3F),
                         .puff = 0.016F,
-                        .arc = {-103, 103}, .collar = 0.016F, .pleat = 0.88F});
+                        .arc = {-103, 103},
+                        .collar = 0.016F,
+                        .pleat = 0.88F});
     if (top > 0.5F)
       body.leg.On(leg, 0, 0.5F, 0.012F)
           .Colored(plate.Shaded(1.15F))

@@ -99,7 +99,8 @@ void Net(const Pen& pen, Color cord, Color weights, int strands) {
   const auto knot = [&](float turn, int row) {
     const float angle = 2 * kPi * turn / float(strands);
     const float radius = 0.02F + 0.085F * std::pow(float(row), 0.7F);
-    return Vec3(std::sin(angle) * radius * 0.8F, -0.05F - 0.15F * float(row), std::cos(angle) * radius * 0.55F + 0.015F * float(row));
+    return Vec3(std::sin(angle) * radius * 0.8F, -0.05F - 0.15F * float(row),
+                std::cos(angle) * radius * 0.55F + 0.015F * float(row));
   };
   for (int i = 0; i < strands; ++i) {
     for (int row = 0; row < 4; ++row) {
@@ -111,7 +112,10 @@ void Net(const Pen& pen, Color cord, Color weights, int strands) {
         pen.Colored(cord).Only(lean > 0 ? kUpToMiddle : kNearOnly).Sheet({from - half, from + half, to});
       }
     }
-    pen.Colored(weights).Only(kNearOnly).At(knot(float(i), 4)).Lathe({{0, -0.04F}, {0.026F, -0.01F}, {0, 0.02F}}, 4);
+    pen.Colored(weights)
+        .Only(kNearOnly)
+        .At(knot(float(i), 4))
+        .Lathe({{0, -0.04F}, {0.026F, -0.01F}, {0, 0.02F}}, 4);
   }
   pen.Colored(cord).Only(kFarOnly).Sheet({{0, 0, 0}, {0.18F, -0.6F, 0}, {-0.18F, -0.6F, 0}});
   pen.Colored(cord).Only(kNearOnly).Rod({0, -0.07F, 0}, {0, 0.08F, 0}, 0.024F, 0.03F, 5);

@@ -23,7 +23,7 @@ void DrawLoincloth(const Limbs& limbs, const Body& body, const Look& look) {
   const Form skirt = body.Skirt(0.7F);
   skirt.Draw(cloth, {.from = Edge({0.7F, 0.74F, 0.82F, 0.85F, 0.81F, 0.77F, 0.75F}),
                      .to = 1.03F,
-                     .hem = 0.05F,
+                     .hem = Wrap::kClosed,
                      .pleat = 0.9F});
   if (look.trim)
     skirt.Draw(cloth.Colored(*look.trim), {.from = Edge(0.68F, 0.8F, 0.8F),
@@ -47,9 +47,7 @@ void DrawGarment(const Limbs& limbs, const Body& body, const Look& look, Pattern
   const Pen trim = cloth.Colored(look.trim.value_or(look.cloth));
   const Edge hem = work ? Edge(border + 0.03F).Tilted(0.03F) : Edge(border);
   skirt.Draw(cloth, {.from = hem, .to = 1.03F, .pleat = 0.88F});
-  skirt.Draw(
-      trim,
-      {.from = work ? hem : Edge(pattern.hem), .to = hem, .hem = 0.1F, .pleat = 0.9F, .detail = kUpToMiddle});
+  skirt.Draw(trim, {.from = work ? hem : Edge(pattern.hem), .to = hem, .hem = Wrap::kClosed, .pleat = 0.9F});
 
   if (pattern.cuff >= kSleeveless) return;
   limbs.arm.Mirror([&](const Pen& arm) {

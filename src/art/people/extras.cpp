@@ -185,7 +185,9 @@ void DrawExtra(const Limbs& limbs, const Body& body, Worn worn) {
     case Extra::kMuscleCuirass:
       return DrawArmour(ItemKind::kChest, 14, limbs, body);
     case Extra::kHeadband:
-      return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F), .to = Edge(1.772F, 1.764F, 1.74F), .puff = 0.027F,
+      return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F),
+                                   .to = Edge(1.772F, 1.764F, 1.74F),
+                                   .puff = 0.027F,
                                    .hem = 0.018F,
                                    .detail = kUpToMiddle});
     case Extra::kWreath:

@@ -92,8 +92,8 @@ Vec3 Form::PointAt(size_t level, float angle, float y, float puff) const {
   const Section& last = sections.back();
   const float closing = last.halfWidth < 0.01F ? Clamp01(1 - (last.y - y) / 0.06F) : 0;
   const float wider = puff * (1 - closing * closing * closing);
-  return {section.x + out.x * (section.halfWidth + wider), y + puff * closing,
-          (section.front + section.back) / 2 + out.y * ((section.front - section.back) / 2 + wider)};
+  const Vec2 reach = out * glm::max(Vec2(section.halfWidth, (section.front - section.back) / 2) + wider, 0.F);
+  return {section.x + reach.x, y + puff * closing, (section.front + section.back) / 2 + reach.y};
 }
 
 void Form::Draw(const Pen& pen, const Wrap& wrap) const {
@@ -124,7 +124,7 @@ void Form::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
     for (size_t row = 1; row < sections.size(); ++row) {
       draw(facet, Keep(Keep(strip, sections[row - 1].y, 1), sections[row].y, -1));
     }
-    lip(facet, strip[0], strip[1], wrap.hem);
+    lip(facet.Colored(facet.Ink().Shaded(0.7F)), strip[0], strip[1], wrap.hem);
     lip(facet, strip[2], strip[3], wrap.collar);
   }
 }

@@ -23,6 +23,9 @@ struct Edge {
 
 // A stretch of a form's surface. Angles run from 0 at the front through 90 on the right.
 struct Wrap {
+  // A hem this deep closes the opening.
+  static constexpr float kClosed = 1;
+
   Edge from;
   Edge to;
   // How far it stands off the surface, and how much further at its lower edge.
