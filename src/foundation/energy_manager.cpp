@@ -21,7 +21,7 @@ void EnergyManager::ShowEnergyPanel() {
 void EnergyManager::CloseEnergyPanel() { energyPanel->SetBool("on", false); }
 
 void EnergyManager::OnFrame() {
-  if (Input().KeyDown(Key::kX) && !energyPanel->GetBool("on")) ShowEnergyPanel();
+  if (Input().ButtonDown("energy") && !energyPanel->GetBool("on")) ShowEnergyPanel();
   energy = std::clamp(energy, 0, kFull);
 }
 

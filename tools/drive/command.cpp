@@ -60,7 +60,8 @@ void Arguments::ExpectUsage(std::string_view usage) const {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
-    for (const auto& table : {InputCommands(), WidgetCommands(), StateCommands(), CheckCommands()})
+    for (const auto& table :
+         {InputCommands(), TravelCommands(), WidgetCommands(), StateCommands(), CheckCommands()})
       all.insert(all.end(), table.begin(), table.end());
     return all;
   }();

@@ -41,6 +41,7 @@ std::vector<Command> InputCommands();
 std::vector<Command> WidgetCommands();
 std::vector<Command> StateCommands();
 std::vector<Command> CheckCommands();
+std::vector<Command> TravelCommands();
 
 const std::vector<Command>& AllCommands();
 const Command& CommandNamed(std::string_view name);

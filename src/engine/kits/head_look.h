@@ -15,6 +15,7 @@ class HeadLook : public Component {
  public:
   // In the world. One within the head itself, or behind the back, means straight ahead.
   void SetTarget(Vec3 point) { target_ = point; }
+  void LookAhead() { target_.reset(); }
   std::optional<Vec3> Target() const { return target_; }
 
   void OnCreated() override;

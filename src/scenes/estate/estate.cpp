@@ -30,6 +30,7 @@ constexpr Player::Panel kPanels[] = {
 Layers::Layers(const art::Pane& screen)
     : touch(screen.Sheet()),
       hud(screen.Sheet()),
+      keyHints(hud.Column(2).At(anchor::kBottomRight, {-6, -8})),
       firstPersonHud(screen.Sheet()),
       cutAway(screen.Sheet()),
       backdrop(screen.Add<Backdrop>(Rgb(0xA89888), Layout{.anchor = anchor::kFill})),

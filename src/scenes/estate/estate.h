@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "art/people/hands.h"
 #include "art/ui/pane.h"
 #include "engine/core/world.h"
 #include "foundation/text/text.h"
@@ -20,6 +23,8 @@ struct Layers {
   art::Box touch;
   // Always there: money, clock and quests at the top left, the zone's panel at the top, buttons on the right.
   art::Box hud;
+  // Within the HUD, at the bottom right: the keys that can act now.
+  art::Box keyHints;
   // Only through the player's own eyes: the crosshair, the prompt, cards about the thing in sight.
   art::Box firstPersonHud;
   // What goes with another camera: the sign board, the arena.
@@ -57,6 +62,10 @@ struct Estate {
   // People, animals and loose things go here. It sits at the origin.
   Object& cast;
   PlayerController& player;
+  // Set once the player has been added.
+  Object* playerBody = nullptr;
+  Object* playerEyes = nullptr;
+  std::optional<art::Hands> hands;
 };
 
 // Makes an object that has a collider into one of the look ray's kinds, outlined and named while in sight.

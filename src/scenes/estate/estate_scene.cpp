@@ -3,10 +3,13 @@
 #include "scenes/common/services.h"
 #include "scenes/estate/cast/fixtures.h"
 #include "scenes/estate/cast/player.h"
+#include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
+#include "scenes/estate/panels/controls.h"
 #include "scenes/estate/panels/day_cycle.h"
 #include "scenes/estate/panels/look_hud.h"
 #include "scenes/estate/panels/messages.h"
+#include "scenes/estate/panels/top_panels.h"
 
 namespace lanista::scenes {
 namespace {
@@ -20,6 +23,10 @@ void AddPlayerAndTown(Estate& estate) {
   AddPlayer(estate);
   AddLookHud(estate);
   AddFixtures(estate);
+  AddControls(estate);
+  AddZones(estate);
+  AddTownspeople(estate);
+  AddAmbience(estate);
 }
 
 void AddGladiatorSchool(Estate& estate) { (void)estate; }

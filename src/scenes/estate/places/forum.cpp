@@ -105,6 +105,7 @@ Forum BuildForum(Object& parent) {
     for (float yaw : {0.0F, 180.0F})
       forum.bystanders.push_back(site.At(pair).Turned(yaw).Spot({0, 0, -0.65F}));
   }
+  forum.fountain = kFountain;
   return forum;
 }
 

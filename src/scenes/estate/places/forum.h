@@ -32,6 +32,7 @@ struct ToolStall : Stall {
 
 struct Forum {
   Object* root = nullptr;
+  Vec3 fountain{0};
   Stall food;
   Stall wine;
   Stall water;

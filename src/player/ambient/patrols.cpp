@@ -1,0 +1,70 @@
+#include "player/ambient/patrols.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/kits/head_look.h"
+#include "player/ambient/walker.h"
+#include "player/body/player_footsteps.h"
+
+namespace lanista {
+namespace {
+
+size_t AnyPoint(Rng& random, const std::vector<Placement>& points) {
+  return size_t(random.IntExclusive(0, int(points.size())));
+}
+
+size_t OtherPoint(Rng& random, const std::vector<Placement>& points, size_t current) {
+  return (current + size_t(random.IntExclusive(1, int(points.size())))) % points.size();
+}
+
+}  // namespace
+
+void Civil::OnFirstFrame() {
+  _rand = AnyPoint(Random(), patrolPositions);
+  walker->PutAt(Random().Pick(patrolPositions));
+}
+
+void Civil::OnFrame() {
+  if (checkNewPos) walker->WalkTo(patrolPositions[_rand].position);
+  if (walker->RemainingDistance() > 1) {
+    if (std::exchange(newSfx, false)) CallLater(&Civil::NewWalkSfx, 0.8F);
+    return;
+  }
+  walker->Stand();
+  if (std::exchange(checkNewPos, false)) CallLater(&Civil::newPos, float(Random().IntInclusive(5, 9)));
+}
+
+void Civil::NewWalkSfx() {
+  mySource->PlayOneShot(Random().Pick(PlayerFootsteps::Instance->dirtFootsteps));
+  newSfx = true;
+}
+
+void Civil::newPos() {
+  _rand = OtherPoint(Random(), patrolPositions, _rand);
+  checkNewPos = true;
+}
+
+void LudusGuard::OnFirstFrame() {
+  _randCount = AnyPoint(Random(), ludusgeneralPatrolPoints);
+  walker->WalkTo(ludusgeneralPatrolPoints[_randCount]);
+}
+
+void LudusGuard::OnFrame() {
+  if (Distance(Owner().Position(), playerPos->Position()) < 3) {
+    walker->Stand();
+    myHeadLook->SetTarget(playerHead->Position());
+    return;
+  }
+  myHeadLook->LookAhead();
+  if (!walker->HasArrived(0.2F)) return walker->Walk();
+  // However he came to stand here, halted by the player too, he must set off again.
+  walker->Stand();
+  if (!IsCallPending(&LudusGuard::NewPatrol)) CallLater(&LudusGuard::NewPatrol, Random().Range(5, 10));
+}
+
+void LudusGuard::NewPatrol() {
+  _randCount = OtherPoint(Random(), ludusgeneralPatrolPoints, _randCount);
+  walker->WalkTo(ludusgeneralPatrolPoints[_randCount]);
+}
+
+}  // namespace lanista
