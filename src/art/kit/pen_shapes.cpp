@@ -7,6 +7,7 @@ namespace lanista::art {
 namespace {
 
 constexpr auto kNear = uint8_t(Detail::kNearOnly);
+constexpr auto kFar = uint8_t(Detail::kFarOnly);
 constexpr auto kCoarse = uint8_t(Detail::kFromMiddle);
 // Anything rounder than this, in metres, shows its corners from afar and so keeps its sides.
 constexpr float kLargeRadius = 2.5F;
@@ -200,8 +201,8 @@ void Pen::Prism(const std::vector<Vec2>& outline, float depth, float bevel, Leve
 
 void Pen::Arch(Vec3 wallSize, float openingWidth, float openingHeight, int segments) const {
   const Levels levels = LevelsFor(wallSize);
-  ArchedWall(wallSize, {openingWidth, openingHeight}, segments, levels & kNear);
-  ArchedWall(wallSize, {openingWidth, openingHeight}, std::min(segments, 4), levels & kCoarse);
+  ArchedWall(wallSize, {openingWidth, openingHeight}, segments, levels & ~kFar);
+  ArchedWall(wallSize, {openingWidth, openingHeight}, std::min(segments, 4), levels & kFar);
 }
 
 void Pen::ArchedWall(Vec3 wallSize, Vec2 opening, int segments, Levels levels) const {

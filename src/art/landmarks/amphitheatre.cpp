@@ -1,11 +1,12 @@
 #include "art/landmarks/amphitheatre.h"
 
+#include "art/items/items.h"
 #include "art/kit/faces.h"
 #include "art/landmarks/arena_facade.h"
 #include "art/people/people.h"
 #include "art/town/fittings.h"
 #include "art/town/masonry.h"
-#include "art/town/plants.h"
+
 #include "art/town/props.h"
 #include "art/town/roofs.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,28 +38,58 @@ std::vector<Vec3> Across(Vec3 from, Vec3 to) {
   return {from - near, from + near, to + far, to - far};
 }
 
-void Sand(const Site& centre) {
-  constexpr int kRings = 7;
-  Rng random = centre.Dice();
-  const auto point = [](int ring, int spoke) {
-    return Yaw(kBayAngle * (float(spoke) + 0.5F * float(ring))) * kForward * (15.8F * float(ring) / kRings);
-  };
-  const Pen pen = centre.DrawGround(kSand).Grain(0.022F).At({0, 0.01F, 0});
-  for (int ring = 0; ring < kRings; ++ring) {
-    // Trodden darker toward the middle, where the fights are.
-    const Pen band =
-        pen.Colored(kSand.Shaded(0.96F + 0.012F * float(ring))).Grain(ring < 2 ? 0.008F : 0.022F);
-    for (int spoke = 0; spoke < kBays; ++spoke) {
-      band.Face({point(ring, spoke), point(ring + 1, spoke - 1), point(ring + 1, spoke)});
-      band.Face({point(ring, spoke), point(ring + 1, spoke), point(ring, spoke + 1)});
-    }
+// A flat, ragged mark.
+void Blot(const Pen& pen, Rng& random, float radius) {
+  constexpr int kCorners = 7;
+  std::vector<Vec3> corners;
+  for (int i = 0; i < kCorners; ++i) {
+    corners.push_back(Yaw(360.0F * float(i) / kCorners) * kForward * (radius * random.Range(0.75F, 1.1F)));
   }
-  pen.Colored(kSand.Shaded(0.82F))
-      .Only(Detail::kUpToMiddle)
-      .Scatter(random, 36, {20, 20}, [&](const Pen& spot) {
-        spot.Taper({0.14F, 0.1F}, {0.06F, 0.04F}, 0.04F);
-      });
+  pen.Face(corners);
+}
+
+// What past fights have left: scuffs, old stains and pebbles.
+void Wear(const Pen& sand, Rng& random) {
+  float lift = 0.004F;
+  sand.Scatter(random, 46, Vec2(21), [&](const Pen& spot) {
+    const Pen scuff = spot.At(kUp * (lift += 0.0002F)).Scaled({1, 1, random.Range(0.3F, 0.8F)});
+    Blot(scuff.Colored(kSand.Shaded(random.Range(0.9F, 1.04F))), random, random.Range(0.5F, 1.5F));
+  });
+  sand.At(kUp * 0.016F).Colored(Mix(kSand, kWallRed, 0.36F)).Scatter(random, 6, Vec2(17), [&](const Pen& spot) {
+    for (float z : {0.0F, 0.65F, 1.05F}) Blot(spot.At({z * z * 0.3F, 0, z}), random, 0.38F - z * 0.28F);
+  });
+  sand.Colored(kSand.Shaded(0.82F)).Scatter(random, 36, Vec2(21), [](const Pen& spot) {
+    spot.Only(Detail::kUpToMiddle).Taper({0.14F, 0.1F}, {0.06F, 0.04F}, 0.04F);
+  });
+}
+
+void Sand(const Site& centre) {
+  // The rim is raked into rings; the middle is trodden flat.
+  constexpr Vec2 kRings[] = {{10.6F, 0.97F}, {10.9F, 0.88F}, {12, 1}, {12.2F, 0.93F}, {13.2F, 1.01F}, {13.4F, 0.93F}, {14.5F, 0.99F}, {15.9F, 0.9F}};
+  const Pen pen = centre.DrawGround(kSand).Grain(0).At({0, 0.01F, 0});
+  float inner = 0;
+  for (Vec2 ring : kRings) {
+    pen.Colored(kSand.Shaded(ring.y)).Grain(inner > 0 ? 0.015F : 0).Around(kBays, [&](const Pen& sector, int) {
+      const Vec3 left = Yaw(kBayAngle / -2) * kForward;
+      const Vec3 right = Yaw(kBayAngle / 2) * kForward;
+      sector.Face({left * inner, left * ring.x, right * ring.x, right * inner});
+    });
+    inner = ring.x;
+  }
+  Rng random = centre.Dice();
+  Wear(pen, random);
   centre.At({0, 0.01F, 0}).Floor({31, 31}, Ground::kDirt);
+}
+
+// Arms that were lost in the arena lie where they were kicked, against the wall.
+void Spoils(const Site& bay, int variant) {
+  const Pen pen = bay.Draw().Only(Detail::kUpToMiddle);
+  const auto lay = [](const Pen& at, ItemKind kind, int number) {
+    const MeshPtr model = ItemModel(kind, number);
+    at.At(-model->bounds.Center()).Stamp(*model);
+  };
+  lay(pen.At({0.6F, 0.36F, 0.24F}).Rotated(-20, 0, 15), ItemKind::kShield, 2 + variant % 3);
+  lay(pen.At({-0.6F, 0.85F, 0.3F}).Rotated(-14, 0, 9), ItemKind::kSpear, 2);
 }
 
 void Stands(const Site& bay) {
@@ -84,15 +115,15 @@ void Stands(const Site& bay) {
 }
 
 void Sail(const Site& bay, Color color) {
-  const Vec3 root{0, kFacadeHeight + 0.1F, -kStandsDepth};
-  const Vec3 hem = root + Vec3(0, -0.9F, 2.8F);
+  const Vec3 root{0, kFacadeHeight + 0.9F, -kStandsDepth};
+  const Vec3 hem = root + Vec3(0, -1.3F, 2.6F);
   const Pen cloth = bay.Draw(color).Glowing(0.25F);
   cloth.Sheet(Across(root, hem));
   cloth.Face(Across(hem - kUp * 0.3F, hem));
   cloth.Glowing(0)
       .Colored(kTimber)
       .Only(Detail::kUpToMiddle)
-      .Rod(root + Vec3(HalfWidth(-root.z), -1.6F, 0), hem + kRight * HalfWidth(-hem.z), 0.08F, 0.06F, 3);
+      .Rod(root + Vec3(HalfWidth(-root.z), -1.8F, 0), hem + kRight * HalfWidth(-hem.z), 0.08F, 0.06F, 3);
 }
 
 void Podium(const Site& bay, bool open) {
@@ -195,6 +226,7 @@ void Build(const Site& centre) {
     if (tunnel)
       Archway(bay.At({0, 0, -kInnerGateDepth}), {kGateSize.x + 0.7F, kStandsFloor - 0.15F, 0.3F}, kGateSize,
               kStone);
+    if (i % 6 == 3) Spoils(bay, i / 6);
     if (!open && i != 0 && i % 2 == 0) Banner(bay.Draw().At({0, kWallHeight - 0.15F, 0}), {1.3F, 2.2F});
   }
   Tribune(BayAt(centre, 0));

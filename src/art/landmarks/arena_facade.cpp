@@ -33,6 +33,12 @@ void Tier(const Pen& pen, float width, bool blind) {
   column.Only(Detail::kNearOnly).At({0, kTierHeight - 0.65F, 0}).Taper(Vec2(0.5F), Vec2(0.72F), 0.35F);
 }
 
+void Grating(const Pen& pen) {
+  const Pen bars = pen.Colored(kPlank).Only(Detail::kUpToMiddle);
+  for (float x : {-1.0F, -0.5F, 0.0F, 0.5F, 1.0F}) Upright(bars.At({x, 0, 0}), {0.09F, kOpening.y});
+  for (float y : {0.5F, 1.35F, 2.2F}) Upright(bars.At({0, y, 0.02F}), {kOpening.x, 0.1F});
+}
+
 void Attic(const Pen& pen, float width, bool window) {
   const float height = kFacadeHeight - 2 * kTierHeight;
   Upright(pen.Colored(kPlaster), {width, height});
@@ -79,6 +85,7 @@ void ArenaFacade(const Site& centre, float radius) {
     Tier(pen.At({0, kTierHeight, 0}), width, true);
     Attic(pen.At({0, 2 * kTierHeight, 0}), width, i % 2 == 1);
     if (i == 0) {
+      pen.At({0, kTierHeight, -0.2F}).Block({kOpening.x, 1.2F, 0.3F});
       Portal(bay);
       for (float side : {-1.0F, 1.0F})
         wall.At({side * (width + kOpening.x) / 4, 0, 0})
@@ -91,6 +98,8 @@ void ArenaFacade(const Site& centre, float radius) {
         .Colored(kStone)
         .Block({kOpening.x, 0.8F, 0.2F});
     if (i % 2 == 0) Banner(pen.At({0, kTierHeight + 2.3F, -0.15F}), {1.5F, 2.1F});
+    if (i % 2 == 1) Orator(pen.At({0, kTierHeight + 0.7F, -0.2F}).Scaled(1.15F).Colored(kMarble).Only(Detail::kNearOnly));
+    Grating(pen.At({0, 0, -kThickness + 0.1F}));
     if (i % 3 == 2) WallTorch(bay.At({width / 2, 2.2F, 0.3F}));
   }
 }

@@ -29,18 +29,18 @@ void DistantVilla(const Pen& pen) {
 }  // namespace
 
 void Hill(const Site& site, float radius, float height) {
-  constexpr int kSpokes = 9;
+  constexpr int kSpokes = 11;
   constexpr Vec2 kProfile[] = {{1, -0.05F}, {0.66F, 0.42F}, {0.32F, 0.84F}, {0, 1}};
-  constexpr Vec2 kMountainProfile[] = {{1, -0.05F}, {0.55F, 0.3F}, {0.22F, 0.76F}, {0, 1}};
+  constexpr Vec2 kMountainProfile[] = {{1, -0.05F}, {0.58F, 0.34F}, {0.24F, 0.86F}, {0, 0.9F}};
   const bool mountain = height > 60;
   Rng random = site.Dice();
   std::array<std::array<Vec3, kSpokes>, 4> rings;
   for (size_t ring = 0; ring < rings.size(); ++ring) {
     const Vec2 shape = (mountain ? kMountainProfile : kProfile)[ring] * Vec2(radius, height);
     for (size_t i = 0; i < kSpokes; ++i) {
-      const float rise = shape.x > 0 ? random.Range(0.82F, 1.12F) : 1;
+      const float rise = shape.x > 0 ? random.Range(0.76F, 1.16F) : 1;
       rings[ring][i] = Yaw(360 * (float(i) + 0.5F * float(ring)) / kSpokes) *
-                       Vec3(0, shape.y * rise, shape.x * random.Range(0.88F, 1.1F));
+                       Vec3(0, shape.y * rise, shape.x * random.Range(0.82F, 1.14F));
     }
   }
 
@@ -79,14 +79,16 @@ void Fields(const Site& site, Vec2 size) {
 
 void Aqueduct(const Site& site, Vec3 from, Vec3 to) {
   constexpr float kSpan = 10;
-  constexpr float kHeight = 21;
+  constexpr float kHeight = 19;
+  constexpr float kUpperHeight = 6;
   const Site middle = site.Between(from, to);
   const int spans = int(Distance(from, to) / kSpan);
   for (int i = 0; i < spans; ++i) {
     const Pen pen = Distant(middle.At({kSpan * (float(i) - float(spans - 1) / 2), 0, 0}), Rgb(0xD2B88E));
-    pen.Arch({kSpan, kHeight, 2.4F}, 7.2F, kHeight - 3, 6);
+    pen.Arch({kSpan, kHeight, 2.4F}, 7.2F, kHeight - 1.8F, 6);
+    pen.At({0, kHeight, 0}).Mirror([](const Pen& side) { side.At({kSpan / 4, 0, 0}).Arch({kSpan / 2, kUpperHeight, 1.8F}, 3.4F, 4.6F, 3); });
   }
-  Distant(middle, kBrick).At({0, kHeight, 0}).Block({kSpan * float(spans), 0.9F, 3});
+  for (float y : {kHeight, kHeight + kUpperHeight}) Distant(middle, kBrick).At({0, y, 0}).Box({kSpan * float(spans), 0.7F, 2.9F});
 }
 
 void Lighthouse(const Site& site) {

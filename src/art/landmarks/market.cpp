@@ -33,13 +33,14 @@ void Booth(const Site& site, const Wares& wares) {
   const float half = kStallCounterSize.x / 2 + 0.06F;
   const Pen wood = site.Draw(kTimber);
   wood.Only(Detail::kAlways).Mirror([&](const Pen& side) {
-    side.At({half, 0, 0.4F}).Cylinder(0.07F, 2.62F, 4);
-    side.At({half, 0, kBackZ}).Cylinder(0.07F, 3.2F, 4);
-    side.Only(Detail::kUpToMiddle).Beam({half, 3.12F, kBackZ}, {half, 2.52F, 0.6F}, {0.07F, 0.07F});
+    side.At({half, 0, 0.4F}).Cylinder(0.07F, 2.72F, 4);
+    side.At({half, 0, kBackZ}).Cylinder(0.07F, 3.68F, 4);
+    side.Only(Detail::kUpToMiddle).Beam({half, 3.5F, kBackZ}, {half, 2.58F, 0.6F}, {0.07F, 0.07F});
   });
-  Awning(wood.At({0, 3.28F, kBackZ - 0.1F}), {half * 2 + 0.2F, 3.3F}, wares.color, 0.62F);
+  Awning(wood.At({0, 3.75F, kBackZ - 0.1F}), {half * 2 + 0.2F, 3.3F}, wares.color, 1.1F);
 
   const Pen back = wood.At({0, 0, kBackZ});
+  back.Colored(wares.color).Glowing(0.1F).Sheet({{-half, 2.2F, 0}, {half, 2.2F, 0}, {half, 3.68F, 0}, {-half, 3.68F, 0}});
   back.Colored(kPlank.Shaded(0.85F)).Block({half * 2, 2.2F, 0.06F});
   for (float y : {0.5F, 1.15F, 2.15F})
     back.Only(Detail::kUpToMiddle).At({0, y, 0}).Box({half * 2, 0.08F, 0.12F});

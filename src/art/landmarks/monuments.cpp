@@ -96,6 +96,14 @@ void Temple(const Site& site) {
   const Pen front = cella.Draw().At({0, 0, 3.33F});
   Door(front.Scaled(1.8F), {1.4F, 2.4F}, kBronze);
   front.Mirror([](const Pen& side) { Banner(side.At({2.9F, 5.4F, 0}), {1.2F, 3.2F}, kPurple); });
+  const Pen back = cella.Draw(kMarble).Turned(180).At({0, 0, 3.33F});
+  back.Mirror([](const Pen& side) {
+    for (float x : {1.3F, 3.75F}) side.At({x, 0, 0}).Block({0.6F, kColumns, 0.3F});
+    Banner(side.At({2.5F, 5.4F, 0}), {1.2F, 3.2F}, kPurple);
+  });
+  RoundTopped(back.At({0, 1.6F, 0}).Colored(kSea.Shaded(0.6F)), {1.6F, 3.4F});
+  back.At({0, 1.5F, 0.2F}).Box({1.8F, 0.2F, 0.7F}, 0.04F);
+  Orator(back.At({0, 1.55F, 0.28F}).Scaled(1.35F).DropsBelow(0.36F));
   Pediment(floor.Draw().At({0, kColumns, 0}), kFloor - 0.4F, "MARTI VICTORI", kMarble, kWallRed);
 }
 
@@ -115,7 +123,8 @@ void Fountain(const Site& site) {
     side.Rod({0, 1.26F, 1.62F}, {0, 0.5F, 1.74F}, 0.03F, 0.025F, 3);
     side.At({0, 0.5F, 1.74F}).Cone(0.22F, 0, 0.09F, 6);
   });
-  Statue(site.At({0, 1.6F, 0}), 0.72F, kBronze);
+  pen.Colored(kMarble).Lathe({{0.42F, 1.9F}, {0.3F, 2.1F}, {0.44F, 2.35F}}, 8);
+  Orator(pen.At({0, 2.3F, 0}).Scaled(1.1F).Colored(kBronze).DropsBelow(0.36F));
   for (float yaw : {0.0F, 30.0F, 60.0F}) site.Turned(yaw).Solid({3.7F, 1.2F, 3.7F});
 }
 

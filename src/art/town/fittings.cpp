@@ -43,7 +43,7 @@ void Letter(const Pen& pen, std::string_view strokes) {
     const Vec3 from(strokes[i] - '0', strokes[i + 1] - '0', 0);
     const Vec3 to(strokes[i + 2] - '0', strokes[i + 3] - '0', 0);
     const Vec3 along = Normalized(to - from) * 0.25F;
-    const Vec3 aside = Vec3(-along.y, along.x, 0) * 1.6F;
+    const Vec3 aside = Vec3(-along.y, along.x, 0) * 1.9F;
     pen.Face({from - along - aside, to + along - aside, to + along + aside, from - along + aside});
   }
 }
@@ -160,14 +160,15 @@ void Banner(const Pen& pen, Vec2 size, Color color) {
 }
 
 void Inscription(const Pen& pen, const char* text, float height) {
-  constexpr float kAdvance = 6;
+  const auto width = [](char letter) { return letter == 'I' ? 2.4F : (letter == ' ' ? 4.0F : 6.0F); };
   const std::string_view letters(text);
+  float x = 0;
+  for (char letter : letters) x -= width(letter) / 2;
   // A reader looks toward -Z, so the line runs toward -X.
   const Pen line = pen.Scaled({-height / 6, height / 6, 1}).Grain(0).Only(Detail::kUpToMiddle);
-  for (size_t i = 0; i < letters.size(); ++i) {
-    if (letters[i] < 'A' || letters[i] > 'Z') continue;
-    Letter(line.At({kAdvance * (float(i) - float(letters.size()) / 2) + 1, -3, 0.02F}),
-           kLetters[letters[i] - 'A']);
+  for (char letter : letters) {
+    if (letter >= 'A' && letter <= 'Z') Letter(line.At({x + width(letter) / 2 - 2, -3, 0.02F}), kLetters[letter - 'A']);
+    x += width(letter);
   }
 }
 

@@ -10,12 +10,14 @@ namespace lanista::art {
 namespace {
 
 constexpr Color kWalls[] = {kPlaster, kPlaster, Rgb(0xF0E2C6), Rgb(0xE3B672), Rgb(0xDDA583), Rgb(0xE9D9B4)};
+constexpr Color kLamplight = Rgb(0xF0A848);
 constexpr Color kShutters[] = {kOlive, kTimber, Rgb(0x3F7580), kWallRed};
 constexpr Color kCloths[] = {kWallRed, kSea, kOlive, kPurple, Rgb(0xD08A2E)};
 
 struct Plan {
   int storeys;
   bool shop;
+  Color plaster;
   Color shutters;
 };
 
@@ -51,21 +53,27 @@ void Balcony(const Pen& pen, float width) {
   });
 }
 
-void Facade(const Pen& pen, Rng& random, float width, const Plan& plan, bool front) {
+void HomeWindow(const Site& sill, Rng& random, Vec2 size, Color shutters) {
+  Window(sill.Draw(), size, shutters);
+  if (random.Chance(0.4F)) Upright(sill.DrawNightGlow(kLamplight).Grain(0.15F).At({0, 0, 0.03F}), size);
+}
+
+void Facade(const Site& face, Rng& random, float width, const Plan& plan, bool front) {
+  const Pen pen = face.Draw(plan.plaster);
   Upright(pen.At({0, 0, 0.02F}).Colored(kWallRed), {width + 0.04F, 1.1F});
   Ashlar(pen.At({0, 1.2F, 0}), random, {width - 0.4F, kStoreyHeight * float(plan.storeys) - 1.6F},
          2 * plan.storeys);
   const int bays = std::max(1, int(width / (front ? 2.6F : 3.4F)));
   const int doorBay = random.IntExclusive(0, bays);
   for (int bay = 0; bay < bays; ++bay) {
-    const Pen at = pen.At({width * ((float(bay) + 0.5F) / float(bays) - 0.5F), 0, 0});
+    const Site at = face.At({width * ((float(bay) + 0.5F) / float(bays) - 0.5F), 0, 0});
     if (front && bay == doorBay) {
-      plan.shop ? ShopFront(at, random) : Door(at, {1.2F, 2.25F}, Mix(plan.shutters, kTimber, 0.5F));
+      plan.shop ? ShopFront(at.Draw(), random) : Door(at.Draw(), {1.2F, 2.25F}, Mix(plan.shutters, kTimber, 0.5F));
     } else if (front || plan.storeys == 1) {
-      Window(at.At({0, 1.55F, 0}), {0.6F, 0.75F}, plan.shutters);
+      HomeWindow(at.At({0, 1.55F, 0}), random, {0.6F, 0.75F}, plan.shutters);
     }
     for (int storey = 1; storey < plan.storeys; ++storey) {
-      Window(at.At({0, kStoreyHeight * float(storey) + 0.95F, 0}), {0.75F, 1.15F}, plan.shutters);
+      HomeWindow(at.At({0, kStoreyHeight * float(storey) + 0.95F, 0}), random, {0.75F, 1.15F}, plan.shutters);
     }
   }
   if (front && plan.storeys > 1 && !plan.shop && random.Chance(0.5F)) {
@@ -77,14 +85,15 @@ void Facade(const Pen& pen, Rng& random, float width, const Plan& plan, bool fro
 
 void House(const Site& site, Vec2 footprint, int storeys, bool shop) {
   Rng random = site.Dice();
-  const Plan plan{storeys, shop, random.Pick(kShutters)};
+  const Plan plan{storeys, shop, random.Pick(kWalls), random.Pick(kShutters)};
   const float height = kStoreyHeight * float(storeys) + random.Range(0.2F, 0.7F);
-  const Pen pen = site.Draw(random.Pick(kWalls)).Grain(0.02F);
+  const Pen pen = site.Draw(plan.plaster).Grain(0.02F);
   pen.Block({footprint.x, height, footprint.y});
   site.Solid({footprint.x, height, footprint.y});
-  pen.Around(4, [&](const Pen& side, int i) {
-    Facade(side.At({0, 0, footprint[1 - i % 2] / 2}), random, footprint[i % 2], plan, i == 0);
-  });
+  for (int i = 0; i < 4; ++i) {
+    const Site face = site.Whole().Turned(90.0F * float(i)).At({0, 0, footprint[1 - i % 2] / 2});
+    Facade(face, random, footprint[i % 2], plan, i == 0);
+  }
   for (int storey = 1; storey < storeys; ++storey) {
     const Pen course = pen.Colored(kTravertine).Only(Detail::kUpToMiddle);
     course.At({0, kStoreyHeight * float(storey), 0}).Block({footprint.x + 0.14F, 0.16F, footprint.y + 0.14F});

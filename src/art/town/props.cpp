@@ -12,6 +12,8 @@ void Cresset(const Pen& pen) {
   pen.Colored(kDarkIron).Lathe({{0.04F, -0.22F}, {0.13F, -0.06F}, {0.15F, 0.03F}, {0.1F, 0}}, 6);
 }
 
+}  // namespace
+
 void Orator(const Pen& pen) {
   pen.Scaled({1, 1, 0.72F})
       .Lathe({{0.3F, 0.08F}, {0.25F, 0.6F}, {0.26F, 1}, {0.21F, 1.2F}, {0.27F, 1.5F}, {0.08F, 1.62F}}, 9);
@@ -26,13 +28,11 @@ void Orator(const Pen& pen) {
   pen.Rod({-0.24F, 1.5F, 0}, {-0.33F, 1.15F, 0}, 0.1F, 0.085F);
   pen.Rod({-0.33F, 1.16F, -0.02F}, {-0.27F, 1.12F, 0.32F}, 0.075F, 0.045F);
   const Pen folds = pen.Colored(pen.Ink().Shaded(0.9F));
-  folds.At({-0.31F, 0.4F, 0.12F}).Taper({0.06F, 0.3F}, {0.14F, 0.2F}, 0.76F);
+  folds.At({-0.3F, 0.5F, 0.12F}).Scaled({0.5F, 1, 1}).Lathe({{0, 0}, {0.17F, 0.2F}, {0.11F, 0.68F}}, 5);
   for (float drop : {0.0F, 0.22F, 0.46F}) {
     folds.Rod({-0.2F, 1.53F - drop, 0.14F}, {0.22F, 1.05F - drop, 0.13F}, 0.05F, 0.06F, 4);
   }
 }
-
-}  // namespace
 
 void Amphora(const Pen& pen, Color color) {
   const Pen clay = pen.Colored(color);

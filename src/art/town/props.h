@@ -21,6 +21,9 @@ void Basket(const Pen& pen, Color produce);
 // Upright, with its axle along X through the pen.
 void Wheel(const Pen& pen, float radius);
 
+// A statue's figure, 1.9 m tall, in the pen's colour.
+void Orator(const Pen& pen);
+
 // A heap of amphorae, crates, barrels and sacks about 2 m by 1.2 m, never the same twice.
 void Stores(const Site& site);
 // `size.y` is the height of its top.

@@ -21,7 +21,7 @@ constexpr const char* kGroundTags[] = {"dirt", "wood", "stone"};
 
 struct Site::Plot {
   Object& root;
-  std::map<std::tuple<int, int, bool>, std::shared_ptr<Mesh>> cells{};
+  std::map<std::tuple<int, int, Sheet>, std::shared_ptr<Mesh>> cells{};
 };
 
 Site::Site(Object& root) : plot_(std::make_shared<Plot>(Plot{root})) {}
@@ -34,18 +34,27 @@ Site Site::At(Vec3 offset, float yaw) const {
 
 Site Site::Between(Vec3 from, Vec3 to) const { return At((from + to) / 2.0F, Heading(to - from) - 90); }
 
-Pen Site::PenFor(bool ground) const {
-  const Vec3 cell = glm::round(placement_.position / kCellSize);
-  std::shared_ptr<Mesh>& mesh = plot_->cells[{int(cell.x), int(cell.z), ground}];
+Site Site::Whole() const {
+  Site site = *this;
+  site.anchor_ = placement_.position;
+  return site;
+}
+
+Pen Site::PenFor(Sheet sheet) const {
+  const Vec3 cell = glm::round(anchor_.value_or(placement_.position) / kCellSize);
+  std::shared_ptr<Mesh>& mesh = plot_->cells[{int(cell.x), int(cell.z), sheet}];
   if (!mesh) {
     mesh = std::make_shared<Mesh>();
-    plot_->root.AddChild("Scenery").Add<MeshRenderer>(mesh, DrawAs::kStill).castsShadow = !ground;
+    Object& object = plot_->root.AddChild("Scenery");
+    object.Add<MeshRenderer>(mesh, DrawAs::kStill).castsShadow = sheet == Sheet::kScenery;
+    if (sheet == Sheet::kNightGlow) object.SetTag(kNightLightTag);
   }
   return Pen(*mesh).At(placement_).DropsBelow(kSmallestFromAfar);
 }
 
-Pen Site::Draw(Color color) const { return PenFor(false).Grounded().Colored(color); }
-Pen Site::DrawGround(Color color) const { return PenFor(true).Colored(color); }
+Pen Site::Draw(Color color) const { return PenFor(Sheet::kScenery).Grounded().Colored(color); }
+Pen Site::DrawGround(Color color) const { return PenFor(Sheet::kGround).Colored(color); }
+Pen Site::DrawNightGlow(Color color) const { return PenFor(Sheet::kNightGlow).Glowing().Colored(color); }
 
 Object& Site::Solid(Vec3 size) const {
   Object& object = Child("Solid");

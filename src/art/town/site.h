@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,16 @@ class Site {
   // Midway between two points, with +X running from the first to the second.
   Site Between(Vec3 from, Vec3 to) const;
 
+  // What is drawn from here on goes into this spot's mesh however far it reaches, and so is never seen in part.
+  Site Whole() const;
+
   // A pen for scenery: shapes darken toward the ground, and small ones are not drawn from afar.
   Pen Draw(Color color = kWhite) const;
   // The same for what lies flat and casts no shadow.
   Pen DrawGround(Color color) const;
+
+  // The same for what shines by night and is gone by day, such as lamplight in a window.
+  Pen DrawNightGlow(Color color) const;
 
   // An unseen box that stands on the site and stops walkers.
   Object& Solid(Vec3 size) const;
@@ -53,14 +60,17 @@ class Site {
 
  private:
   struct Plot;
+  enum class Sheet : uint8_t { kScenery, kGround, kNightGlow };
 
-  Pen PenFor(bool ground) const;
+  Pen PenFor(Sheet sheet) const;
 
   std::shared_ptr<Plot> plot_;
   Placement placement_;
+  // The spot whose mesh is drawn into, when it is not the site's own.
+  std::optional<Vec3> anchor_;
 };
 
-// The fires under `root` that burn by night: show and hide them with the hour.
+// The fires and lit windows under `root`: show and hide them with the hour.
 std::vector<Object*> NightLights(const Object& root);
 
 }  // namespace lanista::art

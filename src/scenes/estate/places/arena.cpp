@@ -92,7 +92,7 @@ Arena BuildArena(Object& parent) {
     arena.victorySpots.push_back(centre.Spot({x, 0, std::abs(x) / 2 - 4}, 180));
   for (int bay : {1, 5, 7, 11, 13, 17, 19, 23}) arena.lightSprites.push_back(&AddFire(BayAt(centre, bay)));
 
-  arena.spectatorView = {{0, 4.6F, -13}, {0, 1.6F, 0}};
+  arena.spectatorView = {{0, 3.8F, -11.5F}, {0, 1.7F, 0}};
   arena.freeCameraStart = {{0, 3, -9}, {0, 1.2F, 0}};
   arena.cameraBounds = &BuildCameraBounds(centre);
   arena.crowd = &centre.Child("arenaCivils");

@@ -70,7 +70,7 @@ void BuildCountryside(Object& parent) {
   Fields(site.At({-98, -0.04F, -80}), {48, 88});
   Fields(site.At({-48, -0.04F, -118}), {48, 22});
   Fields(site.At({98, -0.04F, -45}), {48, 66});
-  Aqueduct(site, {135, -1, -100}, {62, -1, 90});
+  Aqueduct(site, {150, -1, -62}, {22, -1, 108});
 }
 
 }  // namespace lanista::scenes

@@ -44,7 +44,7 @@ void BuildHouses(const Site& site) {
   House(site.At(OnMap(-23.6F, -58.2F)), {6.4F, 8}, 1);
   House(site.At(OnMap(26.4F, 5), 180), {8, 7}, 2, true);
   House(site.At(OnMap(2, -67), 90), {13, 3.6F}, 2, true);
-  const WallStyle garden{.height = 2.8F, .color = kStone, .band = kStone.Shaded(0.8F)};
+  const WallStyle garden{.height = 3.4F, .color = kStone, .band = kStone.Shaded(0.8F)};
   Wall(site, OnMap(-44, -26), OnMap(-44, 2), garden);
   Wall(site, OnMap(-44, 2), OnMap(-22.8F, 2), garden);
 }
@@ -66,7 +66,7 @@ void Plant(const Site& site) {
                     OnMap(40, -12), OnMap(42, -77)}) {
     UmbrellaPine(site.At(spot), 11 + std::sin(spot.x) * 1.5F);
   }
-  for (Vec3 spot : {OnMap(21, -33), OnMap(21, -52), OnMap(28, -51.8F), OnMap(35, -51.8F), OnMap(42, -51.8F),
+  for (Vec3 spot : {OnMap(21, -33), OnMap(21, -52), 
                     OnMap(-14.5F, -30.6F), OnMap(-25.5F, -30), OnMap(28, -4), OnMap(-25, -2)}) {
     Cypress(site.At(spot), 7.5F + std::sin(spot.x * 3));
   }

@@ -30,7 +30,7 @@ struct Town {
   TavernPlace tavern;
   // In the forum.
   MarketCart marketCart;
-  // Every torch and brazier. They start lit; see `art::FiresBurnAt`.
+  // Every torch, brazier and lit window. They start lit; see `art::FiresBurnAt`.
   std::vector<Object*> nightLights;
 };
 
