@@ -1,5 +1,6 @@
 #include "scenes/estate/places/town.h"
 
+#include "art/town/daylight.h"
 #include "exhibit.h"
 
 namespace lanista::gallery {
@@ -7,8 +8,14 @@ namespace {
 
 constexpr float kEye = 1.7F;
 
-void BuildEmptyTown(World& world) { scenes::BuildTown(world); }
-void BuildTownWithCrowd(World& world) { scenes::BuildTown(world).arena.crowd->Show(); }
+scenes::Town BuildLitTown(World& world) {
+  scenes::Town town = scenes::BuildTown(world);
+  for (Object* light : town.nightLights) light->SetActive(LightingOf(world).lampStrength > 0.5F);
+  return town;
+}
+
+void BuildEmptyTown(World& world) { BuildLitTown(world); }
+void BuildTownWithCrowd(World& world) { BuildLitTown(world).arena.crowd->Show(); }
 
 const Wing kTown([](Exhibits& all) {
   all.push_back({.name = "town-forum",
@@ -26,9 +33,9 @@ const Wing kTown([](Exhibits& all) {
                  .views = {{"spectator", {0, 3.8F, -11.5F}, {0, 1.7F, 0}},
                            {"sand", {-5, kEye, -4}, {12, 3.5F, 5}},
                            {"gate", {10, kEye, -2}, {16, 2, 0}},
-                           {"front", {1, kEye, -34}, {0, 4, -23}},
+                           {"front", {0, kEye, -31.5F}, {0, 4, -23}},
                            {"sign", {-4, kEye, -29.5F}, {-7, 2, -24}},
-                           {"street", {22, kEye, -29}, {12, 4, -20}}}});
+                           {"street", {22, kEye, -26.5F}, {12, 4, -20}}}});
   all.push_back({.name = "town-harbour",
                  .build = BuildEmptyTown,
                  .views = {{"arch", {7, kEye, -57}, {8, 3, -80}},
@@ -41,6 +48,14 @@ const Wing kTown([](Exhibits& all) {
                            {"gate", {27, kEye, -56}, {49, 4, -56}},
                            {"whole", {46, kEye, -56}, {0, 2, -45}},
                            {"air", {50, 70, -135}, {-8, 0, -40}}}});
+  for (int hour : {6, 13, 19}) {
+    all.push_back({.name = "town-hour-" + std::to_string(hour),
+                   .build = [hour](World& world) {
+                     LightingOf(world) = art::LightingAt(float(hour));
+                     BuildLitTown(world);
+                   },
+                   .views = {{"forum", {-2, kEye, -55}, {2, 3.5F, -35}}}});
+  }
 });
 
 }  // namespace

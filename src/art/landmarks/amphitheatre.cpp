@@ -51,11 +51,11 @@ void Blot(const Pen& pen, Rng& random, float radius) {
 // What past fights have left: scuffs, old stains and pebbles.
 void Wear(const Pen& sand, Rng& random) {
   float lift = 0.004F;
-  sand.Scatter(random, 46, Vec2(21), [&](const Pen& spot) {
-    const Pen scuff = spot.At(kUp * (lift += 0.0002F)).Scaled({1, 1, random.Range(0.3F, 0.8F)});
-    Blot(scuff.Colored(kSand.Shaded(random.Range(0.9F, 1.04F))), random, random.Range(0.5F, 1.5F));
+  sand.Scatter(random, 60, Vec2(18), [&](const Pen& spot) {
+    const Pen scuff = spot.At(kUp * (lift += 0.00015F)).Scaled({1, 1, random.Range(0.3F, 0.8F)});
+    Blot(scuff.Colored(kSand.Shaded(random.Range(0.85F, 0.98F))), random, random.Range(0.5F, 1.5F));
   });
-  sand.At(kUp * 0.016F).Colored(Mix(kSand, kWallRed, 0.36F)).Scatter(random, 6, Vec2(17), [&](const Pen& spot) {
+  sand.At(kUp * 0.016F).Colored(Mix(kSand, kWallRed, 0.4F).Shaded(0.85F)).Scatter(random, 6, Vec2(17), [&](const Pen& spot) {
     for (float z : {0.0F, 0.65F, 1.05F}) Blot(spot.At({z * z * 0.3F, 0, z}), random, 0.38F - z * 0.28F);
   });
   sand.Colored(kSand.Shaded(0.82F)).Scatter(random, 36, Vec2(21), [](const Pen& spot) {
@@ -65,7 +65,7 @@ void Wear(const Pen& sand, Rng& random) {
 
 void Sand(const Site& centre) {
   // The rim is raked into rings; the middle is trodden flat.
-  constexpr Vec2 kRings[] = {{10.6F, 0.97F}, {10.9F, 0.88F}, {12, 1}, {12.2F, 0.93F}, {13.2F, 1.01F}, {13.4F, 0.93F}, {14.5F, 0.99F}, {15.9F, 0.9F}};
+  constexpr Vec2 kRings[] = {{10.6F, 0.92F}, {10.9F, 0.8F}, {12, 0.97F}, {12.2F, 0.86F}, {13.2F, 0.98F}, {13.4F, 0.86F}, {14.5F, 0.96F}, {15.9F, 0.86F}};
   const Pen pen = centre.DrawGround(kSand).Grain(0).At({0, 0.01F, 0});
   float inner = 0;
   for (Vec2 ring : kRings) {

@@ -46,7 +46,7 @@ void Cypress(const Site& site, float height) {
         {{0.2F, 0.6F}, {0.72F, 1.3F}, {0.88F, 2.4F}, {0.7F, 3.7F}, {0.52F, 4.9F}, {0.26F, 6.1F}, {0, 7}}, 7,
         0.14F);
   Rough(pen.Only(Detail::kFarOnly), random, {{0.3F, 0.2F}, {0.95F, 2.2F}, {0, 7}}, 5, 0.05F);
-  site.Solid({0.7F, 2, 0.7F});
+  site.Solid(Vec3(1, 2, 1) * (height / 7));
 }
 
 void UmbrellaPine(const Site& site, float height) {
