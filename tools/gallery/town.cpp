@@ -30,7 +30,7 @@ const Wing kTown([](Exhibits& all) {
                            {"alchemist", {-4, kEye, -50}, {-8, 1.6F, -55}}}});
   all.push_back({.name = "town-arena",
                  .build = BuildTownWithCrowd,
-                 .views = {{"spectator", {0, 3.8F, -11.5F}, {0, 1.7F, 0}},
+                 .views = {{"spectator", {0, 3.4F, -10.2F}, {0, 1.7F, 0}},
                            {"sand", {-5, kEye, -4}, {12, 3.5F, 5}},
                            {"gate", {10, kEye, -2}, {16, 2, 0}},
                            {"front", {0, kEye, -31.5F}, {0, 4, -23}},

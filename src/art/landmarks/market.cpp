@@ -26,7 +26,10 @@ void Counter(const Pen& pen, const Wares& wares) {
   Upright(cloth.Colored(wares.color), {2.3F, kSize.y - 0.32F});
   Upright(cloth.At({0, -0.05F, 0}).Colored(kGold).Only(Detail::kUpToMiddle), {2.3F, 0.05F});
   Inscription(cloth.At({0, 0.28F, -0.01F}).Colored(kParchment), wares.sign, 0.24F);
-  if (wares.onCounter) wares.onCounter(pen.At({0, kSize.y, 0}));
+  const Pen top = pen.At({0, kSize.y, 0});
+  if (wares.onCounter) return wares.onCounter(top);
+  // Small, dark wares need something pale to lie on.
+  Level(top.At({0, 0.004F, 0}).Colored(kLinen), {kSize.x - 0.15F, kSize.z - 0.15F});
 }
 
 void Booth(const Site& site, const Wares& wares) {
@@ -41,7 +44,7 @@ void Booth(const Site& site, const Wares& wares) {
 
   const Pen back = wood.At({0, 0, kBackZ});
   back.Colored(wares.color).Glowing(0.1F).Sheet({{-half, 2.2F, 0}, {half, 2.2F, 0}, {half, 3.68F, 0}, {-half, 3.68F, 0}});
-  back.Colored(kPlank.Shaded(0.85F)).Block({half * 2, 2.2F, 0.06F});
+  back.Colored(Mix(kPlank, kSand, 0.55F)).Block({half * 2, 2.2F, 0.06F});
   for (float y : {0.5F, 1.15F, 2.15F})
     back.Only(Detail::kUpToMiddle).At({0, y, 0}).Box({half * 2, 0.08F, 0.12F});
   wares.atBack(back.At({0, 0, 0.06F}));

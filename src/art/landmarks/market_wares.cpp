@@ -176,11 +176,11 @@ void ToolBack(const Pen& pen) {
   Row(pen.At({0, 0, 0.28F}), 4, 1.3F,
       [](const Pen& at, int i) { i % 3 ? Crate(at, 0.55F) : Barrel(at.Scaled(0.8F)); });
   // The healer's staff and serpent.
-  const Pen sign = pen.At({0, 1.7F, 0.1F}).Colored(kGold).DropsBelow(0.1F);
+  const Pen sign = pen.At({0, 2.25F, 0.05F}).Colored(kGold).DropsBelow(0.1F);
   sign.Block({0.04F, 0.75F, 0.04F});
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 0.12F : -0.12F;
-    sign.Colored(kCypress).Beam({x, 0.08F + 0.14F * float(i), 0.04F}, {-x, 0.22F + 0.14F * float(i), 0.04F},
+    sign.Colored(kLinen).Beam({x, 0.08F + 0.14F * float(i), 0.04F}, {-x, 0.22F + 0.14F * float(i), 0.04F},
                                 Vec2(0.05F));
   }
 }
@@ -206,7 +206,7 @@ constexpr Wares kWares[] = {
     {"WineStall", "VINVM", kWine, WineCounter, WineBack},
     {"WaterStall", "AQVA", kSea, WaterCounter, WaterBack},
     {"GoodsStall", "MERCES", kOlive, GoodsCounter, GoodsBack},
-    {"NailStall", "FERRVM", kTimber, NailCounter, NailBack},
+    {"NailStall", "FERRVM", Rgb(0x56687A), NailCounter, NailBack},
     {"AlchemistStall", "POTIONES", kPurple, AlchemyCounter, AlchemyBack},
     {"ToolStall", "MEDICINA", kCypress, nullptr, ToolBack},
     {"WeaponStall", "ARMA", kWallRed, nullptr, WeaponBack},

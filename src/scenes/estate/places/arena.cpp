@@ -22,7 +22,7 @@ Hinge HangLeaf(const Site& gateway, std::string name, float side) {
     return BuildMesh([&](const Pen& pen) { BarredLeaf(pen.Scaled({toward, 1, 1}), kLeafSize); });
   };
   static const MeshPtr kLeaves[] = {kLeaf(1), kLeaf(-1)};
-  Object& leaf = gateway.At({side * kLeafSize.x, 0, 0}).Child(std::move(name));
+  Object& leaf = gateway.At({side * kLeafSize.x, 0, 0}).Child("Hinge").AddChild(std::move(name));
   leaf.Add<MeshRenderer>(kLeaves[side > 0]);
   leaf.Add<Collider>(Shape::Box({kLeafSize, 0.1F}, {-side * kLeafSize.x / 2, kLeafSize.y / 2, 0}),
                      ColliderRole::kMovable);
@@ -40,7 +40,7 @@ ArenaSide BuildSide(const Site& bay, const std::string& name) {
   constexpr float kAbreast[] = {-1, 1, -3, 3};
   for (size_t i = 0; i < side.starts.size(); ++i) {
     side.starts[i] = bay.Spot({i % 2 ? 0.6F : -0.6F, 0, -kInnerGateDepth - (i < 2 ? 1.0F : 2.1F)});
-    side.entrances[i] = bay.Spot({kAbreast[i] * 1.1F, 0, i < 2 ? 8.0F : 7.0F});
+    side.entrances[i] = bay.Spot({kAbreast[i] * 0.8F, 0, i < 2 ? 9.8F : 9.0F});
   }
   return side;
 }
@@ -92,7 +92,7 @@ Arena BuildArena(Object& parent) {
     arena.victorySpots.push_back(centre.Spot({x, 0, std::abs(x) / 2 - 4}, 180));
   for (int bay : {1, 5, 7, 11, 13, 17, 19, 23}) arena.lightSprites.push_back(&AddFire(BayAt(centre, bay)));
 
-  arena.spectatorView = {{0, 3.8F, -11.5F}, {0, 1.7F, 0}};
+  arena.spectatorView = {{0, 3.4F, -10.2F}, {0, 1.7F, 0}};
   arena.freeCameraStart = {{0, 3, -9}, {0, 1.2F, 0}};
   arena.cameraBounds = &BuildCameraBounds(centre);
   arena.crowd = &centre.Child("arenaCivils");

@@ -17,7 +17,7 @@ struct Stall {
 
 // A stall whose wares the game lays out. Each spot is on the table's top and faces the customer.
 struct DisplayStall : Stall {
-  // A metre apart: room for a shield, or for a weapon that lies pointing away from the customer.
+  // A metre apart: room for a weapon, a shield or a piece of armour.
   std::array<Placement, 4> displays;
 };
 
