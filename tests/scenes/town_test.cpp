@@ -98,11 +98,12 @@ TEST_F(TownTest, WhereverThePlayerCanGoThereIsTaggedGround) {
 
 TEST_F(TownTest, AnArenaGateBarsTheWayAtNoRotationAndClearsItAtItsOpenYaw) {
   const Arena& arena = town_.arena;
-  for (const DoubleDoor& door : {arena.own.firstGate, arena.own.secondGate, arena.enemy.firstGate, arena.enemy.secondGate,
-                                 arena.leftCell.door, arena.rightCell.door}) {
+  for (const DoubleDoor& door : {arena.own.firstGate, arena.own.secondGate, arena.enemy.firstGate,
+                                 arena.enemy.secondGate, arena.leftCell.door, arena.rightCell.door}) {
     const Vec3 middle = (door.left.leaf->Position() + door.right.leaf->Position()) / 2.0F + kUp;
     for (bool open : {false, true}) {
-      for (const Hinge& hinge : {door.left, door.right}) hinge.leaf->SetLocalRotation(Yaw(open ? hinge.openYaw : 0));
+      for (const Hinge& hinge : {door.left, door.right})
+        hinge.leaf->SetLocalRotation(Yaw(open ? hinge.openYaw : 0));
       EXPECT_NE(Overlaps(world_, Shape::Sphere(0.6F, middle)), open) << door.left.leaf->Name();
     }
   }

@@ -50,10 +50,11 @@ const Wing kTown([](Exhibits& all) {
                            {"air", {50, 70, -135}, {-8, 0, -40}}}});
   for (int hour : {6, 13, 19}) {
     all.push_back({.name = "town-hour-" + std::to_string(hour),
-                   .build = [hour](World& world) {
-                     LightingOf(world) = art::LightingAt(float(hour));
-                     BuildLitTown(world);
-                   },
+                   .build =
+                       [hour](World& world) {
+                         LightingOf(world) = art::LightingAt(float(hour));
+                         BuildLitTown(world);
+                       },
                    .views = {{"forum", {-2, kEye, -55}, {2, 3.5F, -35}}}});
   }
 });

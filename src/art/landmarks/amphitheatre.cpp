@@ -6,7 +6,6 @@
 #include "art/people/people.h"
 #include "art/town/fittings.h"
 #include "art/town/masonry.h"
-
 #include "art/town/props.h"
 #include "art/town/roofs.h"
 #include "engine/render/mesh_renderer.h"
@@ -55,9 +54,11 @@ void Wear(const Pen& sand, Rng& random) {
     const Pen scuff = spot.At(kUp * (lift += 0.00015F)).Scaled({1, 1, random.Range(0.3F, 0.8F)});
     Blot(scuff.Colored(kSand.Shaded(random.Range(0.85F, 0.98F))), random, random.Range(0.5F, 1.5F));
   });
-  sand.At(kUp * 0.016F).Colored(Mix(kSand, kWallRed, 0.4F).Shaded(0.85F)).Scatter(random, 6, Vec2(17), [&](const Pen& spot) {
-    for (float z : {0.0F, 0.65F, 1.05F}) Blot(spot.At({z * z * 0.3F, 0, z}), random, 0.38F - z * 0.28F);
-  });
+  sand.At(kUp * 0.016F)
+      .Colored(Mix(kSand, kWallRed, 0.4F).Shaded(0.85F))
+      .Scatter(random, 6, Vec2(17), [&](const Pen& spot) {
+        for (float z : {0.0F, 0.65F, 1.05F}) Blot(spot.At({z * z * 0.3F, 0, z}), random, 0.38F - z * 0.28F);
+      });
   sand.Colored(kSand.Shaded(0.82F)).Scatter(random, 36, Vec2(21), [](const Pen& spot) {
     spot.Only(Detail::kUpToMiddle).Taper({0.14F, 0.1F}, {0.06F, 0.04F}, 0.04F);
   });
@@ -65,15 +66,18 @@ void Wear(const Pen& sand, Rng& random) {
 
 void Sand(const Site& centre) {
   // The rim is raked into rings; the middle is trodden flat.
-  constexpr Vec2 kRings[] = {{10.6F, 0.92F}, {10.9F, 0.8F}, {12, 0.97F}, {12.2F, 0.86F}, {13.2F, 0.98F}, {13.4F, 0.86F}, {14.5F, 0.96F}, {15.9F, 0.86F}};
+  constexpr Vec2 kRings[] = {{10.6F, 0.92F}, {10.9F, 0.8F},  {12, 0.97F},    {12.2F, 0.86F},
+                             {13.2F, 0.98F}, {13.4F, 0.86F}, {14.5F, 0.96F}, {15.9F, 0.86F}};
   const Pen pen = centre.DrawGround(kSand).Grain(0).At({0, 0.01F, 0});
   float inner = 0;
   for (Vec2 ring : kRings) {
-    pen.Colored(kSand.Shaded(ring.y)).Grain(inner > 0 ? 0.015F : 0).Around(kBays, [&](const Pen& sector, int) {
-      const Vec3 left = Yaw(kBayAngle / -2) * kForward;
-      const Vec3 right = Yaw(kBayAngle / 2) * kForward;
-      sector.Face({left * inner, left * ring.x, right * ring.x, right * inner});
-    });
+    pen.Colored(kSand.Shaded(ring.y))
+        .Grain(inner > 0 ? 0.015F : 0)
+        .Around(kBays, [&](const Pen& sector, int) {
+          const Vec3 left = Yaw(kBayAngle / -2) * kForward;
+          const Vec3 right = Yaw(kBayAngle / 2) * kForward;
+          sector.Face({left * inner, left * ring.x, right * ring.x, right * inner});
+        });
     inner = ring.x;
   }
   Rng random = centre.Dice();

@@ -98,7 +98,8 @@ void ArenaFacade(const Site& centre, float radius) {
         .Colored(kStone)
         .Block({kOpening.x, 0.8F, 0.2F});
     if (i % 2 == 0) Banner(pen.At({0, kTierHeight + 2.3F, -0.15F}), {1.5F, 2.1F});
-    if (i % 2 == 1) Orator(pen.At({0, kTierHeight + 0.7F, -0.2F}).Scaled(1.15F).Colored(kMarble).Only(Detail::kNearOnly));
+    if (i % 2 == 1)
+      Orator(pen.At({0, kTierHeight + 0.7F, -0.2F}).Scaled(1.15F).Colored(kMarble).Only(Detail::kNearOnly));
     Grating(pen.At({0, 0, -kThickness + 0.1F}));
     if (i % 3 == 2) WallTorch(bay.At({width / 2, 2.2F, 0.3F}));
   }

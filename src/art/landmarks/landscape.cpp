@@ -86,9 +86,12 @@ void Aqueduct(const Site& site, Vec3 from, Vec3 to) {
   for (int i = 0; i < spans; ++i) {
     const Pen pen = Distant(middle.At({kSpan * (float(i) - float(spans - 1) / 2), 0, 0}), Rgb(0xD2B88E));
     pen.Arch({kSpan, kHeight, 2.4F}, 7.2F, kHeight - 1.8F, 6);
-    pen.At({0, kHeight, 0}).Mirror([](const Pen& side) { side.At({kSpan / 4, 0, 0}).Arch({kSpan / 2, kUpperHeight, 1.8F}, 3.4F, 4.6F, 3); });
+    pen.At({0, kHeight, 0}).Mirror([](const Pen& side) {
+      side.At({kSpan / 4, 0, 0}).Arch({kSpan / 2, kUpperHeight, 1.8F}, 3.4F, 4.6F, 3);
+    });
   }
-  for (float y : {kHeight, kHeight + kUpperHeight}) Distant(middle, kBrick).At({0, y, 0}).Box({kSpan * float(spans), 0.7F, 2.9F});
+  for (float y : {kHeight, kHeight + kUpperHeight})
+    Distant(middle, kBrick).At({0, y, 0}).Box({kSpan * float(spans), 0.7F, 2.9F});
 }
 
 void Lighthouse(const Site& site) {

@@ -43,7 +43,9 @@ void Booth(const Site& site, const Wares& wares) {
   Awning(wood.At({0, 3.75F, kBackZ - 0.1F}), {half * 2 + 0.2F, 3.3F}, wares.color, 1.1F);
 
   const Pen back = wood.At({0, 0, kBackZ});
-  back.Colored(wares.color).Glowing(0.1F).Sheet({{-half, 2.2F, 0}, {half, 2.2F, 0}, {half, 3.68F, 0}, {-half, 3.68F, 0}});
+  back.Colored(wares.color)
+      .Glowing(0.1F)
+      .Sheet({{-half, 2.2F, 0}, {half, 2.2F, 0}, {half, 3.68F, 0}, {-half, 3.68F, 0}});
   back.Colored(Mix(kPlank, kSand, 0.55F)).Block({half * 2, 2.2F, 0.06F});
   for (float y : {0.5F, 1.15F, 2.15F})
     back.Only(Detail::kUpToMiddle).At({0, y, 0}).Box({half * 2, 0.08F, 0.12F});

@@ -181,7 +181,7 @@ void ToolBack(const Pen& pen) {
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 0.12F : -0.12F;
     sign.Colored(kLinen).Beam({x, 0.08F + 0.14F * float(i), 0.04F}, {-x, 0.22F + 0.14F * float(i), 0.04F},
-                                Vec2(0.05F));
+                              Vec2(0.05F));
   }
 }
 

@@ -167,7 +167,8 @@ void Inscription(const Pen& pen, const char* text, float height) {
   // A reader looks toward -Z, so the line runs toward -X.
   const Pen line = pen.Scaled({-height / 6, height / 6, 1}).Grain(0).Only(Detail::kUpToMiddle);
   for (char letter : letters) {
-    if (letter >= 'A' && letter <= 'Z') Letter(line.At({x + width(letter) / 2 - 2, -3, 0.02F}), kLetters[letter - 'A']);
+    if (letter >= 'A' && letter <= 'Z')
+      Letter(line.At({x + width(letter) / 2 - 2, -3, 0.02F}), kLetters[letter - 'A']);
     x += width(letter);
   }
 }

@@ -68,7 +68,8 @@ void Facade(const Site& face, Rng& random, float width, const Plan& plan, bool f
   for (int bay = 0; bay < bays; ++bay) {
     const Site at = face.At({width * ((float(bay) + 0.5F) / float(bays) - 0.5F), 0, 0});
     if (front && bay == doorBay) {
-      plan.shop ? ShopFront(at.Draw(), random) : Door(at.Draw(), {1.2F, 2.25F}, Mix(plan.shutters, kTimber, 0.5F));
+      plan.shop ? ShopFront(at.Draw(), random)
+                : Door(at.Draw(), {1.2F, 2.25F}, Mix(plan.shutters, kTimber, 0.5F));
     } else if (front || plan.storeys == 1) {
       HomeWindow(at.At({0, 1.55F, 0}), random, {0.6F, 0.75F}, plan.shutters);
     }

@@ -138,15 +138,6 @@ void Archway(const Site& site, Vec3 size, Vec2 opening, Color color) {
     site.At({side * (opening.x + pier) / 2, 0, 0}).Solid({pier, size.y, size.z});
 }
 
-void Arcade(const Site& site, Vec3 from, Vec3 to, int arches, float height, Color color) {
-  const Site middle = site.Between(from, to);
-  const float bay = Distance(from, to) / float(arches);
-  for (int i = 0; i < arches; ++i) {
-    Archway(middle.At({bay * (float(i) - float(arches - 1) / 2), 0, 0}), {bay, height, 0.6F},
-            {bay * 0.72F, height - 0.6F}, color);
-  }
-}
-
 void Steps(const Site& site, float width, int count, float rise, float tread) {
   for (int i = 0; i < count; ++i) {
     const float top = rise * float(i + 1);

@@ -27,7 +27,6 @@ void Colonnade(const Site& site, Vec3 from, Vec3 to, int columns, float height, 
 constexpr float kBeamHeight = 0.5F;
 // A wall along X with an arch to walk through, ringed by wedge stones and topped by a cornice.
 void Archway(const Site& site, Vec3 size, Vec2 opening, Color color = kTravertine);
-void Arcade(const Site& site, Vec3 from, Vec3 to, int arches, float height, Color color = kTravertine);
 // Stone steps that start at the site and climb toward -Z.
 void Steps(const Site& site, float width, int count, float rise = 0.18F, float tread = 0.4F);
 

@@ -33,7 +33,8 @@ class Site {
   // Midway between two points, with +X running from the first to the second.
   Site Between(Vec3 from, Vec3 to) const;
 
-  // What is drawn from here on goes into this spot's mesh however far it reaches, and so is never seen in part.
+  // What is drawn from here on goes into this spot's mesh however far it reaches, and so is never seen in
+  // part.
   Site Whole() const;
 
   // A pen for scenery: shapes darken toward the ground, and small ones are not drawn from afar.

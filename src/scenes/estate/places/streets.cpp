@@ -66,8 +66,7 @@ void Plant(const Site& site) {
                     OnMap(40, -12), OnMap(42, -77)}) {
     UmbrellaPine(site.At(spot), 11 + std::sin(spot.x) * 1.5F);
   }
-  for (Vec3 spot : { 
-                    OnMap(-14.5F, -30.6F), OnMap(-25.5F, -30),  OnMap(-25, -2)}) {
+  for (Vec3 spot : {OnMap(-14.5F, -30.6F), OnMap(-25.5F, -30), OnMap(-25, -2)}) {
     Cypress(site.At(spot), 7.5F + std::sin(spot.x * 3));
   }
   for (Vec3 spot : {OnMap(24.5F, -52), OnMap(31.5F, -52), OnMap(38.5F, -52), OnMap(-17.5F, -30.8F),
