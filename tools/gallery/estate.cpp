@@ -2,11 +2,8 @@
 #include "art/training/training_pieces.h"
 #include "engine/engine.h"
 #include "exhibit.h"
-#include "scenes/estate/places/farm.h"
 #include "scenes/estate/places/furnishing.h"
-#include "scenes/estate/places/school.h"
-#include "scenes/estate/places/slave_market.h"
-#include "scenes/estate/places/tavern.h"
+#include "scenes/estate/places/town.h"
 #include "scenes/menu/menu_set.h"
 
 namespace lanista::gallery {
@@ -23,15 +20,15 @@ void Advance(const BuildingSite& site, Progress progress) {
 
 void Open(const Hinge& hinge) { hinge.leaf->SetLocalRotation(Yaw(hinge.openYaw)); }
 
-Build SchoolAndFarm(Progress progress) {
+Build TownAt(Progress progress) {
   return [progress](World& world) {
-    const School school = BuildSchool(world.Root());
-    const Farm farm = BuildFarm(world.Root());
-    Open(BuildSlaveMarket(world.Root()).cages[1].door);
+    const Town town = BuildTown(world);
+    const School& school = town.school;
+    const Farm& farm = town.farm;
     for (const Hut& shed : school.sheds) Advance(shed, progress);
     for (const BuildingSite& site : std::initializer_list<BuildingSite>{
              school.toilet, school.forge, school.house.secondChest, farm.barn, farm.woodshed,
-             BuildMarketCart(world.Root(), {{-20, 0, -39}, 180})}) {
+             town.marketCart}) {
       Advance(site, progress);
     }
     if (progress != Progress::kFinished) return;
@@ -45,14 +42,20 @@ Build SchoolAndFarm(Progress progress) {
 
 // The views that the game itself will use, which are known only once their sets are built.
 void AddGameViews(Exhibits& all) {
-  TavernPlace tavern;
+  Town town;
   MenuSet menu;
   const Engine engine({{"Sets",
                         [&](World& world) {
-                          tavern = BuildTavern(world.Root());
+                          town = BuildTown(world);
                           menu = BuildMenuSet(world.Root());
                         }}},
                       {});
+  const TavernPlace& tavern = town.tavern;
+  const Placement cart = town.forum.marketCart;
+  for (const auto& [name, progress] : {std::pair{"new", Progress::kNewGame}, {"building", Progress::kBuilding}, {"finished", Progress::kFinished}}) {
+    all.push_back({.name = std::string("school-cart-") + name, .build = TownAt(progress),
+                   .views = {{"front", cart.ToWorld({1.5F, 1.7F, 4.5F}), cart.position + kUp}}});
+  }
   const auto view = [](const char* name, Viewpoint point) { return View{name, point.from, point.at}; };
   all.push_back({.name = "school-tavern-game",
                  .build = [](World& world) { BuildTavern(world.Root()).alcove.curtain->Show(); },
@@ -71,42 +74,41 @@ const View kSheds{"sheds", {-57.5F, 1.7F, -35}, {-57, 1.5F, -28}, 70};
 const View kForge{"forge", {-51, 1.7F, -54}, {-55, 1.8F, -61}};
 const View kBarn{"barn", {-44.5F, 1.7F, -78}, {-29, 2.4F, -86}};
 const View kChests{"chests", {-59.5F, 1.7F, -45}, {-63.5F, 1, -50}};
-const View kCart{"cart", {-22, 1.7F, -44}, {-19, 1.5F, -38}};
+
 
 const Wing kEstate([](Exhibits& all) {
   all.push_back({.name = "school-new",
-                 .build = SchoolAndFarm(Progress::kNewGame),
+                 .build = TownAt(Progress::kNewGame),
                  .views = {kYard,
                            kSheds,
                            {"porch", {-55.3F, 1.7F, -45}, {-30, 2.5F, -46}},
-                           {"house", {-48, 1.7F, -42}, {-60, 3.4F, -45}},
+                           {"house", {-46, 1.7F, -44.5F}, {-60, 3.4F, -45}},
                            {"room", {-58.9F, 1.7F, -45.6F}, {-65, 1.3F, -43}, 70},
-                           {"portico", {-39, 1.7F, -53}, {-35, 1.8F, -62}},
-                           {"well", {-36, 1.7F, -44}, {-28, 2.4F, -41}},
+                           {"portico", {-41, 1.7F, -56.8F}, {-35, 1.8F, -62}},
+                           {"well", {-34.5F, 1.7F, -44.5F}, {-28, 2.4F, -41}},
                            {"mess", {-55, 1.7F, -56}, {-62, 1.5F, -56}},
                            {"above", {-15, 38, -20}, {-46, 0, -58}}}});
   all.push_back({.name = "school-building",
-                 .build = SchoolAndFarm(Progress::kBuilding),
+                 .build = TownAt(Progress::kBuilding),
                  .views = {kSheds, kForge, kBarn, kChests}});
   all.push_back({.name = "school-finished",
-                 .build = SchoolAndFarm(Progress::kFinished),
+                 .build = TownAt(Progress::kFinished),
                  .views = {kYard,
                            kSheds,
                            kForge,
                            kChests,
-                           kCart,
                            {"pieces", {-45, 1.7F, -46}, {-42, 1.5F, -38}},
                            {"toilet", {-62, 1.7F, -32.5F}, {-62.6F, 1.2F, -28}},
                            {"shed", {-52.6F, 1.7F, -31.6F}, {-51.6F, 0.9F, -28}},
                            {"corner", {-29, 1.7F, -58}, {-55, 1.7F, -38}}},
                  .warmUp = 0.1F});
   all.push_back({.name = "school-market",
-                 .build = [](World& world) { BuildSchool(world.Root()), BuildSlaveMarket(world.Root()); },
+                 .build = TownAt(Progress::kNewGame),
                  .views = {{"street", {-11, 1.7F, -45}, {-27, 3, -45}},
                            {"north", {-24, 1.7F, -45}, {-18, 1.8F, -35}},
                            {"south", {-22, 1.7F, -46}, {-20, 1.5F, -52}}}});
   all.push_back({.name = "school-farm",
-                 .build = SchoolAndFarm(Progress::kFinished),
+                 .build = TownAt(Progress::kFinished),
                  .views = {kBarn,
                            {"lane", {-46, 1.7F, -66}, {-46, 3, -98}},
                            {"stand", {-46, 1.7F, -68}, {-38, 1.5F, -70}},
@@ -116,13 +118,12 @@ const Wing kEstate([](Exhibits& all) {
                            {"mill", {-48, 1.7F, -85}, {-42, 4.5F, -98}},
                            {"back", {-43, 1.7F, -94.5F}, {-48, 2, -64}}}});
   all.push_back({.name = "school-tavern",
-                 .build = [](World& world) { BuildTavern(world.Root()); },
-                 .views = {{"front", {13, 1.7F, -43}, {27, 3.4F, -40}},
+                 .build = TownAt(Progress::kNewGame),
+                 .views = {{"front", {16, 1.7F, -41.5F}, {27, 3.4F, -40}},
                            {"room", {27.4F, 1.7F, -39.6F}, {38, 1.5F, -41}, 70},
                            {"bar", {32.5F, 1.7F, -40}, {36, 1.4F, -45}},
                            {"dice", {28, 1.7F, -37.5F}, {36, 1.1F, -35.5F}},
-                           {"door", {35, 1.7F, -38.5F}, {28, 1.4F, -43}, 70}},
-                 .floor = true});
+                           {"door", {35, 1.7F, -38.5F}, {28, 1.4F, -43}, 70}}});
   AddGameViews(all);
 
   std::vector<MeshPtr> pieces;

@@ -86,11 +86,12 @@ TrainingPlace StandingPlace(const Site& site, const std::string& name, const Dra
 void Dress(const Site& yard) {
   constexpr float kOutside = kTrackOutside + 0.9F;
   constexpr float kTrackWidth = kTrackOutside - kTrackInside + 0.5F;
-  for (const float heading : {0.F, 56.F, 124.F, 180.F, 236.F, 304.F}) {
+  for (const float heading : {56.F, 124.F, 236.F, 304.F}) {
     const Color pennant = std::cos(Radians(heading)) > 0 ? kWallRed : kSea;
     Put(OnRing(yard, heading, kTrackInside - 0.4F), {0.15F, 2, 0.15F},
         [&](const Pen& pen) { DrawCoursePost(pen, pennant); });
   }
+  for (const float heading : {0.F, 180.F}) Torch(OnRing(yard, heading, kPieceRing - 0.3F));
   const Site start = OnRing(yard, kStartHeading, (kTrackInside + kTrackOutside) / 2).Turned(90);
   DrawStartingGate(start.Draw(), kTrackWidth);
   for (const float side : {-0.5F, 0.5F}) start.At({side * kTrackWidth, 0, 0}).Solid({0.15F, 3, 0.15F});
