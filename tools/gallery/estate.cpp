@@ -26,9 +26,9 @@ Build TownAt(Progress progress) {
     const School& school = town.school;
     const Farm& farm = town.farm;
     for (const Hut& shed : school.sheds) Advance(shed, progress);
-    for (const BuildingSite& site : std::initializer_list<BuildingSite>{
-             school.toilet, school.forge, school.house.secondChest, farm.barn, farm.woodshed,
-             town.marketCart}) {
+    for (const BuildingSite& site :
+         std::initializer_list<BuildingSite>{school.toilet, school.forge, school.house.secondChest, farm.barn,
+                                             farm.woodshed, town.marketCart}) {
       Advance(site, progress);
     }
     if (progress != Progress::kFinished) return;
@@ -52,8 +52,11 @@ void AddGameViews(Exhibits& all) {
                       {});
   const TavernPlace& tavern = town.tavern;
   const Placement cart = town.forum.marketCart;
-  for (const auto& [name, progress] : {std::pair{"new", Progress::kNewGame}, {"building", Progress::kBuilding}, {"finished", Progress::kFinished}}) {
-    all.push_back({.name = std::string("school-cart-") + name, .build = TownAt(progress),
+  for (const auto& [name, progress] : {std::pair{"new", Progress::kNewGame},
+                                       {"building", Progress::kBuilding},
+                                       {"finished", Progress::kFinished}}) {
+    all.push_back({.name = std::string("school-cart-") + name,
+                   .build = TownAt(progress),
                    .views = {{"front", cart.ToWorld({1.5F, 1.7F, 4.5F}), cart.position + kUp}}});
   }
   const auto view = [](const char* name, Viewpoint point) { return View{name, point.from, point.at}; };
@@ -74,7 +77,6 @@ const View kSheds{"sheds", {-57.5F, 1.7F, -35}, {-57, 1.5F, -28}, 70};
 const View kForge{"forge", {-51, 1.7F, -54}, {-55, 1.8F, -61}};
 const View kBarn{"barn", {-44.5F, 1.7F, -78}, {-29, 2.4F, -86}};
 const View kChests{"chests", {-59.5F, 1.7F, -45}, {-63.5F, 1, -50}};
-
 
 const Wing kEstate([](Exhibits& all) {
   all.push_back({.name = "school-new",

@@ -293,7 +293,7 @@ void DrawExerciseMat(const Pen& pen, Color cloth) {
                   {-0.05F, 0.15F}},
                  0.08F);
   });
-  pen.Colored(kLeather).At({0.85F, 0.15F, -0.8F}).Ball(Vec3(0.16F), 6);
+  pen.Colored(kLeather).At({0.85F, 0.15F, -0.8F}).Ball(Vec3(0.16F), 10);
 }
 
 void DrawStartingSill(const Pen& pen) {

@@ -110,7 +110,9 @@ void Greenery(const Site& site) {
   for (float z = -67; z > -102; z -= 6.5F) {
     for (const float x : {-58.F, -49.5F, -43.F}) Weeds(site.At({x, 0, z}), {x < -55 ? 4 : 2, 6}, 10);
   }
-  for (const Vec3 at : {Vec3{-48.2F, 0, -74}, Vec3{-43.6F, 0, -84}, Vec3{-48.2F, 0, -94.6F}, Vec3{-35.2F, 0, -78.3F}}) Torch(site.At(at));
+  for (const Vec3 at :
+       {Vec3{-48.2F, 0, -74}, Vec3{-43.6F, 0, -84}, Vec3{-48.2F, 0, -94.6F}, Vec3{-35.2F, 0, -78.3F}})
+    Torch(site.At(at));
 }
 
 void FarmersStand(const Site& site, Farm& farm) {

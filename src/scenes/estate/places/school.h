@@ -57,7 +57,7 @@ struct TrainingYard {
 
 // A sleeping shed or the toilet.
 struct Hut : BuildingSite {
-  // Under `building`; it opens inward.
+  // Under `building`; it opens inward. The player must be able to open it: the hut may be built around him.
   Hinge door;
   // Outside, facing the door.
   Placement doorstep;

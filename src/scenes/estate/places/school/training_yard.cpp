@@ -31,7 +31,7 @@ Site OnRing(const Site& yard, float heading, float radius) {
   return yard.Turned(heading).At({0, 0, radius}, 180);
 }
 
-void PaintRing(const Site& yard, Vec2 radii, float lift, Color color, int pieces = 32) {
+void PaintRing(const Site& yard, Vec2 radii, float lift, Color color, int pieces = 48) {
   const float half = 180.F / float(pieces);
   const Vec3 left = Yaw(-half) * kForward;
   const Vec3 right = Yaw(half) * kForward;
