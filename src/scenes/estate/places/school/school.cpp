@@ -83,7 +83,7 @@ void Huts(const Site& site, School& school) {
     Shed(Site(*shed.building), kNumerals[i], kTrims[i % std::size(kTrims)]);
     shed.inside = plot.Spot(kShedCot + kUp * kCotSize.y);
   }
-  for (const float x : {-54.15F, -45.95F, -37.75F}) Torch(site.At({x, 0, -30.6F}));
+  for (const float x : {-54.15F, -45.95F, -37.75F}) Torch(site.At({x, 0, -31.3F}));
   const Site plot = site.At({-62.6F, 0, -28.9F}, 180);
   school.toilet = BuildHut(plot, "toilet", kLatrineSize);
   Latrine(Site(*school.toilet.building));
