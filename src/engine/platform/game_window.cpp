@@ -109,13 +109,28 @@ void GameWindow::HandleLifecycle(const SDL_Event& event, Engine& engine) {
 }
 
 void GameWindow::FollowDisplaySettings(const DisplaySettings& display) {
-  if (display.fullScreen != fullScreen_) {
-    fullScreen_ = display.fullScreen;
-    SDL_SetWindowFullscreen(window_.Handle(), fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  }
+  if (display.fullScreen != windowed_.has_value()) ToggleFullScreen();
   const SDL_bool captured = display.pointerCaptured && !display.touch ? SDL_TRUE : SDL_FALSE;
   if (captured != SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(captured);
   if (display.pointerImage != pointerImage_) SetPointerImage(display.pointerImage);
+}
+
+// The window is also sized by hand, since without a window manager nobody else would do it.
+void GameWindow::ToggleFullScreen() {
+  SDL_Window* window = window_.Handle();
+  const auto place = [window](glm::ivec4 area) {
+    SDL_SetWindowSize(window, area.z, area.w);
+    SDL_SetWindowPosition(window, area.x, area.y);
+  };
+  if (windowed_) {
+    SDL_SetWindowFullscreen(window, 0);
+    return place(*std::exchange(windowed_, std::nullopt));
+  }
+  glm::ivec4& area = windowed_.emplace();
+  SDL_GetWindowPosition(window, &area.x, &area.y);
+  SDL_GetWindowSize(window, &area.z, &area.w);
+  if (SDL_Rect all; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &all) == 0) place({all.x, all.y, all.w, all.h});
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void GameWindow::FollowTyping(const Engine& engine) {

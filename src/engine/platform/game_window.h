@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/display_settings.h"
+#include "engine/core/math.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/renderer.h"
 
@@ -28,6 +30,7 @@ class GameWindow {
   void HandleEvents(Engine& engine);
   void HandleLifecycle(const SDL_Event& event, Engine& engine);
   void FollowDisplaySettings(const DisplaySettings& display);
+  void ToggleFullScreen();
   void FollowTyping(const Engine& engine);
   void SetPointerImage(const BitmapPtr& image);
   // Sleeps out the rest of a refresh where the driver does not wait for one.
@@ -37,7 +40,8 @@ class GameWindow {
   Renderer renderer_{Renderer::Output::kWindow};
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
   BitmapPtr pointerImage_;
-  bool fullScreen_ = false;
+  // While it fills the screen: the position and size to go back to.
+  std::optional<glm::ivec4> windowed_;
   bool inBackground_ = false;
   bool typing_ = false;
 };
