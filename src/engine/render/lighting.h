@@ -27,7 +27,7 @@ struct Lighting {
   Color horizon = Rgb(0xCFE2EA);
   Color cloudColor = Rgb(0xFFFAF0);
   // Where haze hides half of a thing, in metres.
-  float hazeDistance = 330;
+  float hazeDistance = 460;
   // These run from 0 to 1.
   float stars = 0;
   float clouds = 1;

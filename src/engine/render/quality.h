@@ -14,6 +14,8 @@ struct Quality {
   float farFrom;
   // A thing is dropped at this many times its own radius.
   float sightInRadii;
+  // Past this many in view, shadows and UI aside, the farthest figures and props turn coarser.
+  int triangles;
   // The shadows of still things, baked for the whole neighbourhood.
   int farShadowSize;
   float farShadowRadius;
@@ -31,13 +33,13 @@ struct Quality {
 inline const Quality& Quality::Level(int level) {
   // clang-format off
   static constexpr std::array<Quality, DisplaySettings::kQualityLevels> kLevels{{
-    // detail, sight  far shadows  near shadows     samples, lamps, particles
-    {14, 34,  70,     2048, 55,       0,  0, false, 0, 4, 0.5F},
-    {17, 42,  90,     2048, 60,    1024,  9, false, 0, 4, 0.6F},
-    {21, 50, 110,     2048, 70,    1024, 13, true,  0, 8, 0.8F},
-    {26, 60, 140,     2048, 80,    2048, 18, true,  4, 8, 1},
-    {32, 75, 180,     3072, 90,    2048, 22, true,  4, 8, 1},
-    {42, 95, 260,     4096, 100,   3072, 26, true,  4, 8, 1},
+    // detail, sight, triangles  far shadows  near shadows     samples, lamps, particles
+    {13, 32,  70,  23'000,       2048, 55,       0,  0, false, 0, 4, 0.5F},
+    {17, 42,  90,  38'000,       2048, 60,    1024,  9, false, 0, 4, 0.6F},
+    {21, 50, 110,  52'000,       2048, 70,    1024, 13, true,  0, 8, 0.8F},
+    {26, 60, 140,  66'000,       2048, 80,    2048, 17, true,  4, 8, 1},
+    {31, 70, 180,  80'000,       3072, 90,    2048, 20, true,  4, 8, 1},
+    {38, 85, 260,  95'000,       4096, 100,   3072, 23, true,  4, 8, 1},
   }};
   // clang-format on
   return kLevels[size_t(std::clamp(level, 0, DisplaySettings::kQualityLevels - 1))];

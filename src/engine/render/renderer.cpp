@@ -120,9 +120,11 @@ class Renderer::Pipeline {
 
   void DrawSolids(const View& view, uint32_t features) {
     device.Use(gl::kSurfaceShader, features);
-    stills.DrawVisible(view);
+    const int before = device.stats.triangles;
+ stills.DrawVisible(view);
+ models.FitWithin(view.quality.triangles - (device.stats.triangles - before));
     models.Draw(features, [&](const Model& model) {
-      return model.kind != DrawAs::kTranslucent && !model.overlay && view.Sees(model.box);
+      return model.kind != DrawAs::kTranslucent && model.seen;
     });
   }
 
@@ -130,7 +132,7 @@ class Renderer::Pipeline {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     models.Draw(features, [&](const Model& model) {
-      return model.kind == DrawAs::kTranslucent && !model.overlay && view.Sees(model.box);
+      return model.kind == DrawAs::kTranslucent && model.seen;
     });
     glDisable(GL_CULL_FACE);
     spots_.Draw(world, view, models.All());

@@ -14,7 +14,10 @@ namespace {
 // How far a pose, a fall included, may take a figure from its bounds at rest.
 constexpr float kPoseReach = 1.6F;
 // A figure has many more triangles for its size than a building, so it turns coarse sooner.
-constexpr float kFigureDetailBias = 1.35F;
+constexpr float kFigureDetailBias = 1.6F;
+
+// However crowded the view, nothing nearer than this loses detail, and twice this for the coarsest.
+constexpr float kAlwaysFineWithin = 3;
 
 std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
   const Mat4 rows = glm::transpose(matrix);
@@ -65,6 +68,8 @@ Model ModelOf(const WorldSprite& sprite, const MeshPtr& quad, const View& view) 
   model.box = CullBox::Of(quad->bounds).Transformed(model.matrix);
   return model;
 }
+
+int TrianglesOf(const Model& model) { return int((*model.mesh)->indices[size_t(model.detail)].size() / 3); }
 
 bool IsMirrored(const Model& model) { return glm::determinant(glm::mat3(model.matrix)) < 0; }
 
@@ -122,7 +127,23 @@ void Models::Admit(Model model, const View& view, std::span<Overlay* const> over
     return model.owner == &overlay->Owner() || model.owner->IsInside(overlay->Owner());
   });
   model.castsShadow &= !model.overlay;
+  model.seen = !model.overlay && view.Sees(model.box);
   models_.push_back(model);
+}
+
+void Models::FitWithin(int triangles) {
+  for (const Model& model : models_) triangles -= model.seen ? TrianglesOf(model) : 0;
+  if (triangles >= 0) return;
+  std::ranges::sort(models_, std::greater(), &Model::distance);
+  for (const Lod coarser : {Lod::kMiddle, Lod::kFar}) {
+    for (Model& model : models_) {
+      if (triangles >= 0 || model.distance < kAlwaysFineWithin * float(coarser)) break;
+      if (!model.seen || model.detail >= coarser || (*model.mesh)->indices[size_t(coarser)].empty()) continue;
+      triangles += TrianglesOf(model);
+      model.detail = coarser;
+      triangles -= TrianglesOf(model);
+    }
+  }
 }
 
 std::vector<Model> Models::Under(const Object& object) {

@@ -27,6 +27,8 @@ struct Model {
   float distance = 0;
   Lod detail = Lod::kNear;
   bool overlay = false;
+  // In view and not an overlay.
+  bool seen = false;
 };
 
 // Finds the frame's models, and draws any choice of them with one call for all that share a mesh.
@@ -35,6 +37,8 @@ class Models {
   explicit Models(gl::Device& device);
 
   void Update(World& world, const View& view);
+  // Coarsens those in view, farthest first, until they have no more triangles than this.
+  void FitWithin(int triangles);
   std::span<const Model> All() const { return models_; }
   // The shown meshes and figures on and under an object, still ones included.
   static std::vector<Model> Under(const Object& object);

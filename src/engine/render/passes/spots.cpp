@@ -20,7 +20,7 @@ Spots::Spots(gl::Device& device) : device_(device) {
 void Spots::Draw(World& world, const View& view, std::span<const Model> models) {
   RenderScene& scene = world.GetSystem<RenderScene>();
   for (const Model& model : models) {
-    if (model.rig && model.castsShadow && view.Sees(model.box)) AddShade(model, view);
+    if (model.rig && model.seen) AddShade(model, view);
   }
   for (const ParticleEmitter* emitter : scene.Live<ParticleEmitter>()) {
     if (view.Shows(emitter->Owner())) AddParticles(*emitter, view);
