@@ -129,7 +129,8 @@ void GameWindow::ToggleFullScreen() {
   glm::ivec4& area = windowed_.emplace();
   SDL_GetWindowPosition(window, &area.x, &area.y);
   SDL_GetWindowSize(window, &area.z, &area.w);
-  if (SDL_Rect all; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &all) == 0) place({all.x, all.y, all.w, all.h});
+  if (SDL_Rect all; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &all) == 0)
+    place({all.x, all.y, all.w, all.h});
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -121,19 +121,17 @@ class Renderer::Pipeline {
   void DrawSolids(const View& view, uint32_t features) {
     device.Use(gl::kSurfaceShader, features);
     const int before = device.stats.triangles;
- stills.DrawVisible(view);
- models.FitWithin(view.quality.triangles - (device.stats.triangles - before));
-    models.Draw(features, [&](const Model& model) {
-      return model.kind != DrawAs::kTranslucent && model.seen;
-    });
+    stills.DrawVisible(view);
+    models.FitWithin(view.quality.triangles - (device.stats.triangles - before));
+    models.Draw(features,
+                [&](const Model& model) { return model.kind != DrawAs::kTranslucent && model.seen; });
   }
 
   void DrawBlended(World& world, const View& view, uint32_t features) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    models.Draw(features, [&](const Model& model) {
-      return model.kind == DrawAs::kTranslucent && model.seen;
-    });
+    models.Draw(features,
+                [&](const Model& model) { return model.kind == DrawAs::kTranslucent && model.seen; });
     glDisable(GL_CULL_FACE);
     spots_.Draw(world, view, models.All());
     glDepthMask(GL_TRUE);

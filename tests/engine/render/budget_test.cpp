@@ -27,7 +27,8 @@ void Populate(World& world) {
   Rng random(3);
   for (int i = 0; i < 50; ++i) {
     const Vec3 place = Vec3(std::array{-46, -20, 0, 0, 33}[size_t(i % 5)], 0, -43);
-    Object& person = world.Root().AddChild("person", place + Vec3(random.Range(-8, 8), 0, random.Range(-5, 5)));
+    Object& person =
+        world.Root().AddChild("person", place + Vec3(random.Range(-8, 8), 0, random.Range(-5, 5)));
     art::AddPerson(person, art::Role(i % int(art::Role::kCount)), i);
   }
 }
@@ -45,12 +46,11 @@ TEST(DrawingBudget, HoldsFromEverySpotInTown) {
     for (const Vec3 spot : StandingSpots(world, spacing)) {
       eye.SetPosition(spot + kUp * 1.7F);
       renderer.CatchUp();
- renderer.Draw(world, {});
+      renderer.Draw(world, {});
       for (const float heading : {0.0F, 90.0F, 180.0F, 270.0F}) {
         eye.SetRotation(Yaw(heading));
         const FrameStats stats = renderer.Draw(world, {});
         SCOPED_TRACE(testing::Message() << "at " << spot.x << ", " << spot.z << " heading " << heading);
-        printf("S %d %d %d %.0f %.0f %.0f\n", quality, stats.triangles, stats.drawCalls, spot.x, spot.z, heading);
         EXPECT_LE(stats.triangles, mostTriangles);
         EXPECT_LE(stats.drawCalls, 150);
       }

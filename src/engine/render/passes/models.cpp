@@ -17,7 +17,7 @@ constexpr float kPoseReach = 1.6F;
 constexpr float kFigureDetailBias = 1.6F;
 
 // However crowded the view, nothing nearer than this loses detail, and twice this for the coarsest.
-constexpr float kAlwaysFineWithin = 3;
+constexpr float kAlwaysFineWithin = 1.8F;
 
 std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
   const Mat4 rows = glm::transpose(matrix);
