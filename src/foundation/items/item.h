@@ -7,7 +7,12 @@
 namespace lanista {
 
 // Decides where an item may be worn.
-enum class ItemGroup { kNone, kHelmet, kArmour, kArm, kLeg, kSword, kAxe, kSpear, kDagger, kShield, kNet };
+// clang-format off
+enum class ItemGroup {
+  kNone, kHelmet, kArmour, kArm, kLeg, kSword, kAxe, kSpear, kDagger, kShield, kNet,
+  kPotion, kTreasure, kFish, kConsumable
+};
+// clang-format on
 
 // Something the player can own: a fixed record from assets/data. Cells and gladiators point at the one copy.
 // Its names are English, and are shown through Tr.
@@ -53,6 +58,8 @@ struct Item {
   bool isConsumableItem = false;
   // Positive and unique. Saved games depend on it.
   int itemsavenumber = 0;
+
+  bool IsGear() const { return isArmorItem || isWeaponItem; }
 };
 
 }  // namespace lanista

@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "foundation/energy_manager.h"
+#include "foundation/items/inventory.h"
+#include "foundation/items/slot.h"
 #include "foundation/keys.h"
 #include "player/panels/player_controller.h"
 
@@ -65,7 +67,11 @@ void SaveManager::SaveGame(bool firstSave) {
   StartRoutine(GameSavedRoutine(firstSave));
 }
 
-void SaveManager::WriteRecords() {}
+void SaveManager::WriteRecords() {
+  // The hand is never stored.
+  Inventory::Instance->PutHeldItemBack(1);
+  for (const Slot* slot : slots) slot->SaveSlot();
+}
 
 Routine SaveManager::GameSavedRoutine(bool firstSave) {
   gameSavedAnim->SetBool("on", true);
@@ -78,6 +84,7 @@ Routine SaveManager::GameSavedRoutine(bool firstSave) {
 void SaveManager::LoadGame() {
   EnergyManager::Instance->energy = Store().Get(keys::kEnergy);
   EnergyManager::Instance->ShowEnergyPanel();
+  for (Slot* slot : slots) slot->LoadSlot();
 }
 
 }  // namespace lanista

@@ -5,6 +5,7 @@
 namespace lanista {
 
 class Animator;
+class Slot;
 
 // Begins a new game or loads the saved one, and writes the nightly save. Money, materials and flags need
 // neither: whoever changes one stores it at once.
@@ -20,6 +21,7 @@ class SaveManager : public Manager<SaveManager> {
 
   Wire<Animator> gameSavedAnim{this, "gameSavedAnim"};
   Wire<Object> infoPanel{this, "infoPanel"};
+  WireList<Slot> slots{this, "slots"};
 
  private:
   void BeginNewGame();

@@ -95,6 +95,14 @@ bool PlayerController::IsBagBlocked() const {
          });
 }
 
+void PlayerController::CloseBagButton() {
+  if (IsBagBlocked()) {
+    CloseForemostPanel();
+  } else {
+    CloseInventoryPanelButton();
+  }
+}
+
 void PlayerController::ToggleBag() {
   if (IsBagBlocked()) return;
   if (inventoryObj->IsShown()) return CloseInventoryPanelButton();

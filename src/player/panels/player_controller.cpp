@@ -6,6 +6,7 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/label.h"
 #include "foundation/audio_manager.h"
+#include "foundation/items/inventory.h"
 #include "foundation/keys.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/time/timer_panel.h"
@@ -113,6 +114,9 @@ void PlayerController::CloseChest(Object& panel, Animator& lid, int chestNumber)
   PlaySfx(Clips().chestClose, 0.3F);
 }
 
-void PlayerController::CloseBag(int /*chestNumber*/) { inventoryObj->Hide(); }
+void PlayerController::CloseBag(int chestNumber) {
+  inventoryObj->Hide();
+  Inventory::Instance->ClosedInventory(chestNumber);
+}
 
 }  // namespace lanista

@@ -31,6 +31,8 @@ class PlayerController : public Manager<PlayerController> {
   bool IsBagBlocked() const;
 
   void CloseInventoryPanelButton();
+  // The bag's own button, which takes with it the panel that the bag stands beside.
+  void CloseBagButton();
   void CloseInventoryCantRemoveFreeze() { CloseBag(1); }
   void CloseGladiatorPanel();
   void CloseChestPanel() { CloseChest(*chestPanel, *chestAnim, 1); }

@@ -1,12 +1,14 @@
 #include "scenes/estate/estate_scene.h"
 
 #include "scenes/common/services.h"
+#include "scenes/estate/cast/catalogue.h"
 #include "scenes/estate/cast/fixtures.h"
 #include "scenes/estate/cast/player.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/controls.h"
 #include "scenes/estate/panels/day_cycle.h"
+#include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/look_hud.h"
 #include "scenes/estate/panels/messages.h"
 #include "scenes/estate/panels/top_panels.h"
@@ -15,8 +17,10 @@ namespace lanista::scenes {
 namespace {
 
 void AddFoundation(Estate& estate) {
+  AddCatalogue(estate);
   AddDayCycle(estate);
   AddMessages(estate);
+  AddBagAndChests(estate);
 }
 
 void AddPlayerAndTown(Estate& estate) {
