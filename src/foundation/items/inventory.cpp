@@ -64,8 +64,8 @@ Slot* Inventory::HomeForHeldItem(int chestNumber) const {
   return nullptr;
 }
 
-// Everything is full, and the drag began in a gear cell that the held item does not suit: each item returns to
-// where it lay before. Should even that fail, the item stays in the hand until a cell is free.
+// Everything is full, and the drag began in a gear cell that the held item does not suit: each item returns
+// to where it lay before. Should even that fail, the item stays in the hand until a cell is free.
 void Inventory::UndoSwaps() {
   const Slot& origin = *trail_.front();
   if (origin.myItem || !origin.HasOwner()) return;

@@ -8,8 +8,8 @@ namespace lanista {
 namespace {
 
 void ReadArmour(const DataNode& row, Item& item) {
-  row.AllowOnly({"save", "model", "name", "tier", "price", "health", "defense", "swordDefense", "daggerDefense",
-                 "spearDefense", "heavyDefense"});
+  row.AllowOnly({"save", "model", "name", "tier", "price", "health", "defense", "swordDefense",
+                 "daggerDefense", "spearDefense", "heavyDefense"});
   item.isArmorItem = true;
   item.health = row.OptionalFloat("health");
   item.defense = row.OptionalFloat("defense");
@@ -57,20 +57,13 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"Helmet", ItemGroup::kHelmet, ReadArmour},
-    {"Armour", ItemGroup::kArmour, ReadArmour},
-    {"Arm", ItemGroup::kArm, ReadArmour},
-    {"Leg", ItemGroup::kLeg, ReadArmour},
-    {"Sword", ItemGroup::kSword, ReadWeapon},
-    {"Axe", ItemGroup::kAxe, ReadWeapon},
-    {"Spear", ItemGroup::kSpear, ReadWeapon},
-    {"Dagger", ItemGroup::kDagger, ReadWeapon},
-    {"Shield", ItemGroup::kShield, ReadWeapon},
-    {"Net", ItemGroup::kNet, ReadWeapon},
-    {"Potion", ItemGroup::kPotion, ReadPotion},
-    {"Treasure", ItemGroup::kTreasure, ReadLoot},
-    {"Fish", ItemGroup::kFish, ReadLoot},
-    {"Consumable", ItemGroup::kConsumable, ReadConsumable},
+    {"Helmet", ItemGroup::kHelmet, ReadArmour}, {"Armour", ItemGroup::kArmour, ReadArmour},
+    {"Arm", ItemGroup::kArm, ReadArmour},       {"Leg", ItemGroup::kLeg, ReadArmour},
+    {"Sword", ItemGroup::kSword, ReadWeapon},   {"Axe", ItemGroup::kAxe, ReadWeapon},
+    {"Spear", ItemGroup::kSpear, ReadWeapon},   {"Dagger", ItemGroup::kDagger, ReadWeapon},
+    {"Shield", ItemGroup::kShield, ReadWeapon}, {"Net", ItemGroup::kNet, ReadWeapon},
+    {"Potion", ItemGroup::kPotion, ReadPotion}, {"Treasure", ItemGroup::kTreasure, ReadLoot},
+    {"Fish", ItemGroup::kFish, ReadLoot},       {"Consumable", ItemGroup::kConsumable, ReadConsumable},
 };
 
 Item ReadItem(const DataNode& row, const Section& section) {

@@ -21,10 +21,11 @@ namespace {
 constexpr float kTakeSeconds = 3;
 
 constexpr std::pair<ItemGroup, bool Slot::*> kGroupFlags[] = {
-    {ItemGroup::kHelmet, &Slot::helmet}, {ItemGroup::kArmour, &Slot::armor}, {ItemGroup::kArm, &Slot::arm},
-    {ItemGroup::kLeg, &Slot::leg},       {ItemGroup::kSword, &Slot::sword},  {ItemGroup::kAxe, &Slot::axe},
-    {ItemGroup::kSpear, &Slot::spear},   {ItemGroup::kDagger, &Slot::dagger}, {ItemGroup::kShield, &Slot::shield},
-    {ItemGroup::kNet, &Slot::net}};
+    {ItemGroup::kHelmet, &Slot::helmet}, {ItemGroup::kArmour, &Slot::armor},
+    {ItemGroup::kArm, &Slot::arm},       {ItemGroup::kLeg, &Slot::leg},
+    {ItemGroup::kSword, &Slot::sword},   {ItemGroup::kAxe, &Slot::axe},
+    {ItemGroup::kSpear, &Slot::spear},   {ItemGroup::kDagger, &Slot::dagger},
+    {ItemGroup::kShield, &Slot::shield}, {ItemGroup::kNet, &Slot::net}};
 
 Gladiator* OpenGladiator() { return PlayerRay::Instance->_savedGladiator; }
 

@@ -14,7 +14,8 @@ class Image;
 // Scenes make them with scenes/estate/panels/items/cells.h.
 class Slot : public Component, public PointerListener {
  public:
-  // Resting the pointer on a syringe or a medicine in the cells up to this one takes it into the player's hand.
+  // Resting the pointer on a syringe or a medicine in the cells up to this one takes it into the player's
+  // hand.
   static constexpr int kLastQuickSlot = 9;
 
   explicit Slot(int number) : slotNumber(number) {}

@@ -19,12 +19,13 @@ struct Look {
 
 Look LookOf(const Item& item) {
   if (item.isConsumableItem) {
-    return item.itemNumber == 0 ? Look{ItemKind::kSyringe, 0} : Look{ItemKind::kMedicine, item.itemNumber - 1};
+    return item.itemNumber == 0 ? Look{ItemKind::kSyringe, 0}
+                                : Look{ItemKind::kMedicine, item.itemNumber - 1};
   }
   // In the order of ItemGroup.
-  constexpr std::array kKinds{ItemKind::kHelmet, ItemKind::kChest,  ItemKind::kArm,    ItemKind::kLeg,
-                              ItemKind::kSword,  ItemKind::kAxe,    ItemKind::kSpear,  ItemKind::kDagger,
-                              ItemKind::kShield, ItemKind::kNet,    ItemKind::kPotion, ItemKind::kTreasure,
+  constexpr std::array kKinds{ItemKind::kHelmet, ItemKind::kChest, ItemKind::kArm,    ItemKind::kLeg,
+                              ItemKind::kSword,  ItemKind::kAxe,   ItemKind::kSpear,  ItemKind::kDagger,
+                              ItemKind::kShield, ItemKind::kNet,   ItemKind::kPotion, ItemKind::kTreasure,
                               ItemKind::kFish};
   return {kKinds.at(size_t(item.itemGroup) - size_t(ItemGroup::kHelmet)), item.itemNumber};
 }

@@ -71,14 +71,15 @@ void AddBagAndChests(Estate& estate) {
   info.inventoryObj = *player.inventoryObj;
 
   const art::Window bag =
-      art::AddWindow(estate.Panel(player.inventoryObj), "Bag", {"CloseInventoryPanelButton", [&player] { player.CloseBagButton(); }}, 226);
+      art::AddWindow(estate.Panel(player.inventoryObj), "Bag",
+                     {"CloseInventoryPanelButton", [&player] { player.CloseBagButton(); }}, 226);
   AddCells(bag.body.Grid(4, 4).At(anchor::kCenter), inventory.slots, kFirstBagCell, kCellSize);
   AddItemDetails(bag.body, info);
 
   AddChest(estate.Panel(player.chestPanel), art::Call<&Player::CloseChestPanel>(player), inventory.chestSlots,
            kFirstChestCell);
-  AddChest(estate.Panel(player.chestPanel2), art::Call<&Player::CloseChestPanel2>(player), inventory.chestSlots2,
-           kFirstSecondChestCell);
+  AddChest(estate.Panel(player.chestPanel2), art::Call<&Player::CloseChestPanel2>(player),
+           inventory.chestSlots2, kFirstSecondChestCell);
   AddLootTag(estate.ui.overlay, info);
   AddPointerHand(estate.ui.overlay, inventory);
 }

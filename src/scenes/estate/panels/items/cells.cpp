@@ -12,8 +12,10 @@ namespace {
 using art::Glyph;
 
 constexpr int kPotionCell = 76;
-constexpr Fill kHighlight{
-    .color = art::theme::kAccent.WithAlpha(0.14F), .radius = 4, .border = 2, .borderColor = art::theme::kAccent};
+constexpr Fill kHighlight{.color = art::theme::kAccent.WithAlpha(0.14F),
+                          .radius = 4,
+                          .border = 2,
+                          .borderColor = art::theme::kAccent};
 
 Slot& AddSlot(const art::Pane& pane, int number, float size, const art::Symbol& hint = {}) {
   const art::Cell cell = art::AddCell(pane, {.name = "Slot" + Plain(number)}, size, hint);
@@ -41,7 +43,8 @@ Slot& AddStoredCell(const art::Pane& pane, int number, float size) {
 }
 
 Slot& AddGearCell(const art::Pane& pane, GearCell which, float size) {
-  constexpr std::array kHints{Glyph::kHelmet, Glyph::kChest, Glyph::kArm, Glyph::kLeg, Glyph::kSword, Glyph::kShield};
+  constexpr std::array kHints{Glyph::kHelmet, Glyph::kChest, Glyph::kArm,
+                              Glyph::kLeg,    Glyph::kSword, Glyph::kShield};
   Slot& slot = AddSlot(pane, int(which), size, kHints.at(size_t(which) - size_t(GearCell::kHelmet)));
   slot.isGladiatorSlot = true;
   slot.isLeftSlot = which == GearCell::kLeftHand;
