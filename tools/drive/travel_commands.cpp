@@ -68,9 +68,10 @@ class Pilot {
       Push(0, std::abs(error) > (far ? 45 : 15) ? 0 : (far ? 1 : 0.5F));
       stalled = Distance(before, Feet()) < 0.01F ? stalled + 1 : 0;
       if (stalled < 30) continue;
-      if (!far) break;
-      if (!OpenDoorAhead()) Sidestep();
       stalled = 0;
+      if (OpenDoorAhead()) continue;
+      if (!far) break;
+      Sidestep();
     }
     Rest(12);
   }
@@ -123,7 +124,13 @@ class Pilot {
     while (frames-- > 0) Push(right, 0);
   }
 
-  void Sidestep() { Rest(15, (++sidesteps_ % 3) ? 1 : -1); }
+  // Round someone who stands in the path: to each side in turn, and wider every time.
+  void Sidestep() {
+    const int frames = 15 + 5 * (++sidesteps_ % 12);
+    const float side = sidesteps_ % 2 ? 1 : -1;
+    Rest(frames, side);
+    for (int frame = 0; frame < frames; ++frame) Push(0, 0.5F);
+  }
 
   bool OpenDoorAhead() {
     const auto hit = SphereCast(driver_.GetWorld(), Feet() + kUp * 0.6F, 0.2F, Motor().Owner().Forward(), 1);

@@ -1,5 +1,6 @@
 #include "drive/vantage.h"
 
+#include "engine/core/world.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/capsule_mover.h"
 #include "player/body/camera_controller.h"
@@ -65,7 +66,7 @@ std::optional<Vec3> Foothold(World& world, Vec3 near) {
 }  // namespace
 
 bool CanBeLookedAt(const Object& thing) {
-  return thing.Get<Collider>() || (!TargetsOf(thing).empty() && !thing.Tag().empty());
+  return !thing.Tag().empty() || (thing.Get<Collider>() && !TargetsOf(thing).empty());
 }
 
 std::optional<Vec3> FindAim(const Object& thing, Vec3 eye) {
@@ -85,6 +86,8 @@ std::optional<Vec3> FindVantage(const Object& thing) {
   }
   const FirstPersonController& motor = *FirstPersonController::Instance;
   const Vec3 eyeHeight = kUp * motor.m_cameraController->Owner().LocalPosition().y;
+  // Paths are tried from here, since the player may stand in a nook that none leads out of.
+  const Vec3 heart = world.Find("atForum")->Position();
   for (const Collider* target : TargetsOf(thing)) {
     const Bounds bounds = target->WorldBounds();
     // From its front first, then further and further round either side.
@@ -94,7 +97,7 @@ std::optional<Vec3> FindVantage(const Object& thing) {
       for (const float distance : kDistances) {
         const auto feet = Foothold(world, Flat(Rim(bounds, away) + away * distance) + kUp * bounds.min.y);
         if (feet && FindAim(thing, *feet + eyeHeight) &&
-            NavMesh::Of(world).FindPath(motor.Owner().Position(), *feet).complete)
+            NavMesh::Of(world).FindPath(heart, *feet).complete)
           return feet;
       }
     }

@@ -1,6 +1,9 @@
 #include "scenes/estate/cast/fixtures.h"
 
+#include "art/motion/graphs.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "player/props/props.h"
 #include "scenes/common/cameras.h"
 #include "scenes/estate/estate.h"
 
@@ -12,6 +15,15 @@ Animator& AddChest(const StorageChest& chest, std::string tag) {
   return AddSwing(chest.lid, "open", 0.5F);
 }
 
+// The trigger is round, so that it stays where it is while the leaf turns.
+void OpenForAllComers(const Hinge& hinge) {
+  Object& leaf = *hinge.leaf;
+  leaf.SetLayer(Layer::kIgnoreRaycast);
+  leaf.Add<Collider>(Shape::Cylinder(2.6F, 1, kUp * 0.6F), ColliderRole::kTrigger);
+  leaf.Add<Animator>(art::SwingOnceGraph("DoorATrigger", {0, hinge.openYaw, 0}, 5));
+  leaf.Add<DoorAOpen>();
+}
+
 }  // namespace
 
 void AddFixtures(Estate& estate) {
@@ -19,6 +31,9 @@ void AddFixtures(Estate& estate) {
   MakeUsable(*house.bed, "bed", "Bed"_t);
   estate.player.chestAnim = AddChest(house.chest, "chest");
   estate.player.chestAnim2 = AddChest(house.secondChest.chest, "chest2");
+
+  OpenForAllComers(estate.town.farm.livestock.gate.left);
+  OpenForAllComers(estate.town.farm.livestock.gate.right);
 
   const WarSignBoard& sign = estate.town.arena.warSign;
   MakeUsable(*sign.board, "warsign", "Arena sign board"_t);

@@ -142,6 +142,14 @@ void HayStore(const Site& site, Farm& farm) {
   farm.family.motherInLaw = site.Spot({0, 0, 2.1F});
 }
 
+Hinge HangGate(const Site& post, float openYaw) {
+  static const MeshPtr kLeaf =
+      BuildMesh([](const Pen& pen) { DoorLeaf(pen.At({0.06F, 0.12F, 0}), {1.92F, 0.9F}, kPlank); });
+  Object& leaf = post.Child("Hinge").AddChild("penGate");
+  leaf.Add<MeshRenderer>(kLeaf);
+  return {&leaf, openYaw};
+}
+
 Livestock Paddock(const Site& site) {
   constexpr Vec3 kFence[] = {
       {-39.6F, 0, -77.8F}, {-42.4F, 0, -77.8F}, {-42.4F, 0, -93.4F}, {-24.6F, 0, -93.4F}};
@@ -154,6 +162,7 @@ Livestock Paddock(const Site& site) {
   Put(site.At({-31.8F, 0, -78.9F}, -90), {1.2F, 1.9F, 1.2F}, DrawHenHouse);
 
   Livestock stock{.pen = VolumeOn(site.At({-33.5F, 0, -85.8F}), {17.2F, 3, 14.8F})};
+  stock.gate = {HangGate(site.At(kFence[0]), 85), HangGate(site.At({-35.6F, 0, -77.8F}, 180), -85)};
   Rng random = site.Dice();
   for (int column = 0; column < 5; ++column) {
     for (int row = 0; row < 6; ++row) {

@@ -29,6 +29,8 @@ struct Livestock {
   std::array<Placement, 10> newChickens;
   // The pen and the barn in it. Whatever walks through the pen's gate enters it.
   Bounds pen;
+  // Its leaves have no colliders, so that it never holds anyone up.
+  DoubleDoor gate;
   // More than thirty, all well inside `pen`.
   std::vector<Placement> penSpots;
 };

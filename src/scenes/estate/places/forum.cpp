@@ -16,6 +16,10 @@ constexpr Vec3 kFountain{1, 0, -45};
 constexpr Color kRose = Rgb(0xE0607A);
 
 Stall BuildStall(const Site& site, Trade trade) {
+  // Closes one end, or people would take a short cut through the keeper.
+  const Site aisle = site.At({1.4F, 0, -1.08F});
+  Crate(aisle.Draw());
+  aisle.Solid(Vec3(0.7F));
   return {&MarketStall(site, trade), site.Spot({0, 0, -1.08F}), site.Spot({0, 0, 1.3F}, 180)};
 }
 
