@@ -48,7 +48,8 @@ TEST(Body, TheStickChoosesThePace) {
                                           {{0, -1}, tuned.walkSpeed * tuned.moveBackwardsSpeedPercent},
                                           {{0.5F, -0.5F}, tuned.walkSpeed},
                                           {{0, 0}, 0}};
-  for (const auto& [stick, pace] : cases) EXPECT_NEAR(PaceWith(game, stick), pace, 0.05F) << stick.x << " " << stick.y;
+  for (const auto& [stick, pace] : cases)
+    EXPECT_NEAR(PaceWith(game, stick), pace, 0.05F) << stick.x << " " << stick.y;
 }
 
 TEST(Body, RunningWidensTheViewAndQuickensTheSteps) {
@@ -141,13 +142,13 @@ TEST(Body, EachZoneBringsDownItsOwnPanel) {
   Game game;
   const auto down = [&zones = *PlayerInLudusManager::Instance] {
     return std::string(zones.ludusTopPanelAnim->GetBool("on") ? "school" : "") +
-           (zones.farmTopPanelAnim->GetBool("on") ? "farm" : "") + (zones.moneyInfoPanel->GetBool("on") ? "town" : "");
+           (zones.farmTopPanelAnim->GetBool("on") ? "farm" : "") +
+           (zones.moneyInfoPanel->GetBool("on") ? "town" : "");
   };
-  const std::pair<const char*, const char*> steps[] = {{"wait 0", "school"},   {"walk atFarm", "farm"},
-                                                       {"key Tab", ""},        {"key Tab", ""},
-                                                       {"wait 0.5\nkey Tab", "farm"}, {"walk atSchool", "school"},
-                                                       {"walk atForum", "town"}, {"key Tab", ""},
-                                                       {"walk atSchool", "school"}};
+  const std::pair<const char*, const char*> steps[] = {
+      {"wait 0", "school"},          {"walk atFarm", "farm"},     {"key Tab", ""},          {"key Tab", ""},
+      {"wait 0.5\nkey Tab", "farm"}, {"walk atSchool", "school"}, {"walk atForum", "town"}, {"key Tab", ""},
+      {"walk atSchool", "school"}};
   for (const auto& [script, panel] : steps) {
     game.Do(script);
     EXPECT_EQ(down(), panel) << script;

@@ -96,8 +96,7 @@ std::optional<Vec3> FindVantage(const Object& thing) {
       const Vec3 away = Yaw(Heading(thing.Forward()) + turn) * kForward;
       for (const float distance : kDistances) {
         const auto feet = Foothold(world, Flat(Rim(bounds, away) + away * distance) + kUp * bounds.min.y);
-        if (feet && FindAim(thing, *feet + eyeHeight) &&
-            NavMesh::Of(world).FindPath(heart, *feet).complete)
+        if (feet && FindAim(thing, *feet + eyeHeight) && NavMesh::Of(world).FindPath(heart, *feet).complete)
           return feet;
       }
     }

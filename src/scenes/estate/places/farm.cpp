@@ -143,8 +143,9 @@ void HayStore(const Site& site, Farm& farm) {
 }
 
 Hinge HangGate(const Site& post, float openYaw) {
-  static const MeshPtr kLeaf =
-      BuildMesh([](const Pen& pen) { DoorLeaf(pen.At({0.06F, 0.12F, 0}), {1.92F, 0.9F}, kPlank); });
+  static const MeshPtr kLeaf = BuildMesh([](const Pen& pen) {
+    DoorLeaf(pen.At({0.06F, 0.12F, 0}), {1.92F, 0.9F}, kPlank);
+  });
   Object& leaf = post.Child("Hinge").AddChild("penGate");
   leaf.Add<MeshRenderer>(kLeaf);
   return {&leaf, openYaw};

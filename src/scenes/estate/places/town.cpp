@@ -10,10 +10,14 @@ namespace {
 // Named spots, which let a script say where to go.
 void AddLandmarks(const Town& town) {
   const std::pair<const char*, Placement> landmarks[] = {
-      {"atArena", town.arena.frontDoor},     {"atForum", town.forum.food.customer},
-      {"atSlaveMarket", town.slaveMarket.cages[0].customer}, {"atSchool", town.school.yard.idleSpots[0]},
-      {"atFarm", town.farm.customer},        {"atTavern", town.tavern.customer},
-      {"atHarbour", town.harbour.angler},    {"atCrypt", town.crypt.visitor},
+      {"atArena", town.arena.frontDoor},
+      {"atForum", town.forum.food.customer},
+      {"atSlaveMarket", town.slaveMarket.cages[0].customer},
+      {"atSchool", town.school.yard.idleSpots[0]},
+      {"atFarm", town.farm.customer},
+      {"atTavern", town.tavern.customer},
+      {"atHarbour", town.harbour.angler},
+      {"atCrypt", town.crypt.visitor},
       {"atTownGate", town.gate.arrival}};
   for (const auto& [name, spot] : landmarks) town.root->AddChild(name, spot);
 }
