@@ -2,6 +2,7 @@
 
 #include "engine/core/number_text.h"
 #include "engine/ui/label.h"
+#include "foundation/items/market/market_cart.h"
 #include "foundation/keys.h"
 
 namespace lanista {
@@ -18,7 +19,11 @@ void GameTimer::OnFrame() {
   ShowTime();
 }
 
-void GameTimer::StrikeHour(int hour) { game_Time = float(hour); }
+void GameTimer::StrikeHour(int hour) {
+  game_Time = float(hour);
+  if (hour >= MarketCartManager::kFirstHour && hour <= MarketCartManager::kLastHour)
+    MarketCartManager::Instance->BuyItem();
+}
 
 // A time with fewer than two decimals, such as the stroke of the hour, leaves the label as it is.
 void GameTimer::ShowTime() {

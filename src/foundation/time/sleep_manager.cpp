@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "foundation/items/market/sellers.h"
 #include "foundation/messages/messages.h"
 #include "foundation/quests/quest_steps.h"
 #include "foundation/save/save_manager.h"
@@ -39,7 +40,10 @@ void SleepManager::BeginMorning() {
   GameTimer::Instance->game_Time = Random().Range(9, 9.3F);
 }
 
-void SleepManager::RunDailyResets() { timerPanel->SleepTimer(); }
+void SleepManager::RunDailyResets() {
+  SellItemManager::Instance->RandomItemOpen();
+  timerPanel->SleepTimer();
+}
 
 void SleepManager::WarnOfShortages() {
   const auto warnIfOut = [this](FloatKey stock, Text tip) {

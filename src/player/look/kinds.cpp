@@ -1,6 +1,7 @@
 #include "player/look/kinds.h"
 
 #include "player/look/actions/house_actions.h"
+#include "player/look/actions/ware_actions.h"
 
 namespace lanista {
 namespace {
@@ -24,12 +25,14 @@ constexpr Kind kKinds[] = {
     {"nailman", kMarketPrompt, &Player::nailManPanel},
     {"windmill", "Press \"E\" to open Windmill "_t, &Player::windMillPanel},
     {"goodsman", kMarketPrompt, &Player::goodsManPanel},
+    {"marketcart", "Press \"E\" to access market cart "_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
     {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},
     {"feces", "Can be cleaned with water"_t},
     {"door", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
     {"arenadoor", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
     {"cagedoor", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
+    {"ware", "Press \"E\" to buy the item"_t, {}, {}, ShowWare, BuyWare},
 };
 // clang-format on
 

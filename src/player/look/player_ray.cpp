@@ -5,6 +5,7 @@
 #include "engine/render/outline.h"
 #include "engine/ui/label.h"
 #include "foundation/items/item_info.h"
+#include "foundation/items/market/sellers.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/messages/messages.h"
 #include "player/look/coin_show_manager.h"
@@ -91,6 +92,7 @@ void PlayerRay::RegardNothing() {
 
 // Pop-ups about a thing linger while the look passes straight to another kind, and close only here.
 void PlayerRay::ForgetKind() {
+  SellItemManager::Instance->CloseSellItemInfo();
   CoinShowManager::Instance->CloseCoinInfo();
   SwitchOutline(nullptr);
   if (std::exchange(offering_, false)) Withdraw();

@@ -3,12 +3,14 @@
 #include "scenes/common/services.h"
 #include "scenes/estate/cast/catalogue.h"
 #include "scenes/estate/cast/fixtures.h"
+#include "scenes/estate/cast/gear_sellers.h"
 #include "scenes/estate/cast/player.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/controls.h"
 #include "scenes/estate/panels/day_cycle.h"
 #include "scenes/estate/panels/items/bag.h"
+#include "scenes/estate/panels/items/cart_panel.h"
 #include "scenes/estate/panels/look_hud.h"
 #include "scenes/estate/panels/messages.h"
 #include "scenes/estate/panels/top_panels.h"
@@ -27,6 +29,8 @@ void AddPlayerAndTown(Estate& estate) {
   AddPlayer(estate);
   AddLookHud(estate);
   AddFixtures(estate);
+  AddGearSellers(estate);
+  AddMarketCart(estate);
   AddControls(estate);
   AddZones(estate);
   AddTownspeople(estate);
