@@ -134,7 +134,7 @@ const Wing kPeople([](Exhibits& all) {
                  .build =
                      [](World& world) {
                        for (int i = 0; i < 7; ++i)
-                         AddAnimal(world.Root().AddChild("animal", {3.6F - float(i) * 1.2F, 0, 0}, 40),
+                         AddAnimal(world.Root().AddChild("animal", {4.2F - float(i) * 1.5F, 0, 0}, 40),
                                    Animal(i % 4), i / 4);
                      },
                  .views = {{"front", {0, 1.7F, 7}, {0, 0.9F, 0}, 45}},

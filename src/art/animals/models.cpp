@@ -44,7 +44,7 @@ void Legs(const Pen& pen, Species species, float thigh, float shank, Color lower
         .At(Flat(top))
         .Scaled({0.8F, 1, 1.1F})
         .Lathe(
-            {{shank * 1.1F, knee.y}, {haunch, top.y - thigh * 0.4F}, {haunch * 0.6F, top.y + thigh * 1.3F}},
+            {{shank * 1.1F, knee.y}, {haunch, top.y - thigh * 0.4F}, {haunch * 0.5F, top.y + thigh * 0.9F}},
             6);
     const Pen shin = pen.OnBone(upper + 1).Colored(lower);
     shin.Only(kNearOnly).At(knee).Ball(Vec3(shank * 1.3F), 5);
@@ -85,9 +85,10 @@ void Cow(const Pen& blank, int variant) {
                        .arc = arc,
                        .detail = kUpToMiddle});
   };
-  spot({36, 216}, -0.36F, 0.22F);
-  spot({72, 144}, 0.26F, 0.15F);
-  spot({180, 324}, 0.2F, 0.24F);
+  spot({36, 216}, -0.18F, 0.2F);
+  spot({108, 180}, 0.42F, 0.15F);
+spot({180, 252}, -0.58F, 0.14F);
+  spot({216, 324}, 0.1F, 0.24F);
   pen.Colored(kPink).At({0, 0.66F, -0.36F}).Ball({0.14F, 0.13F, 0.16F}, 6);
   pen.Colored(kPink).Only(kNearOnly).At({0, 0.49F, -0.36F}).Around(4, [](const Pen& teat, int) {
     teat.At({0.05F, 0, 0.05F}).Cone(0.012F, 0.022F, 0.09F, 4);

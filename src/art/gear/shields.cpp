@@ -28,6 +28,7 @@ void Round(const Pen& pen, Vec2 radii, Color field, Color rays, Color rim, Color
     board.Colored(i % 2 ? rays : field)
         .Only(kNearOnly)
         .Face({{0, 0, 0.04F}, edge[i] + kForward * 0.002F, edge[i + 1] + kForward * 0.002F});
+  Disc(board.Colored(kTimber).Only(kNearOnly).At({0, 0, -0.023F}).Turned(180), 0.88F, 12);
   Boss(pen, boss, kStandOff + 0.035F);
 }
 

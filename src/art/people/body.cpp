@@ -105,9 +105,8 @@ Form Leg(Physique p) {
 }
 
 Form Head(Physique p) {
-  const float jaw = 0.006F * p.muscle + 0.012F * p.fat - (p.woman ? 0.009F : 0);
-  return {{{1.555F, 0, 0.05F, 0.05F},
-           {1.553F + (p.woman ? 0.012F : 0.004F), 0.034F + jaw, 0.094F, 0.01F, 0, kUpToMiddle},
+  const float jaw = 0.006F * p.muscle + 0.012F * p.fat - (p.woman ? 0.005F : 0);
+  return {{{p.woman ? 1.566F : 1.555F, 0, 0.05F, 0.05F}, {p.woman ? 1.57F : 1.557F, 0.036F + jaw, 0.094F, 0.01F, 0, kUpToMiddle},
            {1.6F, 0.07F + jaw, 0.104F, -0.045F, 0, kAlways},
            {1.655F, 0.087F + jaw * 0.3F, 0.104F, -0.088F},
            {1.725F, 0.088F, 0.104F, -0.106F, 0, kUpToMiddle},
@@ -164,8 +163,8 @@ Form Body::Skirt(float hem) const {
   std::vector<Form::Section> sections{section(hem, hem < 0.45F ? 0.07F : 0.05F, kAlways)};
   if (hem < 0.45F) sections.push_back(section(0.5F, 0.055F, kAlways));
   if (hem < 0.8F) sections.push_back(section(0.82F, 0.04F, kUpToMiddle));
-  sections.push_back(section(0.98F, 0.012F, kAlways));
-  sections.push_back(section(1.03F, 0.002F, kAlways));
+  sections.push_back(section(0.98F, 0.012F, kUpToMiddle));
+  sections.push_back({1.03F, trunk.Point(90, 1.03F).x, trunk.Point(0, 1.03F).z, trunk.Point(180, 1.03F).z});
   return {sections, {14, 6, 4}, 0.3F};
 }
 

@@ -143,7 +143,7 @@ Look LookOf(Role role, int variant) {
     case Role::kTownswoman: return {variant % 3 == 2 ? kMatron : kWoman, Stranger(index, kCalm, true), kDress, dye, otherDye, otherDye,
         {{variant % 2 ? kShawl : kHeadband, otherDye}}, {}, kWomanScale};
     default: return {anyBuild, Stranger(index, kCalm), variant % 2 ? kLongTunic : kTunic, dye, otherDye, kLeather,
-        {{Nth({kStripes, kToga, kCloak, kSatchel}, variant), otherDye}}};
+        {Nth<Worn>({{kStripes, otherDye}, {kToga, kPurple}, {kCloak, otherDye}, {kSatchel}}, variant)}};
   }
   // clang-format on
 }

@@ -26,17 +26,13 @@ void Toga(const Limbs& limbs, const Body& body, Color border) {
                 {.from = 1.08F, .to = 1.5F, .puff = 0.02F, .flare = 0.03F, .hem = 0.04F, .pleat = 0.9F});
 }
 
+// In three pieces, so that the shoulders lift with the arms.
 void Shawl(const Limbs& limbs, const Body& body, Color color, float front) {
-  const float fat =
-      0.025F * (body.physique.fat + std::max(body.physique.muscle, 0.F)) - (body.physique.woman ? 0.012F : 0);
-  const Form cape({{1.28F, 0.3F + fat, 0.175F + fat, -0.145F - fat},
-                   {1.46F, 0.265F + fat, 0.115F + fat, -0.13F - fat / 2, 0, kAlways},
-                   {1.515F, 0.19F, 0.075F, -0.1F},
-                   {1.555F, 0.065F, 0.05F, -0.07F}},
-                  {10, 6, 4});
-  cape.Draw(
-      limbs.trunk.Colored(color),
-      {.from = Edge(front, 1.41F, 1.3F), .to = Edge(1.5F, 1.555F, 1.555F), .hem = 0.04F, .pleat = 0.9F});
+  body.trunk.Draw(limbs.trunk.Colored(color), {.from = Edge(front, 1.39F, 1.28F), .to = Edge(1.49F, 1.54F, 1.55F), .puff = 0.024F,
+                                               .flare = 0.008F, .hem = 0.02F, .collar = 0.024F, .pleat = 0.9F});
+  limbs.arm.Colored(color).Mirror([&](const Pen& arm) {
+    body.arm.Draw(arm, {.from = 1.36F, .to = 1.5F, .puff = 0.013F, .flare = 0.016F, .pleat = 0.9F, .detail = kUpToMiddle});
+  });
 }
 
 void Cloak(const Limbs& limbs, const Body& body, Color color) {
@@ -54,7 +50,7 @@ void Cloak(const Limbs& limbs, const Body& body, Color color) {
     side.Only(kFarOnly).Sheet(
         {{0, 1.42F, back}, {0.2F, 1.42F, back}, {0.28F, 0.62F, back - 0.1F}, {0, 0.62F, back - 0.1F}});
   });
-  limbs.trunk.Colored(kGold).At({0, 1.47F, 0.125F}).Only(kNearOnly).Ball({0.028F, 0.028F, 0.016F}, 5);
+  body.trunk.On(limbs.trunk.Colored(kGold), 0, 1.455F, 0.03F).Only(kNearOnly).Ball({0.028F, 0.028F, 0.016F}, 5);
 }
 
 void Apron(const Limbs& limbs, const Body& body, Color color, bool bib) {
@@ -187,8 +183,7 @@ void DrawExtra(const Limbs& limbs, const Body& body, Worn worn) {
     case Extra::kHeadband:
       return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F),
                                    .to = Edge(1.772F, 1.764F, 1.74F),
-                                   .puff = 0.027F,
-                                   .hem = 0.018F,
+                                   .puff = 0.024F, .hem = 0.024F,
                                    .detail = kUpToMiddle});
     case Extra::kWreath:
       return Wreath(head, body);
