@@ -87,7 +87,7 @@ void Cow(const Pen& blank, int variant) {
   };
   spot({36, 216}, -0.18F, 0.2F);
   spot({108, 180}, 0.42F, 0.15F);
-spot({180, 252}, -0.58F, 0.14F);
+  spot({180, 252}, -0.58F, 0.14F);
   spot({216, 324}, 0.1F, 0.24F);
   pen.Colored(kPink).At({0, 0.66F, -0.36F}).Ball({0.14F, 0.13F, 0.16F}, 6);
   pen.Colored(kPink).Only(kNearOnly).At({0, 0.49F, -0.36F}).Around(4, [](const Pen& teat, int) {

@@ -106,7 +106,8 @@ Form Leg(Physique p) {
 
 Form Head(Physique p) {
   const float jaw = 0.006F * p.muscle + 0.012F * p.fat - (p.woman ? 0.005F : 0);
-  return {{{p.woman ? 1.566F : 1.555F, 0, 0.05F, 0.05F}, {p.woman ? 1.57F : 1.557F, 0.036F + jaw, 0.094F, 0.01F, 0, kUpToMiddle},
+  return {{{p.woman ? 1.566F : 1.555F, 0, 0.05F, 0.05F},
+           {p.woman ? 1.57F : 1.557F, 0.036F + jaw, 0.094F, 0.01F, 0, kUpToMiddle},
            {1.6F, 0.07F + jaw, 0.104F, -0.045F, 0, kAlways},
            {1.655F, 0.087F + jaw * 0.3F, 0.104F, -0.088F},
            {1.725F, 0.088F, 0.104F, -0.106F, 0, kUpToMiddle},

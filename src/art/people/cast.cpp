@@ -83,7 +83,7 @@ Look LookOf(Role role, int variant) {
         {{kBracers, kBronze}, {kScars, kScar}, {kNecklace, kGold}}, {}, 1.07F};
 
     case Role::kArchitect: return {{}, {kFair, kGrey, Hair::kCurly, Beard::kShort}, kLongTunic, kWoad, kLinen, kLeather,
-        {{kToga, kWoad}}, {Prop::kMallet}};
+        {{kToga, kSaffron}}, {Prop::kMallet}};
     case Role::kBlacksmith: return {kBurly, {kSwarthy, kRaven, Hair::kBald, Beard::kFull, kStern}, kWorkTunic, kRust, {}, kLeather, {{kBibApron, kSoot}, {kBracers, kSoot}}, {Prop::kHammer}};
     case Role::kDoctore: return {kAthlete, {kDark, kGrey, Hair::kBald, Beard::kShort, kStern}, kTunic, kLinen, {}, kLeather, {{kLeatherCuirass}, {kBracers, kSteel}, {kEyepatch, kSoot}}, {Prop::kPracticeSword}, 1.03F};
     case Role::kMedic: return {kLean, {kTan, kSnow, Hair::kTonsure, Beard::kShort}, kLongTunic, kMarble, kTeal, kTeal,

@@ -11,7 +11,7 @@ constexpr float kCrown = 1.812F;
 void Toga(const Limbs& limbs, const Body& body, Color border) {
   const Pen wool = limbs.trunk.Colored(kMarble);
   const Edge top = Edge(1.3F).Tilted(-0.21F);
-  body.trunk.Draw(wool, {.from = 1.0F, .to = top, .puff = 0.028F, .pleat = 0.9F});
+  body.trunk.Draw(wool, {.from = 1.0F, .to = Edge(1.26F).Tilted(-0.21F), .puff = 0.028F, .pleat = 0.9F});
   body.trunk.Draw(wool.Colored(border), {.from = Edge(1.255F).Tilted(-0.21F),
                                          .to = top,
                                          .puff = 0.036F,
@@ -28,10 +28,17 @@ void Toga(const Limbs& limbs, const Body& body, Color border) {
 
 // In three pieces, so that the shoulders lift with the arms.
 void Shawl(const Limbs& limbs, const Body& body, Color color, float front) {
-  body.trunk.Draw(limbs.trunk.Colored(color), {.from = Edge(front, 1.39F, 1.28F), .to = Edge(1.49F, 1.54F, 1.55F), .puff = 0.024F,
-                                               .flare = 0.008F, .hem = 0.02F, .collar = 0.024F, .pleat = 0.9F});
+  body.trunk.Draw(limbs.trunk.Colored(color), {.from = Edge(front, 1.39F, 1.28F),
+                                               .to = Edge(1.49F, 1.54F, 1.55F),
+                                               .puff = 0.024F,
+                                               .flare = 0.008F,
+                                               .hem = 0.02F,
+                                               .collar = 0.024F,
+                                               .pleat = 0.9F});
   limbs.arm.Colored(color).Mirror([&](const Pen& arm) {
-    body.arm.Draw(arm, {.from = 1.36F, .to = 1.5F, .puff = 0.013F, .flare = 0.016F, .pleat = 0.9F, .detail = kUpToMiddle});
+    body.arm.Draw(
+        arm,
+        {.from = 1.36F, .to = 1.5F, .puff = 0.013F, .flare = 0.016F, .pleat = 0.9F, .detail = kUpToMiddle});
   });
 }
 
@@ -50,7 +57,9 @@ void Cloak(const Limbs& limbs, const Body& body, Color color) {
     side.Only(kFarOnly).Sheet(
         {{0, 1.42F, back}, {0.2F, 1.42F, back}, {0.28F, 0.62F, back - 0.1F}, {0, 0.62F, back - 0.1F}});
   });
-  body.trunk.On(limbs.trunk.Colored(kGold), 0, 1.455F, 0.03F).Only(kNearOnly).Ball({0.028F, 0.028F, 0.016F}, 5);
+  body.trunk.On(limbs.trunk.Colored(kGold), 0, 1.455F, 0.03F)
+      .Only(kNearOnly)
+      .Ball({0.028F, 0.028F, 0.016F}, 5);
 }
 
 void Apron(const Limbs& limbs, const Body& body, Color color, bool bib) {
@@ -118,7 +127,8 @@ void Turban(const Pen& pen) {
 }
 
 void Cap(const Pen& pen, const Body& body, bool pointed) {
-  body.head.Draw(pen, {.from = Edge(1.75F, 1.73F, 1.7F), .to = kCrown, .puff = 0.024F, .hem = 0.02F});
+  body.head.Draw(
+      pen, {.from = Edge(1.75F, 1.73F, 1.7F), .to = kCrown, .puff = 0.024F, .flare = 0.008F, .hem = 0.03F});
   if (!pointed) return;
   pen.Rod({0, 1.79F, -0.02F}, {0, 1.895F, 0.005F}, 0.088F, 0.045F, 7);
   pen.Rod({0, 1.875F, -0.012F}, {0, 1.895F, 0.09F}, 0.046F, 0.012F, 6);
@@ -183,7 +193,8 @@ void DrawExtra(const Limbs& limbs, const Body& body, Worn worn) {
     case Extra::kHeadband:
       return body.head.Draw(head, {.from = Edge(1.755F, 1.745F, 1.72F),
                                    .to = Edge(1.772F, 1.764F, 1.74F),
-                                   .puff = 0.024F, .hem = 0.024F,
+                                   .puff = 0.029F,
+                                   .hem = 0.029F,
                                    .detail = kUpToMiddle});
     case Extra::kWreath:
       return Wreath(head, body);

@@ -14,7 +14,8 @@ struct Expression {
   float smile;
 };
 
-constexpr Expression kExpressions[] = {{-0.002F, 0.003F}, {-0.001F, 0.009F}, {-0.008F, -0.001F}, {0.008F, -0.004F}};
+constexpr Expression kExpressions[] = {
+    {-0.002F, 0.003F}, {-0.001F, 0.009F}, {-0.008F, -0.001F}, {0.008F, -0.004F}};
 
 void DrawEye(const Pen& pen, const Body& body, const Features& features) {
   const Form& head = body.head;

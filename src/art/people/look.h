@@ -45,7 +45,7 @@ struct Look {
   Features features;
   Cut cut = Cut::kTunic;
   Color cloth = kLinen;
-  // The border of hem, sleeves and neck.
+  // The border of hem and sleeves, or the flap of a loincloth.
   std::optional<Color> trim{};
   Color belt = kLeather;
   std::vector<Worn> extras{};

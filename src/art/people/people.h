@@ -32,7 +32,7 @@ struct Figure {
 
 // Variants change the face, hair, build and colours of slaves, guards, guests, hostesses and townspeople.
 Figure AddPerson(Object& object, Role role, int variant = 0);
-// For somebody who should sit or pass the time otherwise than the role usually does.
+// Guests usually sit and most others stand. Roles with work of their own keep their manner whatever is asked.
 Figure AddPerson(Object& object, Role role, int variant, Manner manner);
 
 // One object for each model, at its item's number. Number 0 is the bare look, or a hand named "Unarmed".
