@@ -8,7 +8,9 @@
 
 namespace lanista {
 
+class AIFootsteps;
 class Animator;
+class AudioSource;
 class ChangeGladiatorStyle;
 class ChangeGladiatorWeapon;
 class GainStars;
@@ -130,6 +132,11 @@ class Gladiator : public Component {
   Wire<GladiatorSfx> gladiatorSfx{this, "gladiatorSfx"};
   Wire<GladiatorPoop> gladiatorPoop{this, "gladiatorPoop"};
   Wire<GainStars> stars{this, "stars"};
+  Wire<AIFootsteps> myFootsteps{this, "myFootsteps"};
+  Wire<AudioSource> gladiatorNormalSource{this, "gladiatorNormalSource"};
+  Wire<AudioSource> arenaSource{this, "arenaSource"};
+  // Floats over his head, standing or lying.
+  Wire<Object> nameTag{this, "nameTag"};
   Wire<Label> gladiatorNameTxt{this, "gladiatorNameTxt"};
   Wire<Collider> normalCollider{this, "normalCollider"};
   Wire<Collider> sleepCollider{this, "sleepCollider"};
@@ -147,6 +154,7 @@ class Gladiator : public Component {
 
   // routine/gladiator_routine.cpp
   void ApplyGait();
+  void ChooseFootsteps();
   bool Approach(Vec3 target, Gait gait);
   void StepIdle();
   void StepRest();
@@ -163,6 +171,7 @@ class Gladiator : public Component {
   void CloseDoor(Animator& door);
   void toiletclosefx();
   void LeaveActivity();
+  void StandIdle();
   void LeaveShed();
   void TakeIdleSpot();
   void LeaveIdleSpot();

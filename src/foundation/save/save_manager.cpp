@@ -7,6 +7,7 @@
 #include "foundation/items/inventory.h"
 #include "foundation/items/slot.h"
 #include "foundation/keys.h"
+#include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
 
 namespace lanista {
@@ -68,6 +69,7 @@ void SaveManager::SaveGame(bool firstSave) {
 }
 
 void SaveManager::WriteRecords() {
+  GladiatorManager::Instance->SaveAll();
   // The hand is never stored.
   Inventory::Instance->PutHeldItemBack(1);
   for (const Slot* slot : slots) slot->SaveSlot();
@@ -84,6 +86,7 @@ Routine SaveManager::GameSavedRoutine(bool firstSave) {
 void SaveManager::LoadGame() {
   EnergyManager::Instance->energy = Store().Get(keys::kEnergy);
   EnergyManager::Instance->ShowEnergyPanel();
+  GladiatorManager::Instance->LoadAll();
   for (Slot* slot : slots) slot->LoadSlot();
 }
 

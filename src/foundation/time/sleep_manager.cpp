@@ -8,6 +8,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/timer_panel.h"
+#include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
 
 namespace lanista {
@@ -26,6 +27,7 @@ Routine SleepManager::Sleep() {
   co_await Seconds(1.1F);
   BeginMorning();
   RunDailyResets();
+  GladiatorManager::Instance->EndDay();
   WarnOfShortages();
   // In the same frame, so that a game ended before dawn is never half a night ahead of its records.
   SaveManager::Instance->WriteRecords();

@@ -1,5 +1,7 @@
 #include "player/look/kinds.h"
 
+#include "gladiators/gladiator.h"
+#include "player/look/actions/gladiator_actions.h"
 #include "player/look/actions/house_actions.h"
 #include "player/look/actions/ware_actions.h"
 
@@ -36,9 +38,13 @@ constexpr Kind kKinds[] = {
 };
 // clang-format on
 
+// Known by his component, whatever the arena has tagged him.
+constexpr Kind kGladiator{.prompt = "Press \"E\" to open the gladiator inventory"_t, .panel = &Player::gladiatorPanel, .interact = OpenGladiatorPanel};
+
 }  // namespace
 
 const Kind* KindOf(const Object& thing) {
+  if (thing.Get<Gladiator>()) return &kGladiator;
   for (const Kind& kind : kKinds) {
     if (kind.tag == thing.Tag()) return &kind;
   }

@@ -12,7 +12,7 @@ namespace lanista {
 struct Kind {
   using Action = void(Object& thing);
 
-  std::string_view tag;
+  std::string_view tag{};
   Text prompt;
   // While this is shown the thing has no outline or prompt, and cannot be used.
   PlayerController::Panel panel = nullptr;

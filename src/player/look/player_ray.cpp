@@ -8,6 +8,7 @@
 #include "foundation/items/market/sellers.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/messages/messages.h"
+#include "gladiators/gladiator.h"
 #include "player/look/coin_show_manager.h"
 #include "player/look/kinds.h"
 #include "player/panels/player_camera_controller.h"
@@ -52,6 +53,7 @@ void PlayerRay::OnFrame() {
   } else {
     RegardNothing();
   }
+  RegardGladiator();
 }
 
 void PlayerRay::Regard(Object& thing) {
@@ -83,6 +85,11 @@ void PlayerRay::RegardKind(const Kind& kind, Object& thing) {
   } else if (panel) {
     player.OpenPanel(*panel);
   }
+}
+
+void PlayerRay::RegardGladiator() {
+  _gladiator = hit ? hit->Get<Gladiator>() : nullptr;
+  playerSleepInfoObj->SetActive(_gladiator && _gladiator->myEnum == GladiatorEnum::Rest && !PlayerController::Instance->gladiatorPanel->IsShown());
 }
 
 void PlayerRay::RegardNothing() {

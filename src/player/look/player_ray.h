@@ -35,6 +35,9 @@ class PlayerRay : public Manager<PlayerRay> {
   Wire<Label> itemInfoTxt{this, "itemInfoTxt"};
   // What the last look hit.
   Ref<Object> hit;
+  Wire<Object> playerSleepInfoObj{this, "playerSleepInfoObj"};
+  // The gladiator under the ray.
+  Gladiator* _gladiator = nullptr;
   // The gladiator whose panel is open.
   Gladiator* _savedGladiator = nullptr;
   // While set, every door ignores "interact".
@@ -43,6 +46,7 @@ class PlayerRay : public Manager<PlayerRay> {
  private:
   void Regard(Object& thing);
   void RegardKind(const Kind& kind, Object& thing);
+  void RegardGladiator();
   void RegardNothing();
   void ForgetKind();
   void SwitchOutline(Outline* outline);

@@ -4,6 +4,7 @@
 #include "scenes/estate/cast/catalogue.h"
 #include "scenes/estate/cast/fixtures.h"
 #include "scenes/estate/cast/gear_sellers.h"
+#include "scenes/estate/cast/gladiators.h"
 #include "scenes/estate/cast/player.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
@@ -37,7 +38,10 @@ void AddPlayerAndTown(Estate& estate) {
   AddAmbience(estate);
 }
 
-void AddGladiatorSchool(Estate& estate) { (void)estate; }
+void AddGladiatorSchool(Estate& estate) {
+  AddSchoolYard(estate);
+  AddGladiators(estate);
+}
 
 void AddArenaGames(Estate& estate) { (void)estate; }
 

@@ -1,0 +1,61 @@
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "gladiators/gladiator.h"
+#include "gladiators/outings/outcomes.h"
+#include "gladiators/training/gain_stars.h"
+
+// Leaving for a duel, a tournament or an expedition, and coming back from it.
+namespace lanista {
+
+void Gladiator::EnterArena() {
+  StandIdle();
+  stars->Clear();
+  myEnum = GladiatorEnum::Arena;
+}
+
+void Gladiator::DuelFightTime() {
+  EnterArena();
+}
+
+void Gladiator::TournamentFightTime() {
+  EnterArena();
+}
+
+void Gladiator::GladiatorIsBackArena(bool tournamentVs) {
+  GladiatorStats& stats = *gladiatorStats;
+  const bool lost = stats.currentHealth <= 0;
+  stats.DeleteAllBoost();
+  myAgent->updateRotation = true;
+  StandIdle();
+
+  if (!lost) {
+    (tournamentVs ? ApplyTournamentWin : ApplyDuelWin)(stats, Random());
+  } else if (tournamentVs) {
+    GladiatorIsSelled();
+  } else {
+    ApplyDuelLoss(stats, Random());
+    CallLater(&Gladiator::resetanim, 1.5F);
+  }
+}
+
+void Gladiator::resetanim() { myAnim->SetTrigger("reset"); }
+
+void Gladiator::GladiatorInDungeon() {
+  StandIdle();
+  LeaveIdleSpot();
+}
+
+void Gladiator::GladiatorIsBackInDungeon() {
+  GladiatorStats& stats = *gladiatorStats;
+  stats.currentHealth -= float(Random().IntInclusive(1, 7));
+  if (const DungeonDemands* demands = FindDungeonDemands(dungeonLevel)) {
+    const int score = ExpeditionScore(stats, *demands);
+    ApplyExpedition(stats, *demands, score, Random());
+  }
+  stats.currentStamina -= float(Random().IntInclusive(10, 39));
+  if (stats.currentHealth <= 0) return GladiatorIsSelled();
+  TakeIdleSpot();
+}
+
+}  // namespace lanista
