@@ -79,7 +79,8 @@ void Gladiator::PlaceAt(Placement place) {
 }
 
 bool Gladiator::IsPanelOpen() const {
-  return PlayerRay::Instance->_savedGladiator == this && PlayerController::Instance->gladiatorPanel->IsShown();
+  return PlayerRay::Instance->_savedGladiator == this &&
+         PlayerController::Instance->gladiatorPanel->IsShown();
 }
 
 void Gladiator::Equip(const Item& item, Hand hand) {

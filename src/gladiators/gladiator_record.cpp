@@ -86,7 +86,8 @@ void LoadGear(Gladiator& man, const Record& record) {
     if (item && item->itemGroup == place.group) man.equipment[place.place] = item;
   }
   for (const Hand hand : {Hand::kRight, Hand::kLeft}) {
-    if (const Item* item = man.equipment.InHand(hand)) man.changeGladiatorWeapon->TakeWeapon(*item, hand, true);
+    if (const Item* item = man.equipment.InHand(hand))
+      man.changeGladiatorWeapon->TakeWeapon(*item, hand, true);
   }
   man.changeGladiatorStyle->BakeTime();
 }

@@ -36,8 +36,10 @@ struct Mood {
   Text courage;
 };
 
-constexpr Mood kMoods[] = {{89, "-Very happy-"_t, "-Foolhardy-"_t}, {75, "-Blissful-"_t, "-Brave-"_t},
-                           {50, "-Good-"_t, "-Proud-"_t},           {30, "-Disgruntled-"_t, "-Funky-"_t},
+constexpr Mood kMoods[] = {{89, "-Very happy-"_t, "-Foolhardy-"_t},
+                           {75, "-Blissful-"_t, "-Brave-"_t},
+                           {50, "-Good-"_t, "-Proud-"_t},
+                           {30, "-Disgruntled-"_t, "-Funky-"_t},
                            {10, "-Grumpy-"_t, "-Horrified-"_t}};
 constexpr Mood kWorstMood{0, "-Wants to die-"_t, "-Aghast-"_t};
 

@@ -5,7 +5,7 @@
 namespace lanista {
 
 enum class MainStat { kAgility, kDefense, kStrength, kVitality };
-constexpr std::array kMainStats{MainStat::kAgility, MainStat::kDefense, MainStat::kStrength,
-                                MainStat::kVitality};
+constexpr std::array<MainStat, 4> kMainStats{MainStat::kAgility, MainStat::kDefense, MainStat::kStrength,
+                                             MainStat::kVitality};
 
 }  // namespace lanista

@@ -14,13 +14,9 @@ void Gladiator::EnterArena() {
   myEnum = GladiatorEnum::Arena;
 }
 
-void Gladiator::DuelFightTime() {
-  EnterArena();
-}
+void Gladiator::DuelFightTime() { EnterArena(); }
 
-void Gladiator::TournamentFightTime() {
-  EnterArena();
-}
+void Gladiator::TournamentFightTime() { EnterArena(); }
 
 void Gladiator::GladiatorIsBackArena(bool tournamentVs) {
   GladiatorStats& stats = *gladiatorStats;

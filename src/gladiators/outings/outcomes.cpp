@@ -100,7 +100,8 @@ void ApplyDuelLoss(GladiatorStats& stats, Rng& rng) {
 void ApplyDuelWin(GladiatorStats& stats, Rng& rng) {
   const int roll = rng.IntInclusive(1, 100);
   Celebrate(stats, rng);
-  Lesson lesson = std::ranges::find_if(kDuelWins, [&](const DuelWin& win) { return roll >= win.leastRoll; })->lesson;
+  Lesson lesson =
+      std::ranges::find_if(kDuelWins, [&](const DuelWin& win) { return roll >= win.leastRoll; })->lesson;
   if (lesson.stats.empty()) lesson.stats = rng.Value() >= 0.5F ? kNimblePair : kSturdyPair;
   Learn(stats, lesson, rng);
 }

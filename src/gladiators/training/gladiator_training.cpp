@@ -119,7 +119,8 @@ void Gladiator::GainExperience(bool working) {
 
 void Gladiator::Practise(const TrainingObject& piece) {
   float& count = Count(piece.kind);
-  if (gladiatorStats->Main(piece.kind) < kTrainedStatLimit) count += GainPerSecond(piece, count) * DeltaTime();
+  if (gladiatorStats->Main(piece.kind) < kTrainedStatLimit)
+    count += GainPerSecond(piece, count) * DeltaTime();
   gladiatorStats->currentStamina -= gladiatorMinesStamina * DeltaTime();
   stars->Offer(GainStars::Of(piece.kind));
   CheckRise(piece.kind);

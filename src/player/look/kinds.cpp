@@ -39,7 +39,9 @@ constexpr Kind kKinds[] = {
 // clang-format on
 
 // Known by his component, whatever the arena has tagged him.
-constexpr Kind kGladiator{.prompt = "Press \"E\" to open the gladiator inventory"_t, .panel = &Player::gladiatorPanel, .interact = OpenGladiatorPanel};
+constexpr Kind kGladiator{.prompt = "Press \"E\" to open the gladiator inventory"_t,
+                          .panel = &Player::gladiatorPanel,
+                          .interact = OpenGladiatorPanel};
 
 }  // namespace
 

@@ -89,7 +89,8 @@ void PlayerRay::RegardKind(const Kind& kind, Object& thing) {
 
 void PlayerRay::RegardGladiator() {
   _gladiator = hit ? hit->Get<Gladiator>() : nullptr;
-  playerSleepInfoObj->SetActive(_gladiator && _gladiator->myEnum == GladiatorEnum::Rest && !PlayerController::Instance->gladiatorPanel->IsShown());
+  playerSleepInfoObj->SetActive(_gladiator && _gladiator->myEnum == GladiatorEnum::Rest &&
+                                !PlayerController::Instance->gladiatorPanel->IsShown());
 }
 
 void PlayerRay::RegardNothing() {
