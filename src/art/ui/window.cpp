@@ -8,16 +8,18 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kLargestWindow{792, 494};
+// A window that asks for less has no room for laurels beside its title.
+constexpr float kUsualLeastWidth = 280;
 constexpr float kRimWidth = 4;
 constexpr float kBannerHeight = 42;
 constexpr Fill kBanner{.color = Rgb(0x8E2C21), .bottom = Rgb(0x581912)};
 
-Node<Label> AddBanner(const Pane& frame, const Caption& title) {
+Node<Label> AddBanner(const Pane& frame, const Caption& title, bool wreathed) {
   const Box banner =
       frame.Row(10).Height(kBannerHeight).Pad({52, 0}).Content(anchor::kCenter).Filled(kBanner);
-  banner.Picture(LaurelSprig(false), {36, 18});
+  if (wreathed) banner.Picture(LaurelSprig(false), {36, 18});
   const Node<Label> label = banner.Title(title);
-  banner.Picture(LaurelSprig(true), {36, 18});
+  if (wreathed) banner.Picture(LaurelSprig(true), {36, 18});
   frame.Add<Meander>(kBronze);
   return label;
 }
@@ -26,8 +28,9 @@ Node<Label> AddBanner(const Pane& frame, const Caption& title) {
 
 Window AddWindow(const Pane& screen, const Caption& title, Handler close, float width) {
   const Box frame = screen.Column(0).Pad(kRimWidth).Width(width).At(anchor::kCenter).Filled(kPanel);
-  frame.MinSize(280, 0).MaxSize(kLargestWindow.x, kLargestWindow.y);
-  const Window window{frame, AddBanner(frame, title), frame.Column().Pad({14, 10, 14, 14}).Grow()};
+  frame.MinSize(kUsualLeastWidth, 0).MaxSize(kLargestWindow.x, kLargestWindow.y);
+  const bool wreathed = width == 0 || width >= kUsualLeastWidth;
+  const Window window{frame, AddBanner(frame, title, wreathed), frame.Column().Pad({14, 10, 14, 14}).Grow()};
   frame.Add<Image>(PanelRim()).Floating(anchor::kFill);
   if (close.action) {
     const Node<Button> button =

@@ -47,6 +47,11 @@ void Slot::Hold(const Item* item) {
 
 const Item* Slot::Exchange(const Item* item) {
   const Item* former = myItem;
+  if (isGladiatorSlot && !isAbilitySlot) {
+    const Hand hand = isLeftSlot ? Hand::kLeft : Hand::kRight;
+    if (former) OpenGladiator()->Unequip(*former, hand);
+    if (item) OpenGladiator()->Equip(*item, hand);
+  }
   Hold(item);
   return former;
 }
@@ -100,6 +105,7 @@ void Slot::PutDown(const Item& held) {
     if (held.IsGear() && !isAbilitySlot) ItemNotSuitableInfo();
     return;
   }
+  if (isAbilitySlot && !OpenGladiator()->DrinkPotion(held)) return;
   // Gear makes a sound of its own as it goes on.
   if (isAbilitySlot || !isGladiatorSlot) PlayDropSound();
   Exchange(&held);

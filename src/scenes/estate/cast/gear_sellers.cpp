@@ -10,6 +10,8 @@
 #include "scenes/estate/cast/person.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/items/item_cards.h"
+#include "art/kit/pen.h"
+#include "art/landmarks/market.h"
 
 namespace lanista::scenes {
 namespace {
@@ -32,14 +34,24 @@ constexpr Stock kShields[] = {{0, kShield, kLow, kMid}, {1, kArm}, {2, kLeg}, {3
 constexpr Stock kArmours[] = {
     {0, kArmour, kLow, kLow}, {1, kHelmet, kLow, kLow}, {2, kHelmet, kMid}, {3, kArmour, kMid}};
 
-// Models stand upright. Blades and axes are laid on the table, and a spear leans against its front.
-void Arrange(Object& ware, ItemGroup group, const Bounds& bounds, float tableHeight) {
+// Steel would be lost against the pale table top.
+void LayCloth(Object& table, const DisplayStall& stall) {
+  const MeshPtr cloth = art::BuildMesh([](const art::Pen& pen) {
+    pen.Colored(art::kBronze).Block({0.86F, 0.004F, 0.7F});
+    pen.Colored(art::kPurple).Block({0.8F, 0.008F, 0.64F});
+  });
+  for (const Placement& display : stall.displays)
+    table.AddChild("Cloth", display).Add<MeshRenderer>(cloth, DrawAs::kStill);
+}
+
+// Models stand upright. Blades, axes and sleeves are laid on the table, and a spear leans against its front.
+void Arrange(Object& ware, ItemGroup group, const Bounds& bounds) {
   if (group == kSpear) {
-    ware.SetLocalPosition({0, -tableHeight, 0.68F});
+    ware.SetLocalPosition({0, -art::kStallCounterSize.y, 0.68F});
     ware.SetLocalRotation(Euler(-11, 0, 0));
-  } else if (group == kSword || group == kAxe || group == kDagger) {
+  } else if (group == kSword || group == kAxe || group == kDagger || group == kArm) {
     const Quat lying = Euler(-90, -50, 0);
-    ware.SetLocalPosition(kUp * bounds.max.z - lying * (kUp * bounds.Center().y));
+    ware.SetLocalPosition(kUp * (bounds.max.z + 0.008F) - lying * (kUp * bounds.Center().y));
     ware.SetLocalRotation(lying);
   }
 }
@@ -47,7 +59,7 @@ void Arrange(Object& ware, ItemGroup group, const Bounds& bounds, float tableHei
 Object& AddWare(Object& place, const Item& item) {
   Object& ware = place.AddChild(item.itemName);
   const Bounds bounds = ware.Add<MeshRenderer>(ModelOf(item)).mesh->bounds;
-  Arrange(ware, item.itemGroup, bounds, place.Position().y);
+  Arrange(ware, item.itemGroup, bounds);
   // Stouter than a blade, which would be hard to keep under the crosshair.
   const Vec3 size = glm::max(bounds.max - bounds.min, Vec3(0.34F));
   ware.Add<Collider>(Shape::Box(size, bounds.Center()), ColliderRole::kTrigger);
@@ -68,6 +80,7 @@ Seller& AddSeller(Estate& estate, std::string name, const DisplayStall& stall,
         seller.slot[stock.place].push_back(&AddWare(*table.Children()[stock.place], *item));
     }
   }
+  LayCloth(table, stall);
   return seller;
 }
 

@@ -40,8 +40,8 @@ void AddItemDetails(const art::Pane& column, ItemInfoManager& info) {
 }
 
 void AddLootTag(const art::Pane& overlay, ItemInfoManager& info) {
-  const art::Box tag = overlay.Column(0).Filled(art::theme::kPlate).Pad({10, 5, 10, 5}).Hidden();
-  info.tierInfoPanel = tag;
+  const art::Box tag = overlay.Column(0).Filled(art::theme::kPlate).Pad({10, 5, 10, 5}).Untouchable();
+  info.tierInfoPanel = tag.Hidden();
   info.tierItemTxt = tag.Value().Colored(art::theme::kAccent);
   const art::Box line = tag.Row(14);
   info.tierTxt = line.Note().Grow();
@@ -73,7 +73,7 @@ void AddBagAndChests(Estate& estate) {
   const art::Window bag =
       art::AddWindow(estate.Panel(player.inventoryObj), "Bag",
                      {"CloseInventoryPanelButton", [&player] { player.CloseBagButton(); }}, 226);
-  AddCells(bag.body.Grid(4, 4).At(anchor::kCenter), inventory.slots, kFirstBagCell, kCellSize);
+  AddCells(bag.body.Grid(4, 4).At(anchor::kCenter), inventory.slots, kFirstBagCell, 44);
   AddItemDetails(bag.body, info);
 
   AddChest(estate.Panel(player.chestPanel), art::Call<&Player::CloseChestPanel>(player), inventory.chestSlots,
