@@ -95,15 +95,16 @@ TEST_F(GearCells, APotionIsDrunkOnceAndForAll) {
 }
 
 TEST_F(GearCells, NoRunOfPressesAndClosesCreatesOrDestroysAnItem) {
-  constexpr std::string_view kStock[] = {"Leather Cap", "Secutor Helm", "Iron Gladius", "Wooden Sword",
-                                         "Iron Axe",    "Iron Pugio",   "Bone Knife",   "Sun Shield",
+  constexpr std::string_view kStock[] = {"Leather Cap", "Secutor Helm", "Iron Gladius",  "Wooden Sword",
+                                         "Iron Axe",    "Iron Pugio",   "Bone Knife",    "Sun Shield",
                                          "Gilded Net",  "Ruby",         "Agility Potion"};
   const std::vector<Slot*> plain = PlainCells();
   const std::array his{&head, &right, &left, &potion.slot};
   Rng rng(7);
   for (int round = 0; round < 40; ++round) {
     // Every other round has no free cell at all, which is when a held item is hardest to place.
-    for (Slot* cell : plain) cell->Hold(round % 2 && rng.Chance(0.1F) ? nullptr : &ItemNamed(rng.Pick(kStock)));
+    for (Slot* cell : plain)
+      cell->Hold(round % 2 && rng.Chance(0.1F) ? nullptr : &ItemNamed(rng.Pick(kStock)));
     const auto owned = Census();
     for (int step = 0; step < 300; ++step) {
       const int move = rng.IntExclusive(0, 10);

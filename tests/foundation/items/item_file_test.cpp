@@ -28,9 +28,11 @@ TEST(ItemFile, NamesTheLineOfEachMistake) {
   };
   const ScratchFolder folder;
   for (const auto& [fields, complaint] : kMistakes) {
-    const std::string path = folder.Write(
-        "items.toml", "Sword = [\n{ name = 'Stick', price = 1, save = 1, model = 1, tier = 'low' },\n"
-                      "{ name = 'Blade', price = 1, " + std::string(fields) + " },\n]");
+    const std::string path =
+        folder.Write("items.toml",
+                     "Sword = [\n{ name = 'Stick', price = 1, save = 1, model = 1, tier = 'low' },\n"
+                     "{ name = 'Blade', price = 1, " +
+                         std::string(fields) + " },\n]");
     EXPECT_THAT([&] { ReadItems(DataNode::Load(path), iconOf); },
                 testing::ThrowsMessage<std::exception>(
                     testing::AllOf(testing::HasSubstr("items.toml:3"), testing::HasSubstr(complaint))));

@@ -1,5 +1,7 @@
 #include "scenes/estate/cast/gear_sellers.h"
 
+#include "art/kit/pen.h"
+#include "art/landmarks/market.h"
 #include "art/ui/blocks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,8 +12,6 @@
 #include "scenes/estate/cast/person.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/items/item_cards.h"
-#include "art/kit/pen.h"
-#include "art/landmarks/market.h"
 
 namespace lanista::scenes {
 namespace {
