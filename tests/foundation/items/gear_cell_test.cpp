@@ -10,6 +10,7 @@
 #include "support/game.h"
 #include "support/gladiators.h"
 #include "support/items.h"
+#include "engine/ui/ui_system.h"
 
 namespace lanista {
 namespace {
@@ -92,6 +93,12 @@ TEST_F(GearCells, APotionIsDrunkOnceAndForAll) {
   EXPECT_EQ(inventory.movingItem, nullptr);
   EXPECT_EQ(man.myPotionItem, &ItemNamed("Strength Potion"));
   EXPECT_EQ(man.gladiatorStats->mainStrength, 9);
+
+  const Vec2 middle = potion.slot.Owner().Get<Widget>()->ScreenRect().Center();
+  UiSystem& ui = game.GetWorld().GetSystem<UiSystem>();
+  EXPECT_EQ(&ui.WidgetAt(middle)->Owner(), &potion.slot.Owner());
+  potion.lock.Show();
+  EXPECT_EQ(&ui.WidgetAt(middle)->Owner(), &potion.lock);
 }
 
 TEST_F(GearCells, NoRunOfPressesAndClosesCreatesOrDestroysAnItem) {

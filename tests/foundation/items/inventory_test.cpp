@@ -39,6 +39,7 @@ TEST(Bag, ASaveKeepsTheHeldItemAndALoadPassesOverUnknownNumbers) {
   Game game;
   Pack({"Ruby"});
   game.Do("press backpackbtn\n click Slot0");
+  ASSERT_EQ(BagCell(0).myItem, nullptr);
   SaveManager::Instance->WriteRecords();
   game.Do("set saveslot1 int -4\n set saveslot2 int 2000000000");
   game.Reload();
@@ -61,6 +62,21 @@ TEST(Bag, DescribesTheItemUnderThePointer) {
   game.Wait(0.3);
   EXPECT_FALSE(IsCardUp());
   game.Do("press escape\n expect hidden tierInfoPanel");
+}
+
+TEST(Bag, CountsDownOverAConsumableInItsFirstTenCells) {
+  Game game;
+  BagCell(9).Hold(&ItemNamed("Syringe"));
+  BagCell(10).Hold(&ItemNamed("Medicine"));
+  game.Do(R"(press backpackbtn
+             hover Slot9
+             expect text clickToTakeWaitTexT 2
+             wait 1
+             expect text clickToTakeWaitTexT 1
+             hover Slot10
+             expect hidden clicktotakeHand
+             hover Slot9
+             expect text clickToTakeWaitTexT 3)");
 }
 
 }  // namespace

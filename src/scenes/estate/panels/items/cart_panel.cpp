@@ -17,7 +17,7 @@ void AddWareCells(const art::Pane& column, Shop& shop) {
   auto& extension = shop.martketCartPanel->Add<lanista::MarketCart>();
   const art::Box grid = column.Grid(kCellsInARow, 8).At(anchor::kCenter);
   for (int i = 0; i < 2 * kCellsInARow; ++i) {
-    Slot& cell = shop.marketCartSlot.Add(AddStoredCell(grid, kFirstCartCell + i, 70));
+    Slot& cell = shop.marketCartSlot.Add(AddStoredCell(grid, kFirstCartCell + i, 76));
     if (i >= kCellsInARow) extension.obj.Add(cell.Owner()).Hide();
   }
 }
@@ -32,7 +32,7 @@ void AddMarketCart(Estate& estate) {
 
   const art::Window window =
       art::AddWindow(estate.Panel(player.marketCartPanel), "Market cart",
-                     art::Call<&PlayerController::MarketCartPanelCloseButton>(player), 380);
+                     art::Call<&PlayerController::MarketCartPanelCloseButton>(player), 450);
   window.body.Note("While the shop is open, a buyer may take one item each hour from 10:00 to 21:00.")
       .Centered();
   AddWareCells(window.body, shop);
