@@ -5,12 +5,12 @@
 #include "art/ui/blocks.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_system.h"
 #include "player/look/player_ray.h"
 #include "scenes/estate/panels/items/cells.h"
 #include "support/game.h"
 #include "support/gladiators.h"
 #include "support/items.h"
-#include "engine/ui/ui_system.h"
 
 namespace lanista {
 namespace {
