@@ -6,6 +6,9 @@
 #include "foundation/keys.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/text/language.h"
+#include "gladiators/gladiator.h"
+#include "gladiators/gladiator_manager.h"
+#include "gladiators/gladiator_name_manager.h"
 
 namespace lanista {
 namespace {
@@ -63,6 +66,16 @@ void Estate(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   driver.Step();
 }
 
+void Enlist(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  for (int left = arguments.Integer(); left > 0; --left) {
+    Gladiator* man = GladiatorManager::Instance ? GladiatorManager::Instance->FirstFree() : nullptr;
+    if (!man) throw DriveError("there is no room for another gladiator");
+    // A free pool object stands somewhere in the yard.
+    man->Join({}, {man->Owner().Position()}, GladiatorNameManager::Instance->GetRandomGladiatorName());
+  }
+  driver.Step();
+}
+
 }  // namespace
 
 std::vector<Command> StateCommands() {
@@ -70,6 +83,7 @@ std::vector<Command> StateCommands() {
           {"get KEY", "reads a stored setting", Get},
           {"set KEY int|float|string VALUE...", "writes one", Set},
           {"estate", "skips the menu: continues the stored game, or begins one", Estate},
+          {"recruit COUNT", "puts that many plain slaves into the school, free of charge", Enlist},
           {"shot FILE.png", "saves the screen", Shot},
           {"stats", "runs and draws one frame, and tells what it cost", Stats}};
 }

@@ -39,14 +39,14 @@ AnimationClip StrikePost() {
   constexpr Stance kLowCut =
       kCut.Hips({-0.03F, -0.22F, 0.06F}, {16, -14, 0}).Right({0.14F, 1.2F, 0.72F}, {0, -35, -80});
   return Loop(3.4F, {{0, kReady},
-                     {0.45F, kDrawn},
-                     {0.65F, kCut, Ease::kStrike},
+                     {0.45F, kDrawn, Ease::kFlow, "EffortSfx"},
+                     {0.65F, kCut, Ease::kStrike, "PunchSfx"},
                      {0.78F, kCut},
                      {1.25F, kReady},
-                     {1.42F, kJab, Ease::kStrike},
+                     {1.42F, kJab, Ease::kStrike, "PunchSfx"},
                      {1.72F, kReady},
                      {2.15F, kLowDrawn},
-                     {2.35F, kLowCut, Ease::kStrike},
+                     {2.35F, kLowCut, Ease::kStrike, "PunchSfx"},
                      {2.5F, kLowCut},
                      {3, kReady}});
 }
@@ -64,21 +64,21 @@ AnimationClip ParryPost() {
                                   .Right({0.4F, 1.25F, 0.25F}, {30, 0, 0});
   constexpr Stance kShove = kReady.Hips({0, -0.16F, 0.12F}, {16, 40, 0}).Left({0, 1.28F, 0.68F}, {0, 0, 0});
   return Loop(3.9F, {{0, kReady},
-                     {0.25F, kHigh, Ease::kStrike},
+                     {0.25F, kHigh, Ease::kStrike, "EffortSfx"},
                      {0.6F, kHigh},
                      {1, kReady},
                      {1.35F, kDucked},
                      {1.85F, kSlipped},
                      {2.3F, kReady},
                      {2.65F, kReady.Hips({0, -0.16F, -0.2F}, {6, 30, 0})},
-                     {2.87F, kShove, Ease::kStrike},
+                     {2.87F, kShove, Ease::kStrike, "PunchSfx"},
                      {3, kShove},
                      {3.5F, kReady}});
 }
 
 AnimationClip PushUps() {
   constexpr Stance kHigh = Plank(0.46F, 71, -0.01F);
-  return Loop(1.7F, {{0, kHigh}, {0.8F, Plank(0.23F, 86, 0.03F)}, {1.45F, kHigh}});
+  return Loop(1.7F, {{0, kHigh}, {0.8F, Plank(0.23F, 86, 0.03F), Ease::kFlow, "EffortSfx"}, {1.45F, kHigh}});
 }
 
 AnimationClip SitUps() {
@@ -92,13 +92,15 @@ AnimationClip SitUps() {
                                  .Chest(42)
                                  .Head(30)
                                  .Hands({0.11F, 1.58F, 0.14F}, {-70, 0, 0}, 1.5F);
-  return Loop(2.1F, {{0, kDown}, {0.45F, kHalf}, {0.9F, kRaised}, {1.4F, kHalf}, {1.9F, kDown}});
+  return Loop(
+      2.1F,
+      {{0, kDown}, {0.45F, kHalf}, {0.9F, kRaised, Ease::kFlow, "EffortSfx"}, {1.4F, kHalf}, {1.9F, kDown}});
 }
 
 AnimationClip Squats() {
   constexpr Stance kTall = kStanding.Feet({0.21F, 0, 0}, 20).Stowed();
   constexpr Stance kDeep = kTall.Hips({0, -0.5F, -0.2F}, {30, 0, 0}).Hands({0.17F, 1.38F, 0.82F}, kPalmDown);
-  return Loop(2, {{0, kTall}, {0.85F, kDeep}, {1, kDeep}, {1.7F, kTall}});
+  return Loop(2, {{0, kTall}, {0.85F, kDeep}, {1, kDeep, Ease::kFlow, "EffortSfx"}, {1.7F, kTall}});
 }
 
 AnimationClip StarJumps() {

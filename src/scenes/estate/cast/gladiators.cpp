@@ -118,8 +118,8 @@ void AddNameTag(Gladiator& man, const art::Pane& screen) {
   man.stars = stars;
   for (const Glyph glyph : kStarGlyphs) {
     const art::Box star = over.Stack().Hidden();
-    star.Icon(Glyph::kStar, 28);
-    if (glyph != Glyph::kStar) star.Icon(glyph, 18).At(anchor::kBottomRight, {2, 2});
+    star.Icon(glyph, 28);
+    if (glyph != Glyph::kStar) star.Icon(Glyph::kStar, 15).At(anchor::kTopRight, {3, -4});
     stars.stars.Add(star);
   }
   man.snoreSfx = over.Icon(Glyph::kSleep, 26).Hidden();
