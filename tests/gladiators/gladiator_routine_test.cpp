@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_agent.h"
@@ -48,12 +49,18 @@ TEST_F(GladiatorDay, EachKindOfTrainingGivesItsOwnGains) {
     MainStat kind;
     int quality;
     float gain;
-  } kCases[] = {{MainStat::kAgility, 1, 21.8F},
-                {MainStat::kDefense, 4, 51},
-                {MainStat::kStrength, 5, 55.9F},
-                {MainStat::kVitality, 1, 21.8F}};
+    const char* motion;
+  } kCases[] = {{MainStat::kAgility, 1, 21.8F, "run"},
+                {MainStat::kDefense, 4, 51, "defense"},
+                {MainStat::kStrength, 5, 55.9F, "strength"},
+                {MainStat::kVitality, 1, 21.8F, "vitality"}};
   for (const auto& row : kCases) RecruitGladiator().StartTrain(ShowPiece(row.kind, row.quality), 1);
-  game.Wait(80);
+  game.Wait(30);
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const std::string_view motion = GladiatorManager::Instance->allGladiators[i].myAnim->StateName();
+    EXPECT_TRUE(motion.starts_with(kCases[i].motion)) << motion;
+  }
+  game.Wait(50);
 
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const Gladiator& man = GladiatorManager::Instance->allGladiators[i];
