@@ -18,8 +18,12 @@ const View kFromAside{"side", {5.2F, 1.9F, 2.6F}, {0, 1.1F, 0.55F}, 32};
 const View kFromAhead{"front", {2.6F, 1.7F, 4}, {0, 1.02F, 0.1F}, 30};
 const View kFromLow{"low", {4.4F, 1.8F, 1.8F}, {0, 0.75F, 0}, 30};
 
-// Fits one pass of the state's clip into a second.
+// Holds the animator in the state, and fits one pass of its clip into a second.
 void Perform(Animator& animator, const GraphPtr& graph, const std::string& state) {
+  for (const AnimatorGraph::Transition& way : graph->transitions) {
+    if (way.to != state) continue;
+    for (const auto& [boolean, value] : way.when) animator.SetBool(boolean, value);
+  }
   animator.Play(state, 0);
   animator.SetSpeed(graph->StateNamed(state).clip.length);
 }
@@ -27,7 +31,7 @@ void Perform(Animator& animator, const GraphPtr& graph, const std::string& state
 Animator& AddArmed(Object& object, int variant, bool withSpear = false) {
   const Fighter fighter = AddFighter(object, variant);
   (withSpear ? fighter.wardrobe.spear : fighter.wardrobe.sword)[3]->Show();
-  fighter.wardrobe.shield[2]->Show();
+  fighter.wardrobe.shield[4]->Show();
   return fighter.animator;
 }
 
@@ -54,6 +58,7 @@ Exhibit Blows() {
       const std::string state = "attack" + std::to_string(i % 6 + 1);
       Animator& attacker = AddArmed(world.Root().AddChild(), 1, i >= 6);
       attacker.Play(state, 0);
+ attacker.SetGap(kFightingDistance - (i >= 6 ? kSpearsExtraReach : 0));
       attacker.SetSpeed(GladiatorGraph()->StateNamed(state).clip.events.front().time);
       AddArmed(world.Root().AddChild("foe", kForward * kFightingDistance, 180), 2).Play("guard", 0);
     });
@@ -125,7 +130,7 @@ const Wing kClips([](Exhibits& all) {
   all.push_back(
       Strips("reactions", kFromAside, Gladiator({"dodge", "dodgeshield", "hitted", "hitted2", "advance"})));
   all.push_back(Strips("taunts", kFromAhead, Gladiator({"guard", "taunt1", "taunt2", "victory"})));
-  all.push_back(Strips("routine", kFromLow, Gladiator({"walk", "run", "rest", "wakeup", "toilet"})));
+  all.push_back(Strips("routine", kFromLow, Gladiator({"idle", "walk", "run", "rest", "wakeup", "toilet"})));
   all.push_back(
       Strips("training", kFromLow,
              Gladiator({"strength", "defense", "vitality1", "vitality2", "vitality3", "vitality4"})));

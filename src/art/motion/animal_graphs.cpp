@@ -13,7 +13,7 @@ using Posing = std::function<void(float time, Pose& pose)>;
 AnimationClip Posed(float length, bool loops, Posing posing, float groundSpeed = 0) {
   return {.length = length,
           .loops = loops,
-          .bones = [posing = std::move(posing)](float time, Vec3, Pose& pose) { posing(time, pose); },
+          .bones = [posing = std::move(posing)](float time, const Cues&, Pose& pose) { posing(time, pose); },
           .groundSpeed = groundSpeed};
 }
 

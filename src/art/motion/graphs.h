@@ -33,6 +33,8 @@ enum class Manner : uint8_t {
   kClapping,
   // Scatters grain from a basket in the left hand.
   kFeeding,
+  // A weapon lowered in the right hand, and perhaps a shield in the left.
+  kArmed,
   kCount
 };
 constexpr float kSeatHeight = 0.45F;
@@ -45,8 +47,11 @@ GraphPtr PersonGraph(Manner manner = Manner::kPlain);
 // "strength" and "defense" (against a post kPostDistance ahead), "vitality1" to "vitality4" (floor
 // exercises), "fight", "taunt1", "taunt2", "attack1" to "attack6", "dodge", "dodgeshield", "hitted",
 // "hitted2", "victory". Events "Attack1AnimationEvent" to "Attack6AnimationEvent".
+// With Animator::SetGap the attacks step in just far enough for a sword, from 1.5 to 2.4. For a spear, which
+// is longer, take kSpearsExtraReach off the gap.
 GraphPtr GladiatorGraph();
 constexpr float kPostDistance = 1;
+constexpr float kSpearsExtraReach = 0.7F;
 
 // Triggers "build" (hammers at chest height, 0.7 ahead) and "buildfinish". Event "HammerSfx".
 GraphPtr ArchitectGraph();

@@ -15,16 +15,16 @@ constexpr Vec3 Seen(float x, float y, float z) {
 
 constexpr Stance kLowered = Stance{}.Hands(Seen(0.3F, -0.72F, 0.3F));
 
-constexpr Stance kBucket = kLowered.Right(Seen(0.33F, -0.1F, 0.66F), {0, -10, 0});
+constexpr Stance kBucket = kLowered.Right(Seen(0.4F, -0.2F, 0.62F), {0, -10, 0});
 constexpr Stance kRod = kLowered.Right(Seen(0.27F, -0.27F, 0.56F), {58, -10, 0});
-constexpr Stance kSack = kLowered.Right(Seen(0.34F, -0.12F, 0.64F), {0, -15, 0});
+constexpr Stance kSack = kLowered.Right(Seen(0.36F, -0.17F, 0.64F), {0, -15, 0});
 constexpr Stance kSmallThing = kLowered.Right(Seen(0.23F, -0.2F, 0.52F), {12, -20, 0});
 
 // Plays a person's clip on his arms alone.
 AnimationClip OnArms(AnimationClip clip) {
-  clip.bones = [whole = std::move(clip.bones)](float time, Vec3 travel, Pose& pose) {
+  clip.bones = [whole = std::move(clip.bones)](float time, const Cues& cues, Pose& pose) {
     Pose person;
-    whole(time, travel, person);
+    whole(time, cues, person);
     for (int i = 0; i < arms::kUpperArmRight; ++i) {
       pose[arms::kUpperArmLeft + i] = person[human::kUpperArmLeft + i];
       pose[arms::kUpperArmRight + i] = person[human::kUpperArmRight + i];

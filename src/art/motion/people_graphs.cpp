@@ -25,17 +25,8 @@ GraphPtr Worker(Manner manner, const std::string& start, AnimationClip work, con
       .Build();
 }
 
-// At ease the shield hangs upright beside the thigh; left to the fist, it would be carried like a tray.
-AnimationClip ShieldAtSide(AnimationClip clip) {
-  clip.bones = [body = std::move(clip.bones)](float time, Vec3 travel, Pose& pose) {
-    body(time, travel, pose);
-    pose[human::kGripLeft].rotation = Euler(38, 0, 0) * Yaw(-90) * Inverse(kGripRotation);
-  };
-  return clip;
-}
-
 void AddRoutine(GraphBuilder& graph) {
-  graph.State("walk", ShieldAtSide(Walk(Manner::kPlain))).State("run", ShieldAtSide(Run()));
+  graph.State("walk", Walk(Manner::kArmed)).State("run", Run());
   graph.Switch("run", "idle", "run").Switch("run", "walk", "run").Switch("walk", "idle", "walk");
 
   graph.Action("rest", LieDown(), 0.25F, "sleep").State("sleep", Sleep()).State("wakeup", GetUp());
@@ -84,7 +75,7 @@ GraphPtr PersonGraph(Manner manner) {
 
 GraphPtr GladiatorGraph() {
   static const GraphPtr shared = [] {
-    GraphBuilder graph(ShieldAtSide(Idle(Manner::kPlain)));
+    GraphBuilder graph(Idle(Manner::kArmed));
     AddRoutine(graph);
     AddFighting(graph);
     return graph.Recall("fight", "guard", {"advance", "retreat"})

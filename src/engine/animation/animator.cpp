@@ -84,7 +84,7 @@ void Animator::OnCreated() {
   const std::vector<Rig*> rigs = Owner().GetInChildren<Rig>();
   if (rigs.empty()) return;
   target_->rig = rigs.front();
-  target_->rig->SetPoseSource([this](Pose& pose) { playback_->Sample(target_->travel, pose); });
+  target_->rig->SetPoseSource([this](Pose& pose) { playback_->Sample({target_->travel, gap_}, pose); });
 }
 
 void Animator::OnEnabled() {

@@ -39,6 +39,8 @@ class Animator : public Component {
   void SetSpeed(float speed) { speed_ = speed; }
   // Ignores the time scale, so that it goes on while the game is paused.
   void UseRealTime() { realTime_ = true; }
+  // How far ahead is what the clips act upon, such as a foe to lunge at. It changes only how they look.
+  void SetGap(float metres) { gap_ = metres; }
 
   // Called exactly once each time a clip passes the event, however long the frame, on screen or off.
   void OnEvent(std::string name, std::function<void()> handler);
@@ -67,6 +69,7 @@ class Animator : public Component {
   std::unique_ptr<Playback> playback_;
   std::unique_ptr<Target> target_;
   float speed_ = 1;
+  float gap_ = 0;
   bool realTime_ = false;
   bool booleansChanged_ = false;
   bool fresh_ = true;

@@ -20,6 +20,14 @@ struct ObjectPose {
   void BlendTowards(const ObjectPose& other, float weight);
 };
 
+// What a clip may adapt to.
+struct Cues {
+  // The way the figure is moving, in its own space. Zero when that is not known.
+  Vec3 travel{0};
+  // How far ahead is what it acts upon. Zero when that is not known.
+  float gap = 0;
+};
+
 // Moves a skeleton, a plain object, or both. Without a length it is a held pose.
 struct AnimationClip {
   struct Event {
@@ -29,8 +37,8 @@ struct AnimationClip {
 
   float length = 0;
   bool loops = false;
-  // `travel` is the way the figure is moving, in its own space, or zero when that is not known.
-  std::function<void(float time, Vec3 travel, Pose& pose)> bones{};
+  
+  std::function<void(float time, const Cues& cues, Pose& pose)> bones{};
   std::function<ObjectPose(float time)> object{};
   // In order of time.
   std::vector<Event> events{};

@@ -101,10 +101,10 @@ void Playback::EndPass() {
   layer.nextEvent = 0;
 }
 
-void Playback::Sample(Vec3 travel, Pose& pose) const {
+void Playback::Sample(const Cues& cues, Pose& pose) const {
   for (const Layer& layer : layers_) {
     Pose own;
-    if (layer.state->clip.bones) layer.state->clip.bones(layer.time, travel, own);
+    if (layer.state->clip.bones) layer.state->clip.bones(layer.time, cues, own);
     if (&layer == &layers_.front()) {
       pose = own;
     } else {

@@ -28,7 +28,7 @@ class Playback {
   // Spends `seconds`, but stops at the first event on the way and returns it with the rest unspent.
   const AnimationClip::Event* Advance(float& seconds);
 
-  void Sample(Vec3 travel, Pose& pose) const;
+  void Sample(const Cues& cues, Pose& pose) const;
   ObjectPose SampleObject() const;
 
  private:

@@ -30,7 +30,7 @@ class RigTest : public testing::Test {
 
 TEST_F(RigTest, ThePoseIsWorkedOutOnlyWhenAskedForAndCarriesChildrenAlong) {
   int samples = 0;
-  const auto bow = [&](float, Vec3, Pose& pose) {
+  const auto bow = [&](float, const Cues&, Pose& pose) {
     ++samples;
     pose[kBody].rotation = Euler(90, 0, 0);
   };

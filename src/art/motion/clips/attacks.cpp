@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/motion/clips/clips.h"
 #include "art/motion/clips/poses.h"
 
@@ -23,13 +25,26 @@ constexpr Stance kRecovering =
 constexpr Stance kCoiled =
     kGuard.Hips({0.04F, -0.14F, -0.12F}, {0, 48, 0}).Left({-0.05F, 1.28F, 0.48F}, {0, 5, 0});
 
+// The keys are drawn for a foe at kUsualGap. For another, the way in is cut short or drawn out.
+void FitToGap(Stance& stance, float /*time*/, const Cues& cues) {
+  constexpr float kUsualGap = 2.2F;
+  if (cues.gap <= 0) return;
+  const float share = std::clamp(1 + (cues.gap - kUsualGap) / kLunge.hips.z, 0.1F, 1.2F);
+  const auto fit = [share](float& z, float from) { z = from + (z - from) * share; };
+  fit(stance.hips.z, kGuard.hips.z);
+  fit(stance.leftFoot.at.z, kGuard.leftFoot.at.z);
+  fit(stance.rightFoot.at.z, kGuard.rightFoot.at.z);
+}
+
+AnimationClip Attack(std::vector<Keyframe> keys) { return Once(std::move(keys), FitToGap); }
+
 }  // namespace
 
 AnimationClip OverheadCut() {
   constexpr Stance kFollowed = kLunge.Hips({0.03F, -0.31F, 0.77F}, {24, -28, 0})
                                    .Chest(18, -22)
                                    .Right({-0.08F, 0.92F, 0.68F}, {112, -18, 0});
-  return Once(
+  return Attack(
       {{0, kGuard},
        {0.4F, kCoiled.Chest(-12, 12).Right({0.36F, 1.84F, -0.2F}, {-75, 10, -10}, 0.6F)},
        {0.6F, kPassing.Chest(-14, 8).Right({0.27F, 1.98F, 0.05F}, {-55, 0, -8}, 0.4F)},
@@ -45,7 +60,7 @@ AnimationClip ForehandSlash() {
                                    .Chest(10, -34)
                                    .Left({-0.3F, 1.1F, -0.2F}, {0, -110, 0})
                                    .Right({-0.45F, 1.25F, 0.5F}, {0, -165, -95});
-  return Once(
+  return Attack(
       {{0, kGuard},
        {0.32F, kCoiled.Chest(0, 32).Right({0.5F, 1.42F, -0.42F}, {0, 75, -60}, 0.5F)},
        {0.49F, kPassing.Chest(0, 28).Right({0.72F, 1.42F, 0}, {0, 40, -75})},
@@ -58,7 +73,7 @@ AnimationClip ForehandSlash() {
 
 AnimationClip Thrust() {
   constexpr Stance kExtended = kLunge.Chest(8, -28).Right({0.03F, 1.38F, 0.86F}, {88, -2, 0});
-  return Once({{0, kGuard},
+  return Attack({{0, kGuard},
                {0.18F, kCoiled.Chest(2, 12).Right({0.34F, 1.16F, -0.18F}, {84, -6, 0})},
                {0.3F, kPassing.Right({0.3F, 1.2F, 0.1F}, {85, -6, 0})},
                {0.42F, kExtended, Ease::kStrike, "Attack3AnimationEvent"},
@@ -77,7 +92,7 @@ AnimationClip BackhandSlash() {
                                    .Chest(8, 22)
                                    .Left({-0.25F, 1.15F, 0.35F}, {0, -25, 0})
                                    .Right({0.76F, 1.12F, 0.3F}, {0, 165, 105});
-  return Once(
+  return Attack(
       {{0, kGuard},
        {0.24F, kGuard.Hips({0, -0.15F, 0.14F}, {14, 36, 0}).Left({-0.04F, 1.32F, 0.72F}, {0, 0, 0}),
         Ease::kStrike},
@@ -93,14 +108,14 @@ AnimationClip BackhandSlash() {
 
 // In low, under a raised shield.
 AnimationClip RisingStab() {
-  constexpr Vec3 kCover{-0.16F, 1.52F, 0.5F};
+  constexpr Vec3 kCover{-0.2F, 1.48F, 0.62F};
   constexpr Vec3 kCoverAim{-40, 0, -15};
   constexpr Stance kExtended = kLunge.Hips({0.03F, -0.42F, 0.78F}, {22, -15, 0})
                                    .Head(-8)
-                                   .Left({-0.3F, 1.55F, 0.3F}, kCoverAim, 0.8F)
+                                   .Left({-0.52F, 1.45F, 0.4F}, {-30, -35, -10}, 0.8F)
                                    .Right({0.06F, 1.3F, 0.86F}, {64, -3, 0})
                                    .RightFoot({0.15F, 0, 1.22F});
-  return Once({{0, kGuard},
+  return Attack({{0, kGuard},
                {0.24F, kCoiled.Hips({0.03F, -0.3F, -0.06F}, {22, 42, 0})
                            .Left(kCover, kCoverAim, 0.8F)
                            .Right({0.36F, 0.92F, -0.14F}, {92, -5, 0})},
@@ -142,7 +157,7 @@ AnimationClip LeapingCut() {
                                .Right({0.04F, 0.92F, 0.8F}, {108, -6, 0});
   constexpr Stance kBacking =
       kGuard.Hips({0, -0.2F, 0.48F}, {14, 22, 0}).LeftFoot({-0.18F, 0, 1.1F}).RightFoot({0.2F, 0, 0.1F}, 40);
-  return Once({{0, kGuard},
+  return Attack({{0, kGuard},
                {0.35F, kPointing},
                {0.6F, kPointing},
                {0.98F, kGathered},

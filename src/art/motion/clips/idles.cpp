@@ -12,7 +12,9 @@ constexpr Stance Carrying(Stance stance, Manner manner) {
     case Manner::kHandsBehind:
       return stance.Chest(-3).Hands({0.05F, 0.95F, -0.17F}, {90, -80, 0}, 1.2F);
     case Manner::kStaff:
-      return stance.Right({0.32F, 1.11F, 0.28F}, {0, 0, 0});
+      return Shielded(stance).Right({0.32F, 1.11F, 0.28F}, {0, 0, 0});
+    case Manner::kArmed:
+      return Shielded(stance).Right({0.31F, 0.85F, 0.04F}, {112, 10, 0});
     case Manner::kReading:
       return stance.Left({-0.13F, 1.2F, 0.32F}, {15, 25, 0});
     case Manner::kPraying:
@@ -208,7 +210,7 @@ AnimationClip Run() {
   constexpr Stance kRunning = Stance{}
                                   .Hips({0, -0.06F, 0.06F}, {9, 0, 0})
                                   .Chest(3)
-                                  .Hands({0.27F, 1.06F, 0.16F})
+                                  .Right({0.29F, 1.06F, 0.14F}).Left({-0.32F, 1.08F, 0.18F}, {5, -35, 0})
                                   .Feet({0.08F, 0, -0.08F}, 3);
   return GaitClip(
       {{.speed = 3, .period = 0.7F, .planted = 0.35F, .lift = 0.24F}, kRunning, 0.21F, -0.03F, 48});

@@ -19,6 +19,9 @@ constexpr Stance kGuard = Stance{}
                               .LeftFoot({-0.16F, 0, 0.26F}, 5)
                               .RightFoot({0.2F, 0, -0.27F}, 45);
 
+// Keeps a shield upright at the side.
+constexpr Stance Shielded(const Stance& stance) { return stance.Left({-0.35F, 0.95F, 0.14F}, {8, -62, 0}); }
+
 constexpr Stance kSeated = Stance{}
                                .Hips({0, -0.42F, -0.02F})
                                .Chest(8)

@@ -20,7 +20,8 @@ void Step(Stance::Foot& foot, const Gait& gait, Vec3 way, float phase) {
 }
 
 void Swing(Stance::Hand& hand, float ahead) {
-  ahead *= 1 - 0.8F * hand.firm;
+  // A hand that is raised with something in it is kept steady.
+  ahead *= 1 - hand.firm * Lerp(0.25F, 0.85F, 4 * hand.at.z - 0.3F);
   hand.at += Vec3(-hand.at.x * 0.5F * std::max(ahead, 0.0F), ahead * (0.2F + 1.2F * ahead), ahead);
 }
 
@@ -38,8 +39,8 @@ Vec2 Stride::FootAt(float phase) const {
 }
 
 AnimationClip GaitClip(const Gait& gait) {
-  const auto bones = [gait](float time, Vec3 travel, Pose& pose) {
-    const Vec3 way = gait.sidesteps && Length(travel) > 0.1F ? Normalized(travel) : gait.way;
+  const auto bones = [gait](float time, const Cues& cues, Pose& pose) {
+    const Vec3 way = gait.sidesteps && Length(cues.travel) > 0.1F ? Normalized(cues.travel) : gait.way;
     const float phase = time / gait.stride.period;
     const float leftAhead = std::cos(2 * kPi * phase);
     const float overLeft = 2 * kPi * (phase - gait.stride.planted / 2);

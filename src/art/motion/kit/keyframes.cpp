@@ -54,27 +54,29 @@ Stance Sample(const std::vector<Keyframe>& keys, float time) {
   return stance;
 }
 
-AnimationClip Keyed(std::vector<Keyframe> keys, bool loops) {
-  AnimationClip clip{.length = keys.back().time, .loops = loops};
+}  // namespace
+
+AnimationClip Once(std::vector<Keyframe> keys, Adjust adjust) {
+  AnimationClip clip{.length = keys.back().time};
   for (const Keyframe& key : keys) {
     if (key.event) clip.events.push_back({key.time, key.event});
   }
-  const float breathRate = loops ? 2 * kPi * std::round(clip.length / kBreathSeconds) / clip.length : 0;
-  clip.bones = [keys = std::move(keys), breathRate](float time, Vec3, Pose& pose) {
+  clip.bones = [keys = std::move(keys), adjust = std::move(adjust)](float time, const Cues& cues, Pose& pose) {
     Stance stance = Sample(keys, time);
-    stance.chestTurn.x += kBreathDegrees * std::sin(breathRate * time);
+    if (adjust) adjust(stance, time, cues);
     stance.Solve(pose);
   };
   return clip;
 }
 
-}  // namespace
-
-AnimationClip Once(std::vector<Keyframe> keys) { return Keyed(std::move(keys), false); }
-
 AnimationClip Loop(float length, std::vector<Keyframe> keys) {
   keys.push_back({length, keys.front().stance});
-  return Keyed(std::move(keys), true);
+  const float breathRate = 2 * kPi * std::round(length / kBreathSeconds) / length;
+  AnimationClip clip = Once(std::move(keys), [breathRate](Stance& stance, float time, const Cues&) {
+    stance.chestTurn.x += kBreathDegrees * std::sin(breathRate * time);
+  });
+  clip.loops = true;
+  return clip;
 }
 
 }  // namespace lanista::art

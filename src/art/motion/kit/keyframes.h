@@ -16,8 +16,11 @@ struct Keyframe {
   const char* event = nullptr;
 };
 
+// Changes the stance of a moment before it is solved.
+using Adjust = std::function<void(Stance& stance, float time, const Cues& cues)>;
+
 // The first key is at time 0. A foot that moves from key to key along the ground is lifted into a step.
-AnimationClip Once(std::vector<Keyframe> keys);
+AnimationClip Once(std::vector<Keyframe> keys, Adjust adjust = nullptr);
 // Comes back to the first key at `length`, and breathes meanwhile.
 AnimationClip Loop(float length, std::vector<Keyframe> keys);
 
