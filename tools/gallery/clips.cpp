@@ -14,7 +14,7 @@ using Names = std::vector<std::string>;
 constexpr int kFrames = 10;
 constexpr float kFightingDistance = 2.2F;
 
-const View kFromAside{"side", {5.2F, 1.9F, 2.6F}, {0, 1.1F, 0.55F}, 32};
+const View kFromAside{"side", {5.2F, 1.9F, 2.6F}, {0, 1.1F, 0.45F}, 33};
 const View kFromAhead{"front", {2.6F, 1.7F, 4}, {0, 1.02F, 0.1F}, 30};
 const View kFromLow{"low", {4.4F, 1.8F, 1.8F}, {0, 0.75F, 0}, 30};
 
@@ -31,7 +31,7 @@ void Perform(Animator& animator, const GraphPtr& graph, const std::string& state
 Animator& AddArmed(Object& object, int variant, bool withSpear = false) {
   const Fighter fighter = AddFighter(object, variant);
   (withSpear ? fighter.wardrobe.spear : fighter.wardrobe.sword)[3]->Show();
-  fighter.wardrobe.shield[4]->Show();
+  fighter.wardrobe.shield[5]->Show();
   return fighter.animator;
 }
 
@@ -58,7 +58,7 @@ Exhibit Blows() {
       const std::string state = "attack" + std::to_string(i % 6 + 1);
       Animator& attacker = AddArmed(world.Root().AddChild(), 1, i >= 6);
       attacker.Play(state, 0);
- attacker.SetGap(kFightingDistance - (i >= 6 ? kSpearsExtraReach : 0));
+      attacker.SetGap(kFightingDistance - (i >= 6 ? kSpearsExtraReach : 0));
       attacker.SetSpeed(GladiatorGraph()->StateNamed(state).clip.events.front().time);
       AddArmed(world.Root().AddChild("foe", kForward * kFightingDistance, 180), 2).Play("guard", 0);
     });

@@ -57,7 +57,7 @@ class Beast {
     pose[quadruped::kHead].rotation =
         Euler((4 * Wave(time, 0.6F) - 0.3F * nature_.grazing) * down, 0, 2 * Wave(time, 0.8F));
     pose[quadruped::kTail].rotation = Euler(6, 0, 22 * Wave(time, 1.2F) * Wave(time, 12));
-    Stand(pose, 4 * down, 0.035F * down);
+    Stand(pose, 1.5F * down, 0.016F * down);
   }
 
   void Walk(float time, Pose& pose) const {
@@ -68,7 +68,7 @@ class Beast {
     std::array<Vec2, 4> feet;
     for (size_t leg = 0; leg < 4; ++leg)
       feet[leg] = stride.FootAt(time / stride.period - nature_.footfalls[leg]);
-    Stand(pose, 0, 0.05F + 0.008F * Wave(time, stride.period / 2), feet);
+    Stand(pose, 0, 0.035F + 0.008F * Wave(time, stride.period / 2), feet);
   }
 
   // Tosses its head and kicks out behind.

@@ -37,7 +37,7 @@ struct AnimationClip {
 
   float length = 0;
   bool loops = false;
-  
+
   std::function<void(float time, const Cues& cues, Pose& pose)> bones{};
   std::function<ObjectPose(float time)> object{};
   // In order of time.

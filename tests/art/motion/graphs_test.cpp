@@ -81,18 +81,28 @@ TEST(Graphs, NoJointJumpsOrSinksIntoTheGround) {
 
 TEST(Graphs, EachAttackLandsOnceWithinItsHoldTimeWithTheBladeAtTheFoe) {
   constexpr float kHoldTimes[] = {2, 1.7F, 1.1F, 2, 1.3F, 3.3F};
-  
+
   constexpr Vec3 kSwordPoint{0, 0, 0.6F};
   Performer fighter(GladiatorGraph());
   fighter.animator->SetTrigger("fight");
   int blows = 0;
   Vec3 foesChest{0, 1.25F, 0};
-for (int attack = 1; attack <= 6; ++attack) { const std::string number = std::to_string(attack); fighter.animator->OnEvent("Attack" + number + "AnimationEvent", [&, attack] {
+  for (int attack = 1; attack <= 6; ++attack) {
+    const std::string number = std::to_string(attack);
+    fighter.animator->OnEvent("Attack" + number + "AnimationEvent", [&, attack] {
       ++blows;
       fighter.rig->MarkPoseStale();
       EXPECT_LT(Distance(fighter.At(human::kGripRight, kSwordPoint), foesChest), 0.3F) << attack;
     });
-    for (float gap : {1.6F, 2.4F}) { blows = 0; foesChest.z = gap; fighter.animator->SetGap(gap); fighter.animator->SetTrigger("attack" + number); fighter.stage.Run(kHoldTimes[attack - 1]); EXPECT_EQ(blows, 1); EXPECT_EQ(fighter.animator->StateName(), "guard");}
+    for (float gap : {1.6F, 2.4F}) {
+      blows = 0;
+      foesChest.z = gap;
+      fighter.animator->SetGap(gap);
+      fighter.animator->SetTrigger("attack" + number);
+      fighter.stage.Run(kHoldTimes[attack - 1]);
+      EXPECT_EQ(blows, 1);
+      EXPECT_EQ(fighter.animator->StateName(), "guard");
+    }
   }
 }
 

@@ -64,7 +64,7 @@ AnimationClip ForehandSlash() {
       {{0, kGuard},
        {0.32F, kCoiled.Chest(0, 32).Right({0.5F, 1.42F, -0.42F}, {0, 75, -60}, 0.5F)},
        {0.49F, kPassing.Chest(0, 28).Right({0.72F, 1.42F, 0}, {0, 40, -75})},
-       {0.63F, kLunge.Right({0.14F, 1.42F, 0.8F}, {0, -80, -88}), Ease::kStrike, "Attack2AnimationEvent"},
+       {0.63F, kLunge.Right({0.05F, 1.44F, 0.8F}, {0, -84, -88}), Ease::kStrike, "Attack2AnimationEvent"},
        {0.77F, kFollowed},
        {0.9F, kFollowed},
        {1.2F, kRecovering},
@@ -74,12 +74,12 @@ AnimationClip ForehandSlash() {
 AnimationClip Thrust() {
   constexpr Stance kExtended = kLunge.Chest(8, -28).Right({0.03F, 1.38F, 0.86F}, {88, -2, 0});
   return Attack({{0, kGuard},
-               {0.18F, kCoiled.Chest(2, 12).Right({0.34F, 1.16F, -0.18F}, {84, -6, 0})},
-               {0.3F, kPassing.Right({0.3F, 1.2F, 0.1F}, {85, -6, 0})},
-               {0.42F, kExtended, Ease::kStrike, "Attack3AnimationEvent"},
-               {0.54F, kExtended.Hips({0.03F, -0.28F, 0.77F}, {18, -25, 0})},
-               {0.8F, kRecovering.Right({0.3F, 1.15F, 0.25F}, {78, -8, 0})},
-               {1.05F, kGuard}});
+                 {0.18F, kCoiled.Chest(2, 12).Right({0.34F, 1.16F, -0.18F}, {84, -6, 0})},
+                 {0.3F, kPassing.Right({0.3F, 1.2F, 0.1F}, {85, -6, 0})},
+                 {0.42F, kExtended, Ease::kStrike, "Attack3AnimationEvent"},
+                 {0.54F, kExtended.Hips({0.03F, -0.28F, 0.77F}, {18, -25, 0})},
+                 {0.8F, kRecovering.Right({0.3F, 1.15F, 0.25F}, {78, -8, 0})},
+                 {1.05F, kGuard}});
 }
 
 // A feint with the shield, and the cut from over the other shoulder.
@@ -116,16 +116,16 @@ AnimationClip RisingStab() {
                                    .Right({0.06F, 1.3F, 0.86F}, {64, -3, 0})
                                    .RightFoot({0.15F, 0, 1.22F});
   return Attack({{0, kGuard},
-               {0.24F, kCoiled.Hips({0.03F, -0.3F, -0.06F}, {22, 42, 0})
-                           .Left(kCover, kCoverAim, 0.8F)
-                           .Right({0.36F, 0.92F, -0.14F}, {92, -5, 0})},
-               {0.39F, kPassing.Hips({-0.03F, -0.3F, 0.32F}, {24, 15, 0})
-                           .Left(kCover, kCoverAim, 0.8F)
-                           .Right({0.3F, 0.92F, 0.2F}, {85, -6, 0})},
-               {0.53F, kExtended, Ease::kStrike, "Attack5AnimationEvent"},
-               {0.68F, kExtended.Right({0.06F, 1.42F, 0.82F}, {52, -3, 0})},
-               {0.97F, kRecovering},
-               {1.25F, kGuard}});
+                 {0.24F, kCoiled.Hips({0.03F, -0.3F, -0.06F}, {22, 42, 0})
+                             .Left(kCover, kCoverAim, 0.8F)
+                             .Right({0.36F, 0.92F, -0.14F}, {92, -5, 0})},
+                 {0.39F, kPassing.Hips({-0.03F, -0.3F, 0.32F}, {24, 15, 0})
+                             .Left(kCover, kCoverAim, 0.8F)
+                             .Right({0.3F, 0.92F, 0.2F}, {85, -6, 0})},
+                 {0.53F, kExtended, Ease::kStrike, "Attack5AnimationEvent"},
+                 {0.68F, kExtended.Right({0.06F, 1.42F, 0.82F}, {52, -3, 0})},
+                 {0.97F, kRecovering},
+                 {1.25F, kGuard}});
 }
 
 AnimationClip LeapingCut() {
@@ -158,17 +158,17 @@ AnimationClip LeapingCut() {
   constexpr Stance kBacking =
       kGuard.Hips({0, -0.2F, 0.48F}, {14, 22, 0}).LeftFoot({-0.18F, 0, 1.1F}).RightFoot({0.2F, 0, 0.1F}, 40);
   return Attack({{0, kGuard},
-               {0.35F, kPointing},
-               {0.6F, kPointing},
-               {0.98F, kGathered},
-               {1.12F, kSpringing},
-               {1.32F, kAloft},
-               {1.55F, kLanded, Ease::kStrike, "Attack6AnimationEvent"},
-               {1.66F, kSunk},
-               {1.95F, kSunk},
-               {2.35F, kBacking},
-               {2.65F, kGuard.Hips({0.04F, -0.11F, 0.14F}, {8, 26, 0}).RightFoot({0.2F, 0, 0.1F}, 40)},
-               {2.95F, kGuard}});
+                 {0.35F, kPointing},
+                 {0.6F, kPointing},
+                 {0.98F, kGathered},
+                 {1.12F, kSpringing},
+                 {1.32F, kAloft},
+                 {1.55F, kLanded, Ease::kStrike, "Attack6AnimationEvent"},
+                 {1.66F, kSunk},
+                 {1.95F, kSunk},
+                 {2.35F, kBacking},
+                 {2.65F, kGuard.Hips({0.04F, -0.11F, 0.14F}, {8, 26, 0}).RightFoot({0.2F, 0, 0.1F}, 40)},
+                 {2.95F, kGuard}});
 }
 
 }  // namespace lanista::art::clips

@@ -210,7 +210,8 @@ AnimationClip Run() {
   constexpr Stance kRunning = Stance{}
                                   .Hips({0, -0.06F, 0.06F}, {9, 0, 0})
                                   .Chest(3)
-                                  .Right({0.29F, 1.06F, 0.14F}).Left({-0.32F, 1.08F, 0.18F}, {5, -35, 0})
+                                  .Right({0.29F, 1.06F, 0.14F})
+                                  .Left({-0.32F, 1.08F, 0.18F}, {5, -35, 0})
                                   .Feet({0.08F, 0, -0.08F}, 3);
   return GaitClip(
       {{.speed = 3, .period = 0.7F, .planted = 0.35F, .lift = 0.24F}, kRunning, 0.21F, -0.03F, 48});

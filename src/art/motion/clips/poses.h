@@ -7,7 +7,7 @@
 namespace lanista::art::clips {
 
 constexpr Stride kWalkStride{.speed = 1, .period = 1.12F, .planted = 0.6F, .lift = 0.06F};
-constexpr Stance kWalking = Stance{}.Hips({0, -0.022F, 0.02F}, {2, 0, 0}).Feet({0.09F, 0, -0.02F}, 5);
+constexpr Stance kWalking = Stance{}.Hips({0, -0.017F, 0.02F}, {2, 0, 0}).Feet({0.09F, 0, -0.02F}, 5);
 
 // Shield side forward, knees bent, the point towards the foe.
 constexpr Stance kGuard = Stance{}
@@ -20,7 +20,7 @@ constexpr Stance kGuard = Stance{}
                               .RightFoot({0.2F, 0, -0.27F}, 45);
 
 // Keeps a shield upright at the side.
-constexpr Stance Shielded(const Stance& stance) { return stance.Left({-0.35F, 0.95F, 0.14F}, {8, -62, 0}); }
+constexpr Stance Shielded(const Stance& stance) { return stance.Left({-0.33F, 0.9F, 0.11F}, {10, -62, 0}); }
 
 constexpr Stance kSeated = Stance{}
                                .Hips({0, -0.42F, -0.02F})

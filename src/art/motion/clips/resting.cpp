@@ -20,7 +20,9 @@ constexpr Stance kAsleep = kOnTheBack.Head(-80, 0, 8)
 
 }  // namespace
 
-AnimationClip LieDown() { return Once({{0, kStanding}, {0.55F, kCrouched}, {1, kPropped}, {1.7F, kAsleep}}); }
+AnimationClip LieDown() {
+  return Once({{0, kStanding.Stowed()}, {0.55F, kCrouched}, {1, kPropped}, {1.7F, kAsleep}});
+}
 
 AnimationClip Sleep() {
   return Loop(4, {{0, kAsleep},
@@ -28,7 +30,9 @@ AnimationClip Sleep() {
 }
 
 // Brisk, as the sleeper may be sent on his way at once.
-AnimationClip GetUp() { return Once({{0, kAsleep}, {0.3F, kPropped}, {0.6F, kCrouched}, {1, kStanding}}); }
+AnimationClip GetUp() {
+  return Once({{0, kAsleep}, {0.3F, kPropped}, {0.6F, kCrouched}, {1, kStanding.Stowed()}});
+}
 
 AnimationClip SitOnToilet() {
   constexpr Stance kThinking = kSeated.Chest(38).Head(14).Right({0.03F, 1.38F, 0.36F}, kFingersUp).Stowed();

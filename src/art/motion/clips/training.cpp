@@ -106,7 +106,7 @@ AnimationClip Squats() {
 AnimationClip StarJumps() {
   constexpr Stance kClosed = kStanding.Hips({0, -0.1F, 0}, {4, 0, 0}).Feet({0.09F, 0, 0}, 8).Stowed();
   constexpr Stance kAloft =
-      kClosed.Hips({0, 0.1F, 0}).Hands({0.8F, 1.4F, 0.08F}).Feet({0.23F, 0.08F, 0}, 14, 30);
+      kClosed.Hips({0, 0.1F, 0}).Hands({0.92F, 1.42F, 0.04F}).Feet({0.23F, 0.08F, 0}, 14, 30);
   constexpr Stance kOpen = kClosed.Hips({0, -0.13F, 0}).Hands({0.24F, 2.04F, 0.06F}).Feet({0.38F, 0, 0}, 20);
   return Loop(1.04F, {{0, kClosed}, {0.26F, kAloft}, {0.52F, kOpen}, {0.78F, kAloft}});
 }

@@ -19,7 +19,7 @@ struct Stride {
 
 struct Gait {
   Stride stride;
-  // What the body does on average. 
+  // What the body does on average.
   Stance carriage;
   float armSwing = 0;
   // Positive rises over the standing leg as a walk does, negative sinks onto it as a run does.

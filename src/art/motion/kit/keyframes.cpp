@@ -61,7 +61,8 @@ AnimationClip Once(std::vector<Keyframe> keys, Adjust adjust) {
   for (const Keyframe& key : keys) {
     if (key.event) clip.events.push_back({key.time, key.event});
   }
-  clip.bones = [keys = std::move(keys), adjust = std::move(adjust)](float time, const Cues& cues, Pose& pose) {
+  clip.bones = [keys = std::move(keys), adjust = std::move(adjust)](float time, const Cues& cues,
+                                                                    Pose& pose) {
     Stance stance = Sample(keys, time);
     if (adjust) adjust(stance, time, cues);
     stance.Solve(pose);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace human;
 
-constexpr float kWristBend = 50;
+constexpr float kWristBend = 36;
 constexpr float kSlackDroop = 24;
 constexpr float kHandleSpan = 0.3F;
 constexpr Vec3 kBallOfFoot{0, 0, 0.13F};
@@ -76,7 +76,8 @@ void SolveArm(Pose& pose, int upperArm, Vec3 reach, Quat chest, const Stance::Ha
   const Vec3 fist = Span(upperArm + 2);
   // The wrist's place depends on the hand's turn, and that on the forearm's: a first guess settles both.
   const Quat forearm = Reach(upperArm, reach - Normalized(reach) * Length(fist), bend, false).lower;
-  const Quat grip = Slerp(forearm * AngleAxis(kSlackDroop, kRight), Euler(hand.aim) * Inverse(kGripRotation), hand.firm);
+  const Quat grip =
+      Slerp(forearm * AngleAxis(kSlackDroop, kRight), Euler(hand.aim) * Inverse(kGripRotation), hand.firm);
   const Quat wrist = WithinWristBend(grip, forearm);
   const Limb arm = Reach(upperArm, reach - wrist * fist, bend, false);
   pose[upperArm].rotation = Inverse(chest) * arm.upper;

@@ -92,7 +92,7 @@ struct Stance {
   }
 };
 
-constexpr Stance kStanding = Stance{}.Hips({0, -0.01F, 0});
+constexpr Stance kStanding{};
 
 // Aims for an empty right hand.
 constexpr Vec3 kPalmDown{0, 0, 90};
