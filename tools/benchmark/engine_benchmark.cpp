@@ -80,7 +80,7 @@ NavGeometry MakeTown(uint64_t seed) {
 }
 
 GraphPtr MakeGait() {
-  const auto swing = [](float time, Vec3 /*travel*/, Pose& pose) {
+  const auto swing = [](float time, const Cues& /*cues*/, Pose& pose) {
     const float angle = 30 * std::sin(2 * kPi * time);
     pose[art::human::kThighLeft].rotation = Euler(angle, 0, 0);
     pose[art::human::kThighRight].rotation = Euler(-angle, 0, 0);
