@@ -7,6 +7,7 @@
 #include "foundation/quests/quest_steps.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/time/game_timer.h"
+#include "foundation/time/sun.h"
 #include "foundation/time/timer_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"

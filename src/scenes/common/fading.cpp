@@ -6,8 +6,8 @@
 
 namespace lanista::scenes {
 
-Animator& AddFading(Widget& widget, Vec2 away, float seconds) {
-  Animator& animator = widget.Owner().AddChild().Add<Animator>(art::FadeGraph("on", seconds));
+Animator& AddFading(Widget& widget, Vec2 away, float seconds, std::string boolean) {
+  Animator& animator = widget.Owner().AddChild().Add<Animator>(art::FadeGraph(std::move(boolean), seconds));
   const auto show = [&widget, away](float amount) {
     widget.SetOpacity(amount);
     widget.Owner().SetLocalPosition(Vec3(away * (1 - amount), 0));

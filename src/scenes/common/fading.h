@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace lanista {
@@ -9,7 +11,7 @@ class Widget;
 
 namespace lanista::scenes {
 
-// Makes a widget fade in while the animator's "on" is set, arriving from `away` units off.
-Animator& AddFading(Widget& widget, Vec2 away = Vec2(0), float seconds = 0.2F);
+// Makes a widget fade in while the animator's boolean is set, arriving from `away` units off.
+Animator& AddFading(Widget& widget, Vec2 away = Vec2(0), float seconds = 0.2F, std::string boolean = "on");
 
 }  // namespace lanista::scenes

@@ -9,6 +9,10 @@
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/controls.h"
+#include "scenes/estate/cast/sky.h"
+#include "scenes/estate/panels/quest_panel.h"
+#include "scenes/estate/panels/info_panel.h"
+#include "scenes/estate/panels/estate_options.h"
 #include "scenes/estate/panels/day_cycle.h"
 #include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/items/cart_panel.h"
@@ -24,6 +28,9 @@ void AddFoundation(Estate& estate) {
   AddDayCycle(estate);
   AddMessages(estate);
   AddBagAndChests(estate);
+  AddSky(estate);
+  AddQuests(estate);
+  AddInfoPanel(estate);
 }
 
 void AddPlayerAndTown(Estate& estate) {
@@ -36,6 +43,7 @@ void AddPlayerAndTown(Estate& estate) {
   AddZones(estate);
   AddTownspeople(estate);
   AddAmbience(estate);
+  AddEstateOptions(estate);
 }
 
 void AddGladiatorSchool(Estate& estate) {

@@ -1,6 +1,7 @@
 #include "scenes/estate/panels/day_cycle.h"
 
-#include "art/motion/graphs.h"
+#include "engine/animation/animator.h"
+#include "foundation/settings/display.h"
 #include "art/ui/blocks.h"
 #include "art/ui/hud.h"
 #include "engine/core/paths.h"
@@ -39,7 +40,7 @@ TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
   const art::Box card = window.body.Card();
   const art::Box reading = card.Row().Content(anchor::kCenter).Height(34);
   skip.watchEffect = reading.Icon(Glyph::kHourglass, 30).Hidden();
-  skip.watchEffect->Add<Animator>(art::SpinGraph(kForward, 20));
+  skip.watchEffect->Add<RotateBar>().speed = 18;
   skip.timerTxt = reading.Value().TextSize(22);
   skip.timerSlider = card.Slide(1, tuning["longestSkip"].AsFloat());
   skip.timerButton =

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace lanista {
+class World;
+}
+
+namespace lanista::scenes {
+
+void BuildMenuScene(World& world);
+
+}  // namespace lanista::scenes
