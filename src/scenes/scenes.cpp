@@ -5,8 +5,6 @@
 
 namespace lanista::scenes {
 
-std::vector<SceneDefinition> AllScenes() {
-  return {{"Menu", BuildMenuScene}, {"Estate", BuildEstateScene}};
-}
+std::vector<SceneDefinition> AllScenes() { return {{"Menu", BuildMenuScene}, {"Estate", BuildEstateScene}}; }
 
 }  // namespace lanista::scenes

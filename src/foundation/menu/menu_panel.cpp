@@ -32,7 +32,9 @@ void MenuPanel::OnFrame() {
   }
 }
 
-void MenuPanel::LanguageBTN(Language language) { Store().Set(keys::kLanguage, kLanguageNames.at(size_t(language))); }
+void MenuPanel::LanguageBTN(Language language) {
+  Store().Set(keys::kLanguage, kLanguageNames.at(size_t(language)));
+}
 
 void MenuPanel::ContinueButton() {
   if (!IsGateOpen()) StartRoutine(Continue());
@@ -128,8 +130,10 @@ void MenuPanel::SwingGate(bool open) {
 }
 
 void MenuPanel::ShowNameStep(bool name) {
-  for (Object* ofEmblem : {iconsPanel.Get(), nextButton.Get(), backMenuButton.Get()}) ofEmblem->SetActive(!name);
-  for (Object* ofName : {ludusNamePanels.Get(), gameStartButton.Get(), backIconsButton.Get()}) ofName->SetActive(name);
+  for (Object* ofEmblem : {iconsPanel.Get(), nextButton.Get(), backMenuButton.Get()})
+    ofEmblem->SetActive(!name);
+  for (Object* ofName : {ludusNamePanels.Get(), gameStartButton.Get(), backIconsButton.Get()})
+    ofName->SetActive(name);
 }
 
 bool MenuPanel::HasGame() const { return Store().Get(keys::kGameStart) > 0; }

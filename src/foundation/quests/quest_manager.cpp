@@ -25,27 +25,27 @@ const std::vector<QuestReward>& QuestManager::RewardsOf(int quest) {
   return kRewards.at(size_t(quest - 1));
 }
 
-void QuestManager::OnCreated() { questNumber = std::clamp(Store().Get(keys::kQuestNumber), 1, kQuestCount + 1); }
-
 void QuestManager::OnFrame() {
   const bool unfolded = questAnimator->GetBool("on");
   Qinfo->SetActive(!unfolded);
   if (Input().ButtonDown("shrink")) questAnimator->SetBool("on", !unfolded);
+  LoadQuests();
   CheckQuests();
 }
 
 void QuestManager::LoadQuests() {
-  if (questNumber > kQuestCount) questPanel->Hide();
-  for (size_t page = 0; page < questPanels.size(); ++page) questPanels[page].SetActive(int(page) + 1 == questNumber);
+  questNumber = std::clamp(Store().Get(keys::kQuestNumber), 1, kQuestCount + 1);
+  Store().Set(keys::kQuestNumber, questNumber);
+  questPanel->SetActive(questNumber <= kQuestCount);
+  for (size_t page = 0; page < questPanels.size(); ++page)
+    questPanels[page].SetActive(int(page) + 1 == questNumber);
 }
 
 void QuestManager::CheckQuests() {
-  if (questNumber <= kQuestCount && AreAllTicked()) {
-    for (const QuestReward& reward : RewardsOf(questNumber)) Store().Add(reward.stock, reward.amount);
-    ++questNumber;
-    ShowQuestCompletedInfo();
-  }
-  Store().Set(keys::kQuestNumber, questNumber);
+  if (questNumber > kQuestCount || !AreAllTicked()) return;
+  for (const QuestReward& reward : RewardsOf(questNumber)) Store().Add(reward.stock, reward.amount);
+  Store().Set(keys::kQuestNumber, questNumber + 1);
+  ShowQuestCompletedInfo();
 }
 
 void QuestManager::ShowQuestCompletedInfo() {
@@ -55,7 +55,8 @@ void QuestManager::ShowQuestCompletedInfo() {
 
 bool QuestManager::AreAllTicked() const {
   const std::vector<Objective*>& objectives = questObjects[size_t(questNumber - 1)];
-  return std::all_of(objectives.begin(), objectives.end(), [](const Objective* line) { return line->completeIcon->IsShown(); });
+  return std::all_of(objectives.begin(), objectives.end(),
+                     [](const Objective* line) { return line->completeIcon->IsShown(); });
 }
 
 }  // namespace lanista

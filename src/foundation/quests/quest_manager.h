@@ -34,8 +34,6 @@ class QuestManager : public Component {
   // Of quest 1 to 5.
   static const std::vector<QuestReward>& RewardsOf(int quest);
 
-  void OnCreated() override;
-  void OnFirstFrame() override { LoadQuests(); }
   void OnFrame() override;
 
   // "on" while the panel is unfolded.

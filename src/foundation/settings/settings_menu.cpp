@@ -21,8 +21,12 @@ struct QualityLevel {
   Text name;
 };
 
-constexpr std::array<QualityLevel, DisplaySettings::kQualityLevels> kQualityLevels{
-    {{"vlow", "Very low"_t}, {"low", "Low"_t}, {"medium", "Medium"_t}, {"high", "High"_t}, {"vhigh", "Very high"_t}, {"ultra", "Ultra"_t}}};
+constexpr std::array<QualityLevel, DisplaySettings::kQualityLevels> kQualityLevels{{{"vlow", "Very low"_t},
+                                                                                    {"low", "Low"_t},
+                                                                                    {"medium", "Medium"_t},
+                                                                                    {"high", "High"_t},
+                                                                                    {"vhigh", "Very high"_t},
+                                                                                    {"ultra", "Ultra"_t}}};
 
 int QualityNamed(std::string_view stored) {
   const auto* level = std::find_if(kQualityLevels.begin(), kQualityLevels.end(),
@@ -56,7 +60,8 @@ void SettingsMenu::ShowSettings() {
   qualityDropdown->SetOptions(std::move(names));
   qualityDropdown->SetValueSilently(Display().quality);
   fullScreenToggle->SetOnSilently(Display().fullScreen);
-  sensivitySlider->SetValueSilently(Store().Has(keys::kSensitivity) ? Store().Get(keys::kSensitivity) : kUsualSensitivity);
+  sensivitySlider->SetValueSilently(Store().Has(keys::kSensitivity) ? Store().Get(keys::kSensitivity)
+                                                                    : kUsualSensitivity);
 }
 
 void SettingsMenu::ListResolutions() {
@@ -72,7 +77,9 @@ void SettingsMenu::ListResolutions() {
   resolutionDropdown->SetValueSilently(currentIndex);
 }
 
-void SettingsMenu::SetResolution(int resolutionIndex) { Display().viewSize = resolutions_.at(size_t(resolutionIndex)); }
+void SettingsMenu::SetResolution(int resolutionIndex) {
+  Display().viewSize = resolutions_.at(size_t(resolutionIndex));
+}
 
 void SettingsMenu::SetQuality(int qualityIndex) {
   Display().quality = qualityIndex;

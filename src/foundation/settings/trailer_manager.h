@@ -13,6 +13,7 @@ class TrailerManager : public Component {
 
   Wire<Object> trailerCamera{this, "trailerCamera"};
   Wire<Object> canvas{this, "canvas"};
+  Wire<GladiatorPoop> gladiatorpoop{this, "gladiatorpoop"};
 
  private:
   void SetFilming(bool filming);

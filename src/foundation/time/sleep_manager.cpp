@@ -45,6 +45,7 @@ void SleepManager::BeginMorning() {
 
 void SleepManager::RunDailyResets() {
   SellItemManager::Instance->RandomItemOpen();
+  Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();
 }
 

@@ -6,18 +6,19 @@
 #include "scenes/estate/cast/gear_sellers.h"
 #include "scenes/estate/cast/gladiators.h"
 #include "scenes/estate/cast/player.h"
+#include "scenes/estate/cast/sky.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/controls.h"
-#include "scenes/estate/cast/sky.h"
-#include "scenes/estate/panels/quest_panel.h"
-#include "scenes/estate/panels/info_panel.h"
-#include "scenes/estate/panels/estate_options.h"
 #include "scenes/estate/panels/day_cycle.h"
+#include "scenes/estate/panels/estate_options.h"
+#include "scenes/estate/panels/info_panel.h"
 #include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/items/cart_panel.h"
 #include "scenes/estate/panels/look_hud.h"
 #include "scenes/estate/panels/messages.h"
+#include "scenes/estate/panels/quest_panel.h"
+#include "scenes/estate/panels/stock_panels.h"
 #include "scenes/estate/panels/top_panels.h"
 
 namespace lanista::scenes {
@@ -41,6 +42,7 @@ void AddPlayerAndTown(Estate& estate) {
   AddMarketCart(estate);
   AddControls(estate);
   AddZones(estate);
+  AddStockPanels(estate);
   AddTownspeople(estate);
   AddAmbience(estate);
   AddEstateOptions(estate);
@@ -51,11 +53,20 @@ void AddGladiatorSchool(Estate& estate) {
   AddGladiators(estate);
 }
 
-void AddArenaGames(Estate& estate) { (void)estate; }
+void AddArenaGames(Estate& estate) {
+  (void)estate;
+  (void)estate;
+}
 
-void AddEstateBusiness(Estate& estate) { (void)estate; }
+void AddEstateBusiness(Estate& estate) {
+  (void)estate;
+  (void)estate;
+}
 
-void AddEstateLife(Estate& estate) { (void)estate; }
+void AddEstateLife(Estate& estate) {
+  (void)estate;
+  (void)estate;
+}
 
 }  // namespace
 
@@ -67,6 +78,7 @@ void BuildEstateScene(World& world) {
   AddArenaGames(estate);
   AddEstateBusiness(estate);
   AddEstateLife(estate);
+  AddTrailerKeys(estate);
   AddSaveNotice(estate.ui.messages);
 }
 

@@ -40,13 +40,15 @@ Animator& AddWelcome(Object& parent, const MenuSet& set) {
       looks.front()->Hide();
       looks[1 + size_t(number % kOutfits) * (looks.size() - 2) / (kOutfits - 1)]->Show();
     };
-    for (const auto* looks : {&gear.arms, &gear.chests, &gear.legs, &gear.helmets, &gear.sword, &gear.shield}) wear(*looks);
+    for (const auto* looks : {&gear.arms, &gear.chests, &gear.legs, &gear.helmets, &gear.sword, &gear.shield})
+      wear(*looks);
     fighter.animator.SetSpeed(0.85F + 0.05F * float(number % 7));
     fighters.push_back(&fighter.animator);
   }
 
   Object& voices = parent.AddChild("Cheers");
-  AudioSource& crowd = voices.Add<AudioSource>(AudioSource::Settings{.volume = 0, .loop = art::GetSounds().crowd});
+  AudioSource& crowd =
+      voices.Add<AudioSource>(AudioSource::Settings{.volume = 0, .loop = art::GetSounds().crowd});
   Animator& cheer = voices.Add<Animator>(art::FadeGraph("open", 1));
   cheer.OnValue([fighters, &crowd, cheering = false](float amount) mutable {
     crowd.settings.volume = 0.3F * amount;
@@ -66,7 +68,8 @@ void BuildMenuScene(World& world) {
   Object& stage = world.Root().AddChild("Stage");
   const MenuSet set = BuildMenuSet(stage);
   LightingOf(world) = art::LightingAt(kHour);
-  for (size_t i = 0; i < set.guards.size(); ++i) art::AddPerson(stage.AddChild("Guard", set.guards[i]), art::Role::kGuard, int(i));
+  for (size_t i = 0; i < set.guards.size(); ++i)
+    art::AddPerson(stage.AddChild("Guard", set.guards[i]), art::Role::kGuard, int(i));
   set.sign->Add<Animator>(art::SwayGraph("", {3, 0, 0}, Vec3(0), 3.5F));
 
   Object& object = world.Root().AddChild("MenuPanel");

@@ -27,9 +27,15 @@ struct LanguageChoice {
 };
 
 constexpr std::array<LanguageChoice, kLanguageNames.size()> kLanguages{
-    {{"LanguageEnglishBTN", "English"}, {"LanguageGermanBTN", "Deutsch"}, {"LanguageSpanishBTN", "Español"},
-     {"LanguageFrenchBTN", "Français"}, {"LanguagePolishBTN", "Polski"}, {"LanguageChineseBTN", "中文"},
-     {"LanguageRussianBTN", "Русский"}, {"LanguagePortugueseBTN", "Português"}, {"LanguageTurkishBTN", "Türkçe"}}};
+    {{"LanguageEnglishBTN", "English"},
+     {"LanguageGermanBTN", "Deutsch"},
+     {"LanguageSpanishBTN", "Español"},
+     {"LanguageFrenchBTN", "Français"},
+     {"LanguagePolishBTN", "Polski"},
+     {"LanguageChineseBTN", "中文"},
+     {"LanguageRussianBTN", "Русский"},
+     {"LanguagePortugueseBTN", "Português"},
+     {"LanguageTurkishBTN", "Türkçe"}}};
 
 void AddTitle(const art::Pane& column) {
   const art::Box title = column.Row(6).Content(anchor::kCenter);
@@ -40,10 +46,16 @@ void AddTitle(const art::Pane& column) {
 }
 
 void AddMainButtons(MenuPanel& menu, const art::Pane& screen) {
-  const art::Box board = screen.Column().Named("buttonPanel").Filled(art::theme::kPlate).Pad(16).Width(316).At(anchor::kLeft, {20, 0});
+  const art::Box board = screen.Column()
+                             .Named("buttonPanel")
+                             .Filled(art::theme::kPlate)
+                             .Pad(16)
+                             .Width(316)
+                             .At(anchor::kLeft, {20, 0});
   AddTitle(board);
   board.Rule();
-  menu.continueButton = board.Primary("Continue", Call<&MenuPanel::ContinueButton>(menu), Glyph::kPlay).Height(44);
+  menu.continueButton =
+      board.Primary("Continue", Call<&MenuPanel::ContinueButton>(menu), Glyph::kPlay).Height(44);
   board.Primary("New game", Call<&MenuPanel::StartGameButton>(menu), Glyph::kSwords).Height(44);
   const art::Box lesser = board.Columns();
   lesser.Secondary("Options", Call<&SettingsMenu::OpenOptionsPanel>(*menu.settingsMenu), Glyph::kGear);
@@ -53,7 +65,10 @@ void AddMainButtons(MenuPanel& menu, const art::Pane& screen) {
   const art::Box languages = board.Grid(3);
   for (size_t i = 0; i < kLanguages.size(); ++i) {
     const auto choose = Call<&MenuPanel::LanguageBTN>(menu, Language(i));
-    menu.languageBtn.Add(languages.Secondary(art::Verbatim(kLanguages[i].ownName), choose).Named(kLanguages[i].button).Pad(4).MinSize(0, 36));
+    menu.languageBtn.Add(languages.Secondary(art::Verbatim(kLanguages[i].ownName), choose)
+                             .Named(kLanguages[i].button)
+                             .Pad(4)
+                             .MinSize(0, 36));
   }
 
   menu.buttonPanel = board.Owner().AddChild().Add<Animator>(art::FadeGraph("open", 0.35F));
@@ -87,9 +102,11 @@ void AddNewGameSteps(MenuPanel& menu, const art::Pane& screen) {
 
   const art::Box actions = window.body.Actions();
   menu.backMenuButton = actions.Secondary("Back", Call<&MenuPanel::BackGameButton>(menu), Glyph::kLeft);
-  menu.backIconsButton = actions.Secondary("Back", Call<&MenuPanel::BackIconsButton>(menu), Glyph::kLeft).Hidden();
+  menu.backIconsButton =
+      actions.Secondary("Back", Call<&MenuPanel::BackIconsButton>(menu), Glyph::kLeft).Hidden();
   menu.nextButton = actions.Primary("Next", Call<&MenuPanel::NextButton>(menu), Glyph::kRight);
-  menu.gameStartButton = actions.Primary("Begin", Call<&MenuPanel::GameStartButton>(menu), Glyph::kPlay).Hidden();
+  menu.gameStartButton =
+      actions.Primary("Begin", Call<&MenuPanel::GameStartButton>(menu), Glyph::kPlay).Hidden();
 }
 
 LoadingScreen& AddLoadingScreen(const art::Pane& screen) {
@@ -115,8 +132,9 @@ void AddMenuScreen(MenuPanel& menu, const art::Pane& screen) {
   AddNewGameSteps(menu, screen);
   const art::Box options = art::AddScrim(screen).Hidden();
   AddOptions(settings, options, screen, Call<&SettingsMenu::CloseOptionsPanel>(settings));
-  menu.areYouSurePanel = AddQuestion(screen, "A new game erases the one you have saved.",
-                                     Call<&MenuPanel::AreYouSureStart>(menu), Call<&MenuPanel::CloseSurePanel>(menu));
+  menu.areYouSurePanel =
+      AddQuestion(screen, "A new game erases the one you have saved.",
+                  Call<&MenuPanel::AreYouSureStart>(menu), Call<&MenuPanel::CloseSurePanel>(menu));
   menu.loadingScreenBar = AddLoadingScreen(screen);
 }
 

@@ -1,14 +1,14 @@
 #include "scenes/estate/panels/day_cycle.h"
 
-#include "engine/animation/animator.h"
-#include "foundation/settings/display.h"
 #include "art/ui/blocks.h"
 #include "art/ui/hud.h"
+#include "engine/animation/animator.h"
 #include "engine/core/paths.h"
 #include "engine/data/data_file.h"
 #include "foundation/energy_manager.h"
 #include "foundation/global_price_list.h"
 #include "foundation/save/save_manager.h"
+#include "foundation/settings/display.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sleep_manager.h"
 #include "foundation/time/timer_panel.h"
@@ -53,7 +53,7 @@ void AddEnergy(Estate& estate) {
   const art::Box plate = art::AddPlate(estate.ui.messages).Named("energyPanel").At(anchor::kBottom, {0, -8});
   const art::Meter meter = art::AddMeter(plate, Glyph::kStamina, "Energy", art::theme::kProgress);
   meter.row.Width(260);
-  energy.energyPanel = AddFading(plate, {0, 30});
+  energy.energyPanel = AddFading(plate, {0, -10});
   energy.energySlider = meter.bar;
   energy.sliderPercent = meter.value;
 }
@@ -64,7 +64,7 @@ void AddSaving(Estate& estate) {
       art::AddPlate(estate.ui.messages).Named("gameSaved").At(anchor::kBottomLeft, {8, -8});
   banner.Icon(Glyph::kScroll);
   banner.Text("Game saved");
-  save.gameSavedAnim = AddFading(banner, {-30, 0});
+  save.gameSavedAnim = AddFading(banner, {0, -10});
   save.infoPanel = *estate.player.infoPanel;
 }
 

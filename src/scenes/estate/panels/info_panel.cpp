@@ -18,7 +18,8 @@ struct Advice {
 
 constexpr Advice kGoals[] = {
     {Glyph::kPerson, "Buy a slave at the cages outside your gate, then train and arm him."},
-    {Glyph::kTrophy, "A tournament falls every few days, and you must take part. Each is harder and pays more."},
+    {Glyph::kTrophy,
+     "A tournament falls every few days, and you must take part. Each is harder and pays more."},
     {Glyph::kWheat, "Gladiators eat and drink every night. Trade, farm and fish to pay for it."},
     {Glyph::kMoon, "Sleep in your bed after 20:00 to end the day and save the game."}};
 
@@ -34,8 +35,9 @@ struct KeyUse {
   const char* caption;
 };
 
-constexpr KeyUse kKeys[] = {{"WASD", "Walk"}, {"Shift", "Run"}, {"E", "Use what you look at"}, {"I", "Bag"},
-                            {"T", "Skip time"}, {"Tab", "Stores"}, {"Esc", "Options"}};
+constexpr KeyUse kKeys[] = {{"WASD", "Walk"},  {"Shift", "Run"},   {"E", "Use what you look at"},
+                            {"I", "Bag"},      {"T", "Skip time"}, {"Tab", "Stock"},
+                            {"Esc", "Options"}};
 
 void AddAdvice(const art::Pane& column, const Advice& advice) {
   const art::Box row = column.Row(10);
@@ -47,7 +49,8 @@ void AddAdvice(const art::Pane& column, const Advice& advice) {
 
 void AddInfoPanel(Estate& estate) {
   const art::Handler close = art::Call<&SaveManager::CloseInfoPanel>(*SaveManager::Instance);
-  const art::Window window = art::AddWindow(estate.Panel(estate.player.infoPanel), "Welcome, lanista", close, 740);
+  const art::Window window =
+      art::AddWindow(estate.Panel(estate.player.infoPanel), "Welcome, lanista", close, 740);
   const art::Box halves = window.body.Row().Content({Align::kStart, Align::kStretch});
 
   const art::Box goal = halves.Card().Grow().Gap(10);

@@ -49,8 +49,9 @@ const std::array<Page, QuestManager::kQuestCount> kPages{{
 
 Sprite IconOf(FloatKey stock) {
   using art::Resource;
-  constexpr std::pair<FloatKey, Resource> kIcons[] = {{keys::kWood, Resource::kWood}, {keys::kIron, Resource::kIron},
-      {keys::kNail, Resource::kNails}, {keys::kFood, Resource::kFood}, {keys::kWine, Resource::kWine}, {keys::kWater, Resource::kWater}};
+  constexpr std::pair<FloatKey, Resource> kIcons[] = {
+      {keys::kWood, Resource::kWood}, {keys::kIron, Resource::kIron}, {keys::kNail, Resource::kNails},
+      {keys::kFood, Resource::kFood}, {keys::kWine, Resource::kWine}, {keys::kWater, Resource::kWater}};
   for (const auto& [key, resource] : kIcons) {
     if (key.name == stock.name) return art::ResourceIcon(resource);
   }
@@ -70,7 +71,8 @@ void AddPage(QuestManager& quests, const art::Pane& book, int number) {
   const Page& page = kPages.at(size_t(number - 1));
   const art::Box column = book.Column(3).Named("questPage" + Plain(number)).Hidden();
   column.Heading(page.title).TextSize(15).Pad({0, 0, 26, 2});
-  for (const Line& line : page.lines) quests.questObjects.at(size_t(number - 1)).push_back(&AddLine(column, line));
+  for (const Line& line : page.lines)
+    quests.questObjects.at(size_t(number - 1)).push_back(&AddLine(column, line));
 
   const art::Box rewards = column.Row(3).Pad({0, 3, 0, 0});
   for (const QuestReward& reward : QuestManager::RewardsOf(number)) {
@@ -87,7 +89,8 @@ void AddQuests(Estate& estate) {
   const art::Box panel = estate.ui.hud.Stack().At(anchor::kTopLeft, {8, 46});
   quests.questPanel = panel;
 
-  const art::Box book = art::AddPlate(panel).Flowing(Flow::kStack).Content(anchor::kFill).Width(206).At(anchor::kTopLeft);
+  const art::Box book =
+      art::AddPlate(panel).Flowing(Flow::kStack).Content(anchor::kFill).Width(206).At(anchor::kTopLeft);
   for (int number = 1; number <= QuestManager::kQuestCount; ++number) AddPage(quests, book, number);
   quests.questAnimator = AddFading(book, {-40, 0});
   quests.questAnimator->SetBool("on", true);
@@ -97,7 +100,11 @@ void AddQuests(Estate& estate) {
   quests.Qinfo = folded;
 
   // The panel itself is the button that folds and unfolds it, with the key's name in its corner.
-  panel.Pressable({}, {"shrinkButton"}).Size(206, 36).At(anchor::kTopLeft).Owner().Add<OnScreenButton>("shrink");
+  panel.Pressable({}, {"shrinkButton"})
+      .Size(206, 36)
+      .At(anchor::kTopLeft)
+      .Owner()
+      .Add<OnScreenButton>("shrink");
   if (!estate.world.GetServices().display.touch) {
     art::AddKeyCap(book.Stack().Floating(anchor::kTopRight, {-5, 5}), "J", 20);
     art::AddKeyCap(folded.Stack().Floating(anchor::kRight, {24, 0}), "J", 20);
