@@ -1,12 +1,13 @@
-# Shared by ./play and ./test, which run it from the project's folder.
+# Shared by ./play, ./test and ./test-arm, which run it from the project's folder.
 
+# Those of packages.txt, and any that are named.
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: make sure that you have what packages.txt lists." >&2
     return
   fi
   local missing=() package
-  for package in $(sed 's/#.*//' packages.txt); do
+  for package in $(sed 's/#.*//' packages.txt) "$@"; do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
