@@ -58,7 +58,8 @@ Json Driver::Answer(std::string_view line) {
     arguments.ExpectUsage(command.usage);
     command.run(*this, arguments, answer);
     return answer;
-  } catch (const std::exception& error) {
+  } catch (const std::runtime_error& error) {
+    // A logic error is the game's own fault, and must not pass for a command that could not be done.
     return {{"ok", false}, {"error", error.what()}};
   }
 }
