@@ -1,0 +1,150 @@
+#pragma once
+
+#include <vector>
+
+#include "arena/fight/blows.h"
+#include "engine/core/object.h"
+
+namespace lanista {
+
+class Animator;
+class AudioSource;
+class ChangeGladiatorStyle;
+class ChangeGladiatorWeapon;
+class GladiatorRandomItem;
+class GladiatorStats;
+class HeadLook;
+class NavAgent;
+class Ragdoll;
+
+enum class FightEnum { Walk, Look, Attack, Dead, Victory, Stop, Stun, Premier, TournamentWait };
+
+// The mind and body of one fighter on the sand: the school's own, or one of the arena's eight. The fight
+// manager gives him his first target; from there he fights until he falls or celebrates.
+class EnemyGladiator : public Component {
+ public:
+  static constexpr int kOwnTeam = 1;
+  static constexpr int kEnemyTeam = 2;
+
+  // Reads the weapon type from the model in his hands.
+  void FightStart();
+  // Each draws a new target and sends him to his entrance spot: the first on the own side, the second on the
+  // enemy's.
+  void GetEnemy();
+  void GetGladiator();
+  // Sends the tournament's second and third opponents to their cells.
+  void SetToTournamentGladiator();
+  void LowRandomChest();
+  // The weapon has arrived.
+  void AttackAnimationEvent();
+  void Hitted(EnemyGladiator& enemyGladiator);
+  // Back on his feet at his start, with nothing of the fight left pending.
+  void ResetGladiator();
+  void WarpTo(Placement place);
+
+  void OnFirstFrame() override { Prepare(); }
+  void OnFrame() override;
+
+  EnemyGladiator* enemy = nullptr;
+  FightEnum fightEnums = FightEnum::Premier;
+  WeaponType weaponType = WeaponType::kNone;
+  bool dead = false;
+  bool victory = false;
+  bool poison = false;
+  bool selectedBet = false;
+  // Rises with every blow he strikes and adds to the next, so that no armour holds for ever.
+  int hitTimer = 1;
+  Placement enemyPremierPos;
+
+  int gladiatorTeam = kOwnTeam;
+  bool isGladiator = false;
+  // His turn in a tournament, 1 to 3.
+  int tournamentPlayerCount = 0;
+  Placement startPosition;
+  std::vector<Placement> allTransform;
+  std::vector<Placement> winPositions;
+  Vec3 midDistPos{0};
+  // How much further than a sword his spear reaches.
+  float spearReach = 0;
+  Template bloodFx;
+  // Only on the arena's own.
+  GladiatorRandomItem* gladiatorRandomItem = nullptr;
+
+  Wire<GladiatorStats> gladiatorStats{this, "gladiatorStats"};
+  Wire<ChangeGladiatorStyle> changeGladiatorStyle{this, "changeGladiatorStyle"};
+  Wire<ChangeGladiatorWeapon> changeGladiatorWeapon{this, "changeGladiatorWeapon"};
+  Wire<Animator> anim{this, "anim"};
+  Wire<NavAgent> myAgent{this, "myAgent"};
+  Wire<HeadLook> headLookController{this, "headLookController"};
+  Wire<Ragdoll> ragdoll{this, "ragdoll"};
+  Wire<Collider> m_Collider{this, "m_Collider"};
+  Wire<AudioSource> mySource{this, "mySource"};
+  Wire<Object> myHead{this, "myHead"};
+  Wire<Object> yourGladiatorInfo{this, "yourGladiatorInfo"};
+  Wire<Object> poisonHud{this, "poisonHud"};
+  Wire<Object> blockHud{this, "blockHud"};
+  Wire<Object> stunHud{this, "stunHud"};
+  Wire<Object> lifeStealHud{this, "lifeStealHud"};
+  Wire<Object> criticHud{this, "criticHud"};
+  Wire<Object> parryHud{this, "parryHud"};
+  Wire<Object> dodgeHud{this, "dodgeHud"};
+
+ private:
+  // enemy_gladiator.cpp
+  void Prepare();
+  const std::vector<EnemyGladiator*>& Foes() const;
+  void GetEnemyDelayed();
+  void Victory();
+  void victoryOpen() { victory = true; }
+  void FaceTarget();
+  void KeepState();
+  void StunDefrost();
+  void SufferPoison();
+  void poisonClose();
+
+  // fighter_states.cpp
+  void StepStates();
+  void StepVictory();
+  void StepPremier();
+  void StepWalk();
+  void StepLook();
+  void StepAttack();
+  bool IsLeashed();
+  void WalkTo(Vec3 point);
+  bool Halt();
+  bool Arrives(Vec3 point, float within);
+  void NewWalkPos();
+  void gladiatorEnumAttack();
+  Routine Premier();
+  Routine SetGladiatorEnum();
+  Routine ChangeLookBoolValue();
+  Routine AttackRoutine();
+
+  // fighter_blows.cpp
+  void Evade();
+  void TakeBlow(EnemyGladiator& attacker);
+  void LifeSteal();
+
+  // fighter_death.cpp
+  void Die();
+  void ReleaseNextOpponent() const;
+  void DropPlans();
+
+  float speed_ = 0;
+  float enemyDist_ = 0;
+  size_t walkPoint_ = 0;
+  size_t victorySpot_ = 0;
+  Vec3 lookPos_{0};
+  RoutineHandle myAttackRoutine_;
+  RoutineHandle sideStep_;
+  RoutineHandle reRoll_;
+  bool attack_ = true;
+  bool lookControl_ = false;
+  bool midDist_ = false;
+  bool happy_ = false;
+  // Whether the end of the stun, and of the poison, is scheduled.
+  bool stun_ = false;
+  bool poisonDelay_ = false;
+};
+
+}  // namespace lanista
