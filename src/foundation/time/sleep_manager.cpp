@@ -1,5 +1,6 @@
 #include "foundation/time/sleep_manager.h"
 
+#include "arena/expeditions/monk.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "foundation/items/market/sellers.h"
@@ -9,6 +10,7 @@
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sun.h"
 #include "foundation/time/timer_panel.h"
+#include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
 
@@ -44,7 +46,10 @@ void SleepManager::BeginMorning() {
 }
 
 void SleepManager::RunDailyResets() {
+  Monk::Instance->BackTheDungeon();
   SellItemManager::Instance->RandomItemOpen();
+  Monk::Instance->ResetCurrent();
+  MediscusPanel::Instance->ResetHealButtonDay();
   Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();
 }

@@ -1,3 +1,4 @@
+#include "arena/expeditions/monk.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
@@ -48,6 +49,7 @@ void Gladiator::GladiatorIsBackInDungeon() {
   if (const DungeonDemands* demands = FindDungeonDemands(dungeonLevel)) {
     const int score = ExpeditionScore(stats, *demands);
     ApplyExpedition(stats, *demands, score, Random());
+    if (stats.currentHealth > 0) Monk::Instance->LootTime(dungeonLevel, float(score));
   }
   stats.currentStamina -= float(Random().IntInclusive(10, 39));
   if (stats.currentHealth <= 0) return GladiatorIsSelled();

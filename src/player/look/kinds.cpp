@@ -3,6 +3,7 @@
 #include "gladiators/gladiator.h"
 #include "player/look/actions/gladiator_actions.h"
 #include "player/look/actions/house_actions.h"
+#include "player/look/actions/monk_actions.h"
 #include "player/look/actions/ware_actions.h"
 
 namespace lanista {
@@ -27,6 +28,7 @@ constexpr Kind kKinds[] = {
     {"nailman", kMarketPrompt, &Player::nailManPanel},
     {"windmill", "Press \"E\" to open Windmill "_t, &Player::windMillPanel},
     {"goodsman", kMarketPrompt, &Player::goodsManPanel},
+    {"dungeon", "Press \"E\" to interact monk "_t, &Player::dungeonPanel, {}, {}, OpenDungeonPanel},
     {"marketcart", "Press \"E\" to access market cart "_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
     {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},

@@ -1,5 +1,6 @@
 #include "player/panels/player_controller.h"
 
+#include "arena/expeditions/monk.h"
 #include "engine/animation/animator.h"
 #include "engine/core/number_text.h"
 #include "engine/core/world.h"
@@ -82,7 +83,10 @@ void PlayerController::CloseOptionsPanel() {
   GetWorld().SetTimeScale(1);
 }
 
-void PlayerController::CloseDungeonPanelButton() { Close(*dungeonPanel); }
+void PlayerController::CloseDungeonPanelButton() {
+  Close(*dungeonPanel);
+  Monk::Instance->ResetCurrent();
+}
 
 void PlayerController::CloseTimerPanel() {
   if (!timerPanel->timerOn) Close(timerPanel->Owner());

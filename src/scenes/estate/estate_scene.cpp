@@ -9,9 +9,11 @@
 #include "scenes/estate/cast/sky.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
+#include "scenes/estate/panels/care/care_panels.h"
 #include "scenes/estate/panels/controls.h"
 #include "scenes/estate/panels/day_cycle.h"
 #include "scenes/estate/panels/estate_options.h"
+#include "scenes/estate/panels/expeditions.h"
 #include "scenes/estate/panels/info_panel.h"
 #include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/items/cart_panel.h"
@@ -51,9 +53,13 @@ void AddPlayerAndTown(Estate& estate) {
 void AddGladiatorSchool(Estate& estate) {
   AddSchoolYard(estate);
   AddGladiators(estate);
+  AddDoctorePanel(estate);
+  AddAlchemist(estate);
+  AddMedicPanel(estate);
 }
 
 void AddArenaGames(Estate& estate) {
+  AddExpeditions(estate);
   (void)estate;
   (void)estate;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lanista {
+
+class Object;
+
+void OpenDungeonPanel(Object& monk);
+
+}  // namespace lanista
