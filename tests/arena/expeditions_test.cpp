@@ -28,10 +28,12 @@ class Expeditions : public testing::Test {
 };
 
 TEST_F(Expeditions, AManIsSentReturnsOvernightAndHisLootIsCollected) {
-  Gladiator& man = RecruitGladiator({.lvl = 4, .mainDefense = 9, .mainAgility = 9, .mainStrength = 9, .mainVitality = 9});
+  Gladiator& man =
+      RecruitGladiator({.lvl = 4, .mainDefense = 9, .mainAgility = 9, .mainStrength = 9, .mainVitality = 9});
   game.store.Set(keys::kQuestNumber, 3);
   Visit();
-  game.Do("click DungeonRow1\n slide dungeonLevelSlider 2\n expect text sliderTxt easy\n click SendTheDungeon");
+  game.Do(
+      "click DungeonRow1\n slide dungeonLevelSlider 2\n expect text sliderTxt easy\n click SendTheDungeon");
   EXPECT_EQ(game.Warning(), "Gladiator has to be level 5 and above");
   EXPECT_FALSE(man.inDungeon);
 
@@ -109,8 +111,9 @@ TEST_F(Expeditions, LootWaitsForRoomAndFillsTheFirstGap) {
 }
 
 TEST(Loot, EveryScoreFallsInItsBand) {
-  const std::map<int, std::pair<int, int>> rolls{{9, {3, 4}}, {7, {2, 3}}, {5, {1, 2}}, {4, {1, 2}}, {3, {1, 1}},
-                                                 {2, {1, 1}}, {1, {2, 2}}, {0, {1, 1}}, {-8, {1, 1}}};
+  const std::map<int, std::pair<int, int>> rolls{{9, {3, 4}}, {7, {2, 3}}, {5, {1, 2}},
+                                                 {4, {1, 2}}, {3, {1, 1}}, {2, {1, 1}},
+                                                 {1, {2, 2}}, {0, {1, 1}}, {-8, {1, 1}}};
   for (const auto& [score, expected] : rolls) {
     const LootRange range = LootOddsOf(0, float(score), false).rolls;
     EXPECT_EQ(std::pair(range.least, range.most), expected) << score;
@@ -130,7 +133,8 @@ TEST(Loot, RollsKeepToTheirOddsAndReachBothEnds) {
   for (const auto& [material, drawn] : amounts) {
     EXPECT_NEAR(double(drawn.size()), material == LootMaterial::kWine ? 8000 : 4000, 300);
     const auto [least, most] = std::minmax_element(drawn.begin(), drawn.end());
-    EXPECT_EQ(std::pair(*least, *most), material == LootMaterial::kMoney ? std::pair(200, 299) : std::pair(8, 14));
+    EXPECT_EQ(std::pair(*least, *most),
+              material == LootMaterial::kMoney ? std::pair(200, 299) : std::pair(8, 14));
   }
   EXPECT_EQ(amounts.size(), 4U);
 }

@@ -67,16 +67,19 @@ TEST_F(Care, APotionIsBrewedFromExactlyItsFlowers) {
              goto alchemist
              press interact
              expect tidy)");
-  EXPECT_EQ(WarningAfter("slide potionPowerSlider 0\n click BuildPotion"), "You should increase your potion power");
+  EXPECT_EQ(WarningAfter("slide potionPowerSlider 0\n click BuildPotion"),
+            "You should increase your potion power");
   EXPECT_EQ(WarningAfter("slide potionPowerSlider 2\n click BuildPotion"), "You must choose a potion type");
-  EXPECT_EQ(WarningAfter("click alchemistpanel/StregthButton\n click BuildPotion"), "I don't have enough material");
+  EXPECT_EQ(WarningAfter("click alchemistpanel/StregthButton\n click BuildPotion"),
+            "I don't have enough material");
   EXPECT_EQ(game.Text("neededCountTxt#2"), "x9");
   EXPECT_EQ(game.Text("potionPowerPercent"), "+5");
 
   game.Do("set greenNeeded float 4\n click BuildPotion");
   EXPECT_EQ(BagCell(0).myItem, &ItemNamed("Strength Potion"));
   EXPECT_TRUE(quest::kCreatePotion.IsComplete(game.store));
-  for (const FloatKey flower : {keys::kBlueFlowers, keys::kRedFlowers, keys::kPurpleFlowers, keys::kGreenFlowers})
+  for (const FloatKey flower :
+       {keys::kBlueFlowers, keys::kRedFlowers, keys::kPurpleFlowers, keys::kGreenFlowers})
     EXPECT_EQ(game.store.Get(flower), 0) << flower.name;
 
   game.Do("key Escape\n press interact");
@@ -89,7 +92,8 @@ TEST_F(Care, TheMedicHealsOneManADay) {
   const GladiatorStats& first = *RecruitGladiator({.health = 1}).gladiatorStats;
   const GladiatorStats& second = *RecruitGladiator({.health = 30, .mainVitality = 5}).gladiatorStats;
   Open(&PlayerController::medicusPanel);
-  game.Do("click HealButton\n click SelectMediscus1\n expect text medicusPanel/healthTxt %1\n click HealButton");
+  game.Do(
+      "click HealButton\n click SelectMediscus1\n expect text medicusPanel/healthTxt %1\n click HealButton");
   EXPECT_THAT(first.currentHealth, testing::AllOf(testing::Ge(21), testing::Lt(41)));
   game.Do("click SelectMediscus2\n expect tidy\n click CloseMedicusPanelButton");
   Open(&PlayerController::medicusPanel);

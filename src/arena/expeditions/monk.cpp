@@ -62,7 +62,8 @@ void Monk::SendTheDungeon() {
   if (gladiator.inDungeon) return Warn("Gladiator is already in the dungeon"_t, kRefusal);
   const Dungeon* dungeon = FindDungeon(dungeonName);
   if (!dungeon) return;
-  if (gladiator.gladiatorStats->gladiatorLevel < dungeon->lowestLevel) return Warn(dungeon->refusal, kRefusal);
+  if (gladiator.gladiatorStats->gladiatorLevel < dungeon->lowestLevel)
+    return Warn(dungeon->refusal, kRefusal);
 
   gladiator.GladiatorInDungeon();
   gladiator.inDungeon = true;
@@ -106,13 +107,15 @@ void Monk::OnFrame() {
   }
   ReadSlider();
   sendTheDungeonButton->SetInteractable(selectedObject != nullptr);
-  selectGladiatorNameTxt->SetText(selectedObject ? "-" + selectedObject->myGladiator->gladiatorName + "-" : "");
+  selectGladiatorNameTxt->SetText(selectedObject ? "-" + selectedObject->myGladiator->gladiatorName + "-"
+                                                 : "");
 }
 
 void Monk::MarkRows() {
   for (DungeonNameObject* row : dungeonNameObjectsBtn) {
     row->myButton->SetChosen(row == selectedObject);
-    if (row->myGladiator) row->myButton->SetInteractable(row != selectedObject && !row->myGladiator->inDungeon);
+    if (row->myGladiator)
+      row->myButton->SetInteractable(row != selectedObject && !row->myGladiator->inDungeon);
   }
 }
 

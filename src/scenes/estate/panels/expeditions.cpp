@@ -46,7 +46,8 @@ void AddRows(const art::Pane& column, Monk& monk) {
   const art::Box list = column.Well().Pad(5).Gap(4).Grow();
   for (size_t i = 0; i < GladiatorManager::Instance->allGladiators.size(); ++i) {
     const art::Node<Button> button = art::AddListRow(list, {"DungeonRow" + std::to_string(i + 1)}).button;
-    auto& row = monk.dungeonNameObjectsBtn.Add(button.Pad({10, 3}).Height(42).Owner().Add<DungeonNameObject>());
+    auto& row =
+        monk.dungeonNameObjectsBtn.Add(button.Pad({10, 3}).Height(42).Owner().Add<DungeonNameObject>());
     button->onClick = [&monk, &row] { monk.CheckAllButtons(&row); };
     row.myButton = button;
     row.gladiatorNameTxt = button.Value().Grow();
@@ -73,7 +74,8 @@ void AddDungeonChoice(const art::Pane& column, Monk& monk) {
   monk.dungeonLevelSlider = card.Slide(1, float(kDungeons.size()));
   monk.lowestLevelTxt = art::AddStat(card, Glyph::kLock, "Lowest level");
   card.Note("He returns while you sleep, if he survives.").TextSize(13).Centered().Grow();
-  monk.sendTheDungeonButton = column.Primary("Send him down", art::Call<&Monk::SendTheDungeon>(monk), Glyph::kDown);
+  monk.sendTheDungeonButton =
+      column.Primary("Send him down", art::Call<&Monk::SendTheDungeon>(monk), Glyph::kDown);
 }
 
 LootButton& AddLootSlot(const art::Pane& grid) {
@@ -98,7 +100,8 @@ void AddLoot(const art::Pane& column, Monk& monk) {
 
 void AddExpeditions(Estate& estate) {
   const Town& town = estate.town;
-  AddStandingPerson(estate, {.role = art::Role::kMonk, .at = town.crypt.monk, .tag = "dungeon", .name = "Monk"_t});
+  AddStandingPerson(estate,
+                    {.role = art::Role::kMonk, .at = town.crypt.monk, .tag = "dungeon", .name = "Monk"_t});
 
   Monk& monk = estate.AddManager<Monk>();
   monk.dungeonTransformPos = town.crypt.expeditionWait.position;

@@ -66,8 +66,9 @@ void AddAlchemist(Estate& estate) {
 
   PlayerController& player = estate.player;
   auto& panel = player.alchemistpanel->Add<Panel>();
-  const art::Window window = art::AddWindow(estate.Panel(player.alchemistpanel), "Alchemist",
-                                            art::Call<&PlayerController::CloseAlchemistPanelButton>(player), 560);
+  const art::Window window =
+      art::AddWindow(estate.Panel(player.alchemistpanel), "Alchemist",
+                     art::Call<&PlayerController::CloseAlchemistPanelButton>(player), 560);
   window.body.Note("A potion raises one of a gladiator's stats until the night.").Centered();
   AddKinds(window.body, panel);
   AddPower(window.body, panel);

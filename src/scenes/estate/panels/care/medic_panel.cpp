@@ -37,8 +37,9 @@ void AddTreatment(const art::Box& card, MediscusPanel& panel) {
 void AddMedicPanel(Estate& estate) {
   PlayerController& player = estate.player;
   auto& panel = player.medicusPanel->Add<MediscusPanel>();
-  const art::Window window = art::AddWindow(estate.Panel(player.medicusPanel), "Medic",
-                                            art::Call<&PlayerController::CloseMedicusPanelButton>(player), 560);
+  const art::Window window =
+      art::AddWindow(estate.Panel(player.medicusPanel), "Medic",
+                     art::Call<&PlayerController::CloseMedicusPanelButton>(player), 560);
   const art::Box halves = window.body.Row().Content({Align::kAuto, Align::kStretch});
   AddPatients(halves.Well().Gap(4).Width(300), panel);
   AddTreatment(halves.Card().Grow().MinSize(0, 270), panel);
