@@ -13,6 +13,7 @@ class Animator;
 class AudioSource;
 class ChangeGladiatorStyle;
 class ChangeGladiatorWeapon;
+class EnemyGladiator;
 class GainStars;
 class GladiatorPoop;
 class GladiatorSfx;
@@ -125,6 +126,8 @@ class Gladiator : public Component {
   std::array<Vec3, 7> runningAreas{};
 
   Wire<GladiatorStats> gladiatorStats{this, "gladiatorStats"};
+  // Enabled only while he is in the arena.
+  Wire<EnemyGladiator> myEnemy{this, "myEnemy"};
   Wire<NavAgent> myAgent{this, "myAgent"};
   Wire<Animator> myAnim{this, "myAnim"};
   Wire<ChangeGladiatorStyle> changeGladiatorStyle{this, "changeGladiatorStyle"};
@@ -185,7 +188,7 @@ class Gladiator : public Component {
   void CheckRise(MainStat stat);
 
   // outings/gladiator_outings.cpp
-  void EnterArena();
+  void EnterArena(bool tournamentVs);
   void resetanim();
 
   std::array<float, kMainStats.size()> counts_{};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "arena/fight/blows.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 
 namespace lanista {
@@ -25,6 +26,7 @@ class EnemyGladiator : public Component {
  public:
   static constexpr int kOwnTeam = 1;
   static constexpr int kEnemyTeam = 2;
+  static constexpr float kWalkSpeed = 1.5F;
 
   // Reads the weapon type from the model in his hands.
   void FightStart();
@@ -42,7 +44,6 @@ class EnemyGladiator : public Component {
   void ResetGladiator();
   void WarpTo(Placement place);
 
-  void OnFirstFrame() override { Prepare(); }
   void OnFrame() override;
 
   EnemyGladiator* enemy = nullptr;
@@ -97,6 +98,8 @@ class EnemyGladiator : public Component {
   void Victory();
   void victoryOpen() { victory = true; }
   void FaceTarget();
+  void Stride();
+  bool NeedsNewTarget() const;
   void KeepState();
   void StunDefrost();
   void SufferPoison();
@@ -124,11 +127,13 @@ class EnemyGladiator : public Component {
   void Evade();
   void TakeBlow(EnemyGladiator& attacker);
   void LifeSteal();
+  void PlayAny(const SoundList& clips);
 
   // fighter_death.cpp
   void Die();
   void ReleaseNextOpponent() const;
   void DropPlans();
+  void HideMarkers();
 
   float speed_ = 0;
   float enemyDist_ = 0;
@@ -136,8 +141,9 @@ class EnemyGladiator : public Component {
   size_t victorySpot_ = 0;
   Vec3 lookPos_{0};
   RoutineHandle myAttackRoutine_;
-  RoutineHandle sideStep_;
-  RoutineHandle reRoll_;
+  // Whether a side-step, and a new roll of his state, is on its way.
+  bool changelookvalue_ = false;
+  bool setgladiatorbool_ = false;
   bool attack_ = true;
   bool lookControl_ = false;
   bool midDist_ = false;

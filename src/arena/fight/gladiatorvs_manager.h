@@ -69,8 +69,6 @@ class GladiatorvsManager : public Manager<GladiatorvsManager> {
   WireList<Animator> secondGates{this, "secondGates"};
   Wire<Object> exitBattleInfo{this, "exitBattleInfo"};
   Wire<Object> arenaHudObj{this, "arenaHudObj"};
-  // Holds the blood of this fight.
-  Wire<Object> bloodStains{this, "bloodStains"};
 
  private:
   void FillSlots(Slots& slots, size_t firstBody, int size, const std::array<Placement, kTeamSize>& entrances);
@@ -79,7 +77,6 @@ class GladiatorvsManager : public Manager<GladiatorvsManager> {
   void DrawSides();
   Routine vsStart();
   void WinCheck();
-  void OfferExit() { exitBattleInfo->Show(); }
   void LeaveArena();
 
   RoutineHandle start_;

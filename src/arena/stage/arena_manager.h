@@ -7,12 +7,14 @@ namespace lanista {
 class Animator;
 class Billboard;
 class Camera;
+class Widget;
 
 // The arena as a stage: its two cameras, the crowd, the lights and the tournament's cells.
 class ArenaManager : public Manager<ArenaManager> {
  public:
   // Switches from the player's eyes to the spectator's camera, and freezes him.
   void Watch();
+  void StopWatching();
 
   // The camera that the lights' glow faces.
   void SetPlayerCamera() { TurnLights(*arenaPlayerCamera); }
@@ -21,6 +23,7 @@ class ArenaManager : public Manager<ArenaManager> {
   void RightCellDoorOpen();
   void LeftCellDoorOpen();
   void CloseCells();
+  bool IsWatched() const { return specCamera->IsActive() || freeCamera->IsActive(); }
 
   void OnFirstFrame() override { SetPlayerCamera(); }
   void OnFrame() override;
@@ -38,7 +41,7 @@ class ArenaManager : public Manager<ArenaManager> {
   Wire<Object> yourGladiatorsinfo{this, "yourGladiatorsinfo"};
   Wire<Object> arenaCivils{this, "arenaCivils"};
   // What is put away while the player watches.
-  WireList<Object> estateHud{this, "estateHud"};
+  Wire<Widget> estateHud{this, "estateHud"};
   WireList<Billboard> arenaLights{this, "arenaLights"};
   Wire<Camera> arenaspecCamera{this, "arenaspecCamera"};
   Wire<Camera> arenafreeCamera{this, "arenafreeCamera"};

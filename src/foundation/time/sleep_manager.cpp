@@ -1,6 +1,8 @@
 #include "foundation/time/sleep_manager.h"
 
 #include "arena/expeditions/monk.h"
+#include "arena/betting/gladiator_bet_manager.h"
+#include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "foundation/items/market/sellers.h"
@@ -50,6 +52,8 @@ void SleepManager::RunDailyResets() {
   SellItemManager::Instance->RandomItemOpen();
   Monk::Instance->ResetCurrent();
   MediscusPanel::Instance->ResetHealButtonDay();
+  GladiatorBetManager::Instance->SetRandomVsGladiator();
+  GladiatorvsManager::Instance->betFinishToday = false;
   Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();
 }

@@ -1,6 +1,9 @@
 #include "arena/expeditions/monk.h"
+#include "arena/fight/enemy_gladiator.h"
+#include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/kits/head_look.h"
 #include "engine/navigation/nav_agent.h"
 #include "gladiators/gladiator.h"
 #include "gladiators/outings/outcomes.h"
@@ -9,20 +12,31 @@
 // Leaving for a duel, a tournament or an expedition, and coming back from it.
 namespace lanista {
 
-void Gladiator::EnterArena() {
+void Gladiator::EnterArena(bool tournamentVs) {
   StandIdle();
   stars->Clear();
   myEnum = GladiatorEnum::Arena;
+  PlaceAt(myEnemy->startPosition);
+  myEnemy->SetEnabled(true);
+  GladiatorvsManager::Instance->tournamentVs = tournamentVs;
+  GladiatorvsManager::Instance->StartVs();
 }
 
-void Gladiator::DuelFightTime() { EnterArena(); }
+void Gladiator::DuelFightTime() { EnterArena(false); }
 
-void Gladiator::TournamentFightTime() { EnterArena(); }
+void Gladiator::TournamentFightTime() {
+  EnterArena(true);
+  for (EnemyGladiator* opponent : GladiatorvsManager::Instance->enemyGladiator)
+    opponent->SetToTournamentGladiator();
+}
 
 void Gladiator::GladiatorIsBackArena(bool tournamentVs) {
   GladiatorStats& stats = *gladiatorStats;
   const bool lost = stats.currentHealth <= 0;
   stats.DeleteAllBoost();
+  myEnemy->ResetGladiator();
+  myEnemy->headLookController->SetEnabled(false);
+  myEnemy->SetEnabled(false);
   myAgent->updateRotation = true;
   StandIdle();
 

@@ -1,6 +1,7 @@
 #include "player/look/kinds.h"
 
 #include "gladiators/gladiator.h"
+#include "player/look/actions/arena_actions.h"
 #include "player/look/actions/gladiator_actions.h"
 #include "player/look/actions/house_actions.h"
 #include "player/look/actions/monk_actions.h"
@@ -30,6 +31,7 @@ constexpr Kind kKinds[] = {
     {"goodsman", kMarketPrompt, &Player::goodsManPanel},
     {"dungeon", "Press \"E\" to interact monk "_t, &Player::dungeonPanel, {}, {}, OpenDungeonPanel},
     {"marketcart", "Press \"E\" to access market cart "_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
+    {"bettor", "Press \"E\" to interact bettor "_t, &Player::bettorPanel, {}, {}, OpenBettorPanel},
     {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},
     {"feces", "Can be cleaned with water"_t},

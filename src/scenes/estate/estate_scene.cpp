@@ -1,6 +1,7 @@
 #include "scenes/estate/estate_scene.h"
 
 #include "scenes/common/services.h"
+#include "scenes/estate/cast/arena/arena_fights.h"
 #include "scenes/estate/cast/catalogue.h"
 #include "scenes/estate/cast/fixtures.h"
 #include "scenes/estate/cast/gear_sellers.h"
@@ -60,6 +61,7 @@ void AddGladiatorSchool(Estate& estate) {
 
 void AddArenaGames(Estate& estate) {
   AddExpeditions(estate);
+  AddArenaFights(estate);
   (void)estate;
   (void)estate;
 }

@@ -1,5 +1,6 @@
 #include "scenes/estate/cast/gladiators.h"
 
+#include "arena/fight/enemy_gladiator.h"
 #include "art/items/items.h"
 #include "art/sound/sounds.h"
 #include "art/ui/hud.h"
@@ -25,6 +26,7 @@
 #include "gladiators/training/gain_stars.h"
 #include "player/ambient/ai_footsteps.h"
 #include "player/look/player_ray.h"
+#include "scenes/estate/cast/arena/fight_body.h"
 #include "scenes/estate/cast/fighter.h"
 #include "scenes/estate/estate.h"
 
@@ -51,7 +53,7 @@ void Tune(Gladiator& man, const DataNode& tuning, const TrainingYard& yard) {
   for (size_t i = 0; i < man.runningAreas.size(); ++i) man.runningAreas[i] = yard.runningCourse[i].position;
 }
 
-void AddBody(Gladiator& man, int variant) {
+void AddBody(const Estate& estate, Gladiator& man, int variant) {
   Object& body = man.Owner();
   const art::Fighter figure = art::AddFighter(body, variant);
   const FighterLooks looks = AddFighterLooks(body, figure.wardrobe);
@@ -65,6 +67,9 @@ void AddBody(Gladiator& man, int variant) {
       body.Add<Collider>(Shape::Capsule(0.3F, 1.9F, {0, 0.2F, 0}, Euler(90, 0, 0)), ColliderRole::kCharacter);
   man.sleepCollider->SetEnabled(false);
   body.Add<Outline>().SetEnabled(false);
+  man.myEnemy = AddFightBody(estate, body, figure);
+  man.myEnemy->isGladiator = true;
+  man.myEnemy->SetEnabled(false);
 }
 
 void AddSounds(Gladiator& man) {
@@ -156,7 +161,7 @@ void AddGladiators(Estate& estate) {
     man.shedManager = *ShedManager::Instance;
     man.toilet = *Toilet::Instance;
     Tune(man, tuning, yard);
-    AddBody(man, i);
+    AddBody(estate, man, i);
     AddSounds(man);
     AddBowels(man, messes, mess);
     AddNameTag(man, estate.screen);

@@ -56,7 +56,6 @@ Object& AddArenaPad(const Estate& estate) {
   art::AddTouchButton(pad, "arenaD", Glyph::kRight, 50).At(anchor::kRight);
   ControlOffer& offer = AddOffer(estate, [&shown = holder.Owner()] { return shown.IsShown(); });
   offer.touchButton = &pad.Owner();
-  offer.keyHint = AddHint(estate.ui.keyHints, "W A S D", "Fly");
   return holder;
 }
 

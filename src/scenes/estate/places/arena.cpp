@@ -39,7 +39,7 @@ ArenaSide BuildSide(const Site& bay, const std::string& name) {
                  .secondGate = HangGate(bay.At({0, 0, 0.05F}), name + "Gate2")};
   constexpr float kAbreast[] = {-1, 1, -3, 3};
   for (size_t i = 0; i < side.starts.size(); ++i) {
-    side.starts[i] = bay.Spot({i % 2 ? 0.6F : -0.6F, 0, -kInnerGateDepth - (i < 2 ? 1.0F : 2.1F)});
+    side.starts[i] = bay.Spot({i % 2 ? 0.6F : -0.6F, 0, -kInnerGateDepth - (i < 2 ? 2.0F : 2.9F)});
     side.entrances[i] = bay.Spot({kAbreast[i] * 0.8F, 0, i < 2 ? 9.8F : 9.0F});
   }
   return side;
@@ -93,7 +93,6 @@ Arena BuildArena(Object& parent) {
   for (int bay : {1, 5, 7, 11, 13, 17, 19, 23}) arena.lightSprites.push_back(&AddFire(BayAt(centre, bay)));
 
   arena.spectatorView = {{0, 3.4F, -10.2F}, {0, 1.7F, 0}};
-  arena.freeCameraStart = {{0, 3, -9}, {0, 1.2F, 0}};
   arena.cameraBounds = &BuildCameraBounds(centre);
   arena.crowd = &centre.Child("arenaCivils");
   arena.crowd->Hide();

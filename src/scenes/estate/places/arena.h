@@ -9,7 +9,7 @@ namespace lanista::scenes {
 
 // One team's way in: a tunnel under the stands with two barred gates.
 struct ArenaSide {
-  // Where the fighters wait, just behind the first gate, five metres from the second.
+  // Where the fighters wait, behind the first gate and four seconds' walk from the second.
   std::array<Placement, 4> starts;
   DoubleDoor firstGate;
   // Opens on the sand.
@@ -52,7 +52,6 @@ struct Arena {
   std::vector<Placement> victorySpots;
 
   Viewpoint spectatorView;
-  Viewpoint freeCameraStart;
   // Unseen walls and a ceiling that keep the free camera over the sand. Hidden at first.
   Object* cameraBounds = nullptr;
   // The cheering crowd in the stands. Hidden at first.

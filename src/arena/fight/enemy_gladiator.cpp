@@ -1,0 +1,183 @@
+#include "arena/fight/enemy_gladiator.h"
+
+#include <algorithm>
+
+#include "arena/fight/gladiator_random_item.h"
+#include "arena/fight/gladiatorvs_manager.h"
+#include "arena/stage/arena_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/kits/head_look.h"
+#include "engine/navigation/nav_agent.h"
+#include "gladiators/gladiator_stats.h"
+#include "gladiators/looks/change_gladiator_style.h"
+#include "gladiators/looks/change_gladiator_weapon.h"
+
+// Whom a fighter fights, and his frame.
+namespace lanista {
+namespace {
+
+using Weapons = ChangeGladiatorWeapon;
+
+struct Rack {
+  std::vector<Object*> Weapons::*models;
+  WeaponType type;
+};
+
+constexpr Rack kRacks[] = {{&Weapons::daggerLeft, WeaponType::kDagger},
+                           {&Weapons::daggerRight, WeaponType::kDagger},
+                           {&Weapons::axe, WeaponType::kAxe},
+                           {&Weapons::sword, WeaponType::kSword},
+                           {&Weapons::spear, WeaponType::kSpear}};
+
+constexpr float kEyeContactDistance = 14;
+constexpr float kTurnDegreesPerSecond = 540;
+
+}  // namespace
+
+void EnemyGladiator::Prepare() {
+  if (!isGladiator) changeGladiatorStyle->BakeTime();
+  anim->SetTrigger("fight");
+  walkPoint_ = size_t(Random().IntExclusive(0, int(allTransform.size())));
+  myAgent->updateRotation = false;
+  headLookController->SetEnabled(true);
+  FightStart();
+  setgladiatorbool_ = false;
+  hitTimer = 1;
+  fightEnums = FightEnum::Premier;
+}
+
+void EnemyGladiator::FightStart() {
+  const auto isHeld = [](const Object* model) { return model->IsActive() && model->Name() != "Unarmed"; };
+  for (const Rack& rack : kRacks) {
+    if (std::ranges::none_of((*changeGladiatorWeapon).*rack.models, isHeld)) continue;
+    weaponType = rack.type;
+    return;
+  }
+}
+
+void EnemyGladiator::LowRandomChest() { gladiatorRandomItem->SetGladiatorLowArmor(); }
+
+const std::vector<EnemyGladiator*>& EnemyGladiator::Foes() const {
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  return gladiatorTeam == kOwnTeam ? fights.enemyGladiator : fights.myGladiator;
+}
+
+void EnemyGladiator::GetEnemy() {
+  Prepare();
+  if (!isGladiator || !GladiatorvsManager::Instance->tournamentVs) {
+    enemy = Random().Pick(Foes());
+  } else if (!IsCallPending(&EnemyGladiator::GetEnemyDelayed)) {
+    CallLater(&EnemyGladiator::GetEnemyDelayed, 1);
+  }
+}
+
+void EnemyGladiator::GetGladiator() {
+  Prepare();
+  enemy = Random().Pick(Foes());
+}
+
+void EnemyGladiator::GetEnemyDelayed() {
+  for (EnemyGladiator* foe : Foes()) {
+    if (foe->fightEnums == FightEnum::TournamentWait) continue;
+    enemy = foe;
+    if (foe->tournamentPlayerCount != 1) GladiatorvsManager::Instance->OfferBoost();
+  }
+}
+
+void EnemyGladiator::SetToTournamentGladiator() {
+  if (tournamentPlayerCount != 2 && tournamentPlayerCount != 3) return;
+  const ArenaManager& stage = *ArenaManager::Instance;
+  fightEnums = FightEnum::TournamentWait;
+  WarpTo(tournamentPlayerCount == 2 ? stage.rightCellTournamentPos : stage.leftCellTournamentPos);
+}
+
+void EnemyGladiator::WarpTo(Placement place) {
+  myAgent->Warp(place.position);
+  Owner().SetRotation(Yaw(place.yaw));
+}
+
+// A foe has fallen: on to the next, or that was the last.
+void EnemyGladiator::Victory() {
+  if (dead || victory || IsCallPending(&EnemyGladiator::victoryOpen)) return;
+  if (!Foes().empty()) return gladiatorTeam == kOwnTeam ? GetEnemy() : GetGladiator();
+  victorySpot_ = size_t(Random().IntExclusive(0, int(winPositions.size())));
+  happy_ = false;
+  DropPlans();
+  CallLater(&EnemyGladiator::victoryOpen, 3);
+  fightEnums = FightEnum::Stop;
+}
+
+void EnemyGladiator::OnFrame() {
+  if (dead) return;
+  if (gladiatorStats->currentHealth <= 0) return Die();
+  if (victory) fightEnums = FightEnum::Victory;
+  yourGladiatorInfo->SetActive(isGladiator || selectedBet);
+  FaceTarget();
+  KeepState();
+  Stride();
+  StepStates();
+  SufferPoison();
+  if (NeedsNewTarget()) Victory();
+}
+
+bool EnemyGladiator::NeedsNewTarget() const {
+  if (fightEnums == FightEnum::TournamentWait || IsCallPending(&EnemyGladiator::GetEnemyDelayed))
+    return false;
+  return enemy ? enemy->gladiatorStats->currentHealth <= 0 : Foes().empty();
+}
+
+void EnemyGladiator::FaceTarget() {
+  if (!enemy) return;
+  const Vec3 toEnemy = enemy->Owner().Position() - Owner().Position();
+  enemyDist_ = Length(toEnemy);
+  anim->SetGap(enemyDist_ - (weaponType == WeaponType::kSpear ? spearReach : 0));
+
+  // His salute is for the stands.
+  const float heading = happy_ ? winPositions[victorySpot_].yaw : Heading(toEnemy);
+  Owner().SetRotation(RotateTowards(Owner().Rotation(), Yaw(heading), kTurnDegreesPerSecond * DeltaTime()));
+  if (enemyDist_ < kEyeContactDistance && !happy_) {
+    headLookController->SetTarget(enemy->myHead->Position());
+  } else {
+    headLookController->LookAhead();
+  }
+}
+
+void EnemyGladiator::KeepState() {
+  if (fightEnums == FightEnum::Victory || fightEnums == FightEnum::Premier) return;
+  if (fightEnums == FightEnum::TournamentWait || fightEnums == FightEnum::Stop) {
+    speed_ = 0;
+    return;
+  }
+  if (!std::exchange(setgladiatorbool_, true)) StartRoutine(SetGladiatorEnum());
+  if (fightEnums != FightEnum::Stun) return;
+  speed_ = 0;
+  stunHud->Show();
+  if (!std::exchange(stun_, true))
+    CallLater(&EnemyGladiator::StunDefrost, float(Random().IntInclusive(2, 3)));
+}
+
+void EnemyGladiator::Stride() {
+  myAgent->speed = speed_;
+  anim->SetBool("fightwalk", speed_ > 0);
+  anim->SetBool("fightforward", glm::dot(myAgent->Destination() - Owner().Position(), Owner().Forward()) > 0);
+}
+
+void EnemyGladiator::StunDefrost() {
+  fightEnums = FightEnum::Look;
+  stunHud->Hide();
+}
+
+void EnemyGladiator::SufferPoison() {
+  if (!poison) return;
+  gladiatorStats->currentHealth -= DeltaTime() * Random().Range(1, 1.5F);
+  poisonHud->Show();
+  if (!std::exchange(poisonDelay_, true)) CallLater(&EnemyGladiator::poisonClose, Random().Range(5, 8));
+}
+
+void EnemyGladiator::poisonClose() {
+  poison = false;
+  poisonHud->Hide();
+}
+
+}  // namespace lanista

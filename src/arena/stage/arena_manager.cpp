@@ -1,0 +1,85 @@
+#include "arena/stage/arena_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/input/input_state.h"
+#include "engine/render/billboard.h"
+#include "engine/ui/widget.h"
+#include "player/body/first_person_controller.h"
+#include "player/panels/player_camera_controller.h"
+#include "player/panels/player_controller.h"
+
+namespace lanista {
+namespace {
+
+constexpr float kCellOpenSeconds = 2.5F;
+
+void SetOpen(const WireList<Animator>& door, bool open) {
+  for (Animator* leaf : door) leaf->SetBool("open", open);
+}
+
+}  // namespace
+
+void ArenaManager::Watch() {
+  specCamera->Show();
+  PlayerCameraController::Instance->ClosePlayerCamera();
+  PlayerController::Instance->FreezeMotorFunction();
+}
+
+void ArenaManager::StopWatching() {
+  freeCamera->Hide();
+  specCamera->Hide();
+  PlayerCameraController::Instance->OpenPlayerCamera();
+  PlayerController::Instance->DefrostMotorFunction();
+  SetPlayerCamera();
+}
+
+void ArenaManager::TurnLights(Camera& camera) {
+  for (Billboard* light : arenaLights) light->SetCamera(camera);
+}
+
+void ArenaManager::RightCellDoorOpen() {
+  SetOpen(rightCellDoorAnim, true);
+  CallLater(&ArenaManager::closeRightCell, kCellOpenSeconds);
+}
+
+void ArenaManager::LeftCellDoorOpen() {
+  SetOpen(leftCellDoorAnim, true);
+  CallLater(&ArenaManager::closeLeftCell, kCellOpenSeconds);
+}
+
+void ArenaManager::closeRightCell() { SetOpen(rightCellDoorAnim, false); }
+
+void ArenaManager::closeLeftCell() { SetOpen(leftCellDoorAnim, false); }
+
+void ArenaManager::CloseCells() {
+  CancelAllCalls();
+  closeRightCell();
+  closeLeftCell();
+}
+
+void ArenaManager::OnFrame() {
+  const bool watched = IsWatched();
+  if (watched && Input().ButtonDown("changearenacamera")) SwitchCamera();
+  if (watched) FirstPersonController::Instance->PlaceAt(arenaFrontdoor);
+  cameraColliders->SetActive(freeCamera->IsActive());
+  specCamerainfo->SetActive(freeCamera->IsActive());
+  freeCamerainfo->SetActive(specCamera->IsActive());
+  yourGladiatorsinfo->SetActive(watched);
+  arenaCivils->SetActive(watched);
+  // Faded rather than hidden, so that what runs on it goes on.
+  estateHud->SetOpacity(watched ? 0 : 1);
+}
+
+// The free camera sets off from the view that the player has.
+void ArenaManager::SwitchCamera() {
+  const bool toFree = specCamera->IsActive();
+  if (toFree) {
+    freeCamera->SetPosition(specCamera->Position());
+    freeCamera->SetRotation(specCamera->Rotation());
+  }
+  specCamera->SetActive(!toFree);
+  freeCamera->SetActive(toFree);
+  TurnLights(toFree ? *arenafreeCamera : *arenaspecCamera);
+}
+
+}  // namespace lanista

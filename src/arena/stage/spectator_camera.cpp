@@ -1,0 +1,92 @@
+#include "arena/stage/spectator_camera.h"
+
+#include <algorithm>
+
+#include "arena/fight/enemy_gladiator.h"
+#include "arena/fight/gladiatorvs_manager.h"
+
+namespace lanista {
+namespace {
+
+constexpr float kChestHeight = 1.25F;
+constexpr float kNearest = 4.4F;
+// How far to the side a fighter may stand for each metre of distance, on the narrowest screen.
+constexpr float kHalfWidth = 0.55F;
+constexpr float kElbowRoom = 1.2F;
+// The share of the gap to the wanted shot that is closed in a second.
+constexpr float kFollowRate = 1.6F;
+constexpr float kSwingRate = 0.45F;
+
+std::vector<Vec3> OnTheSand(const std::vector<EnemyGladiator*>& side) {
+  std::vector<Vec3> spots;
+  for (const EnemyGladiator* body : side) {
+    if (body->fightEnums != FightEnum::TournamentWait) spots.push_back(body->Owner().Position());
+  }
+  return spots;
+}
+
+Vec3 CenterOf(const std::vector<Vec3>& spots) {
+  Bounds bounds;
+  for (const Vec3 spot : spots) bounds.Include(spot);
+  return bounds.Center();
+}
+
+}  // namespace
+
+void SpectatorCamera::OnLateFrame() {
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  if (fights.enemyGladiator.empty() && fights.myGladiator.empty()) return;
+  const Shot wanted = fights.arenaHudObj->IsActive() ? Melee() : Entrance();
+  if (std::exchange(cut_, false)) shot_ = wanted;
+  shot_.focus = Lerp(shot_.focus, wanted.focus, kFollowRate * DeltaTime());
+  shot_.distance = Lerp(shot_.distance, wanted.distance, kFollowRate * DeltaTime());
+  shot_.yaw += Lerp(0.0F, DeltaAngle(shot_.yaw, wanted.yaw), kSwingRate * DeltaTime());
+  Take(shot_);
+}
+
+// Backs away before them as they come through the gates.
+SpectatorCamera::Shot SpectatorCamera::Entrance() const {
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  const bool backsTeamA = fights.enemySlots.front()->selectedBet;
+  const std::vector<Vec3> team = OnTheSand(backsTeamA ? fights.enemyGladiator : fights.myGladiator);
+  if (team.empty()) return Melee();
+  const Vec3 center = CenterOf(team);
+  const float outside = std::max(Distance(center, middle) - range, 0.0F);
+  // Straight down the tunnel while they are in it.
+  const float aside = outside > 2 ? 4.0F : 40.0F;
+  return {center, Heading(center - middle) + (backsTeamA ? aside : -aside), 6 + outside / 2};
+}
+
+SpectatorCamera::Shot SpectatorCamera::Melee() const {
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  std::vector<Vec3> all = OnTheSand(fights.myGladiator);
+  const std::vector<Vec3> foes = OnTheSand(fights.enemyGladiator);
+  // The winners salute the south.
+  float yaw = 0;
+  if (!all.empty() && !foes.empty()) {
+    yaw = Heading(CenterOf(all) - CenterOf(foes)) - 90;
+    if (std::abs(DeltaAngle(shot_.yaw, yaw)) > 90) yaw += 180;
+  }
+  all.insert(all.end(), foes.begin(), foes.end());
+  return all.empty() ? shot_ : Framing(all, yaw);
+}
+
+SpectatorCamera::Shot SpectatorCamera::Framing(const std::vector<Vec3>& subjects, float yaw) const {
+  Shot shot{CenterOf(subjects), yaw, kNearest};
+  for (const Vec3 spot : subjects) {
+    const Vec3 seen = Yaw(-shot_.yaw) * (spot - shot.focus);
+    const float needed = std::max((std::abs(seen.x) + kElbowRoom) / kHalfWidth, kNearest);
+    shot.distance = std::max(shot.distance, needed - seen.z);
+  }
+  return shot;
+}
+
+// The further off it is, the higher it rises, so that one fighter does not hide another.
+void SpectatorCamera::Take(const Shot& shot) {
+  Vec3 offset = Flat(shot.focus - Yaw(shot.yaw) * kForward * shot.distance - middle);
+  if (Length(offset) > range) offset = Normalized(offset) * range;
+  Owner().SetPosition(middle + offset + kUp * (1 + 0.17F * shot.distance));
+  Owner().LookAt(shot.focus + kUp * kChestHeight);
+}
+
+}  // namespace lanista

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lanista {
+
+class Object;
+
+// Refused once the day's fight has been held.
+void OpenBettorPanel(Object& bettor);
+
+}  // namespace lanista
