@@ -1,7 +1,7 @@
 #include "foundation/time/sleep_manager.h"
 
-#include "arena/expeditions/monk.h"
 #include "arena/betting/gladiator_bet_manager.h"
+#include "arena/expeditions/monk.h"
 #include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
