@@ -47,7 +47,7 @@ void AddRows(const art::Pane& column, Monk& monk) {
   for (size_t i = 0; i < GladiatorManager::Instance->allGladiators.size(); ++i) {
     const art::Node<Button> button = art::AddListRow(list, {"DungeonRow" + std::to_string(i + 1)}).button;
     auto& row =
-        monk.dungeonNameObjectsBtn.Add(button.Pad({10, 3}).Height(42).Owner().Add<DungeonNameObject>());
+        monk.dungeonNameObjectsBtn.Add(button.Pad({10, 3}).Height(46).Owner().Add<DungeonNameObject>());
     button->onClick = [&monk, &row] { monk.CheckAllButtons(&row); };
     row.myButton = button;
     row.gladiatorNameTxt = button.Value().Grow();
@@ -84,7 +84,8 @@ LootButton& AddLootSlot(const art::Pane& grid) {
   auto& slot = cell.button.Hidden().Owner().Add<LootButton>();
   cell.button->onClick = [&slot] { slot.LootClick(); };
   slot.lootImage = cell.picture;
-  slot.lootCountTxt = cell.button.Value().TextSize(14).Floating(anchor::kBottomRight, {-3, -1});
+  slot.lootCountTxt = cell.button.Value().TextSize(14).Floating(anchor::kBottomRight, {-2, -2});
+  slot.lootCountTxt->SetFill({.color = art::theme::kInk.WithAlpha(0.65F), .radius = 3});
   slot.tooltip = slot.Owner().Add<HoverTooltip>(Text{});
   return slot;
 }

@@ -143,12 +143,15 @@ void AddTree(const art::Pane& body, DoctorePanel& panel) {
 }
 
 void AddStores(const art::Pane& body, DoctorePanel& panel) {
-  const art::Box strip = body.Well().Flowing(Flow::kRow).Height(34).Pad({10, 2}).Content(anchor::kLeft);
-  strip.Note("Stock").Grow();
+  const art::Box strip = body.Well().Flowing(Flow::kRow).Height(38).Pad({10, 1}).Content(anchor::kLeft);
+  const art::Box captions = strip.Column(0).Grow();
+  captions.Note("Stock").Height(17);
+  captions.Note("Price").Height(17);
   const auto add = [&](Resource resource) {
-    const art::Box entry = strip.Row(6).Width(145);
-    panel.stockTxt.Add(art::AddAmount(entry, art::ResourceIcon(resource)));
-    return entry.Value().Colored(theme::kAccent);
+    strip.Icon(art::ResourceIcon(resource), 30);
+    const art::Box amounts = strip.Column(0).Width(105);
+    panel.stockTxt.Add(amounts.Value().TextSize(14).Height(17));
+    return amounts.Value().TextSize(14).Height(17).Colored(theme::kAccent);
   };
   panel.woodTxt = add(Resource::kWood);
   panel.ironTxt = add(Resource::kIron);

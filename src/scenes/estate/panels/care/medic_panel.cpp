@@ -28,8 +28,7 @@ void AddTreatment(const art::Box& card, MediscusPanel& panel) {
   art::AddMedallion(card.Actions(), art::PersonIcon(art::Role::kMedic), 92);
   card.Text("Choose a gladiator. The medic heals one man a day.").Centered().Grow();
   panel.healthTxt = art::AddStat(card.Well(), Glyph::kHeart, "Health", "");
-  panel.healthButton = card.Primary("Heal", art::Call<&MediscusPanel::HealButton>(panel),
-                                    art::ThingIcon(art::Thing::kSyringe));
+  panel.healthButton = card.Primary("Heal", art::Call<&MediscusPanel::HealButton>(panel), Glyph::kVitality);
 }
 
 }  // namespace
