@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "estate/construction/architect.h"
+#include "estate/staff/employee_manager.h"
 #include "foundation/energy_manager.h"
 #include "foundation/items/inventory.h"
 #include "foundation/items/slot.h"
@@ -88,6 +90,7 @@ void SaveManager::LoadGame() {
   EnergyManager::Instance->ShowEnergyPanel();
   GladiatorManager::Instance->LoadAll();
   for (Slot* slot : slots) slot->LoadSlot();
+  EmployeeManager::Instance->architect->ArchitectLoads();
 }
 
 }  // namespace lanista

@@ -5,6 +5,9 @@
 #include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "estate/staff/bandit.h"
+#include "estate/staff/employee_manager.h"
+#include "estate/staff/trader.h"
 #include "foundation/items/market/sellers.h"
 #include "foundation/messages/messages.h"
 #include "foundation/quests/quest_steps.h"
@@ -32,6 +35,7 @@ Routine SleepManager::Sleep() {
   co_await Seconds(1.1F);
   BeginMorning();
   RunDailyResets();
+  EmployeeManager::Instance->SalaryTime();
   GladiatorManager::Instance->EndDay();
   WarnOfShortages();
   // In the same frame, so that a game ended before dawn is never half a night ahead of its records.
@@ -49,6 +53,8 @@ void SleepManager::BeginMorning() {
 
 void SleepManager::RunDailyResets() {
   Monk::Instance->BackTheDungeon();
+  EmployeeManager::Instance->trader->SetCalculateProfit();
+  EmployeeManager::Instance->bandit->BanditStealDayOver();
   SellItemManager::Instance->RandomItemOpen();
   Monk::Instance->ResetCurrent();
   MediscusPanel::Instance->ResetHealButtonDay();

@@ -7,7 +7,6 @@
 #include "player/body/player_footsteps.h"
 
 namespace lanista {
-namespace {
 
 size_t AnyPoint(Rng& random, const std::vector<Placement>& points) {
   return size_t(random.IntExclusive(0, int(points.size())));
@@ -16,8 +15,6 @@ size_t AnyPoint(Rng& random, const std::vector<Placement>& points) {
 size_t OtherPoint(Rng& random, const std::vector<Placement>& points, size_t current) {
   return (current + size_t(random.IntExclusive(1, int(points.size())))) % points.size();
 }
-
-}  // namespace
 
 void Civil::OnFirstFrame() {
   _rand = AnyPoint(Random(), patrolPositions);

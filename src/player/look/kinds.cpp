@@ -5,6 +5,7 @@
 #include "player/look/actions/gladiator_actions.h"
 #include "player/look/actions/house_actions.h"
 #include "player/look/actions/monk_actions.h"
+#include "player/look/actions/staff_actions.h"
 #include "player/look/actions/ware_actions.h"
 
 namespace lanista {
@@ -20,6 +21,12 @@ constexpr Text kDoorPrompt = "Press \"E\" to open the door!"_t;
 constexpr Kind kKinds[] = {
     {"chest", kChestPrompt, &Player::chestPanel, {}, {}, OpenFirstChest},
     {"chest2", kChestPrompt, &Player::chestPanel2, {}, {}, OpenSecondChest},
+    {"architect", "Press \"E\" to interact architect "_t, &Player::architectPanel, {}, {}, TalkToArchitect},
+    {"doctore", "Press \"E\" to interact doctore "_t, &Player::doctorePanel, {}, {}, TalkToDoctore},
+    {"blacksmith", "Press \"E\" to interact blacksmith "_t, &Player::blacksmithPanel, {}, {}, TalkToBlacksmith},
+    {"trader", "Press \"E\" to interact trader "_t, &Player::traderPanel, {}, {}, TalkToTrader},
+    {"bandit", "Press \"E\" to interact bandit "_t, &Player::banditPanel, {}, {}, TalkToBandit},
+    {"mediscus", "Press \"E\" to interact mediscus "_t, &Player::medicusPanel, {}, {}, TalkToMediscus},
     {"alchemist", "Press \"E\" to interact alchemist "_t, &Player::alchemistpanel},
     {"warsign", "Press \"E\" to interact signboard "_t, &Player::signCamera, {}, {}, ViewSignBoard},
     {"shipofficer", "Press \"E\" to interact ship officer "_t, &Player::shipOfficerPanel},

@@ -8,6 +8,7 @@
 #include "scenes/estate/cast/gladiators.h"
 #include "scenes/estate/cast/player.h"
 #include "scenes/estate/cast/sky.h"
+#include "scenes/estate/cast/staff.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/care/care_panels.h"
@@ -67,6 +68,7 @@ void AddArenaGames(Estate& estate) {
 }
 
 void AddEstateBusiness(Estate& estate) {
+  AddStaff(estate);
   (void)estate;
   (void)estate;
 }

@@ -1,0 +1,21 @@
+#include "estate/staff/errand_runner.h"
+
+#include "engine/core/random.h"
+#include "player/ambient/patrols.h"
+
+namespace lanista {
+
+void ErrandRunner::OnFirstFrame() {
+  _randCount = AnyPoint(Random(), workPositions);
+  Workman::OnFirstFrame();
+}
+
+void ErrandRunner::GoAboutWork() {
+  const bool arrived = HeadFor(IsIdle() ? idlePos : workPositions[_randCount]);
+  if (arrived && !IsIdle() && !IsCallPending(&ErrandRunner::NewWorkPos))
+    CallLater(&ErrandRunner::NewWorkPos, Random().Range(15, 30));
+}
+
+void ErrandRunner::NewWorkPos() { _randCount = OtherPoint(Random(), workPositions, _randCount); }
+
+}  // namespace lanista
