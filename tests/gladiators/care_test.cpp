@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "foundation/quests/quest_steps.h"
 #include "foundation/upgrades.h"
-#include "player/panels/player_controller.h"
 #include "support/game.h"
 #include "support/gladiators.h"
 #include "support/items.h"
@@ -13,11 +12,14 @@ namespace {
 
 class Care : public testing::Test {
  protected:
-  void Open(PlayerController::Panel panel) {
-    PlayerController& player = *PlayerController::Instance;
-    player.OpenPanel(*(player.*panel));
-    game.Step(2);
+  // The contracts are read as the estate loads.
+  void HireStaff() {
+    game.Do("set doctoreemployee string employed\n set mediscusemployee string employed");
+    game.Do("set doctoreemployeeday int 5\n set mediscusemployeeday int 5");
+    game.Reload();
   }
+
+  void Visit(const std::string& person) { game.Do("goto " + person + "\n press interact"); }
 
   bool CanPress(std::string_view button) const { return game.Get<Button>(button).IsInteractable(); }
 
@@ -33,7 +35,8 @@ class Care : public testing::Test {
 };
 
 TEST_F(Care, AnUpgradeIsPaidOnceOpensItsBranchesAndOutlastsALoad) {
-  Open(&PlayerController::doctorePanel);
+  HireStaff();
+  Visit("doctore");
   game.Do("set wood float 15\n set iron float 2\n set nail float 1.5\n set money float 50\n expect tidy");
   game.Do("hover doctorePanel/Button2\n expect text doctorePanel/coinTxt x300");
   EXPECT_EQ(game.Text("doctorePanel/woodTxt"), "");
@@ -50,7 +53,7 @@ TEST_F(Care, AnUpgradeIsPaidOnceOpensItsBranchesAndOutlastsALoad) {
 
   GrantUpgrade(game.store, 10);
   game.Reload();
-  Open(&PlayerController::doctorePanel);
+  Visit("doctore");
   std::vector<int> pressable;
   for (int node = 1; node <= 12; ++node) {
     if (CanPress("doctorePanel/Button" + std::to_string(node))) pressable.push_back(node);
@@ -89,20 +92,21 @@ TEST_F(Care, APotionIsBrewedFromExactlyItsFlowers) {
 }
 
 TEST_F(Care, TheMedicHealsOneManADay) {
+  HireStaff();
   const GladiatorStats& first = *RecruitGladiator({.health = 1}).gladiatorStats;
   const GladiatorStats& second = *RecruitGladiator({.health = 30, .mainVitality = 5}).gladiatorStats;
-  Open(&PlayerController::medicusPanel);
+  Visit("mediscus");
   game.Do(
       "click HealButton\n click SelectMediscus1\n expect text medicusPanel/healthTxt %1\n click HealButton");
   EXPECT_THAT(first.currentHealth, testing::AllOf(testing::Ge(21), testing::Lt(41)));
   game.Do("click SelectMediscus2\n expect tidy\n click CloseMedicusPanelButton");
-  Open(&PlayerController::medicusPanel);
+  Visit("mediscus");
   EXPECT_FALSE(CanPress("HealButton"));
 
   game.Do("key Escape");
   game.Sleep();
   GrantUpgrade(game.store, 9);
-  Open(&PlayerController::medicusPanel);
+  Visit("mediscus");
   game.Do("click SelectMediscus2\n click HealButton");
   EXPECT_EQ(second.currentHealth, second.maxHealth);
 }
