@@ -31,6 +31,9 @@ constexpr Rack kRacks[] = {{&Weapons::daggerLeft, WeaponType::kDagger},
                            {&Weapons::spear, WeaponType::kSpear}};
 
 constexpr float kEyeContactDistance = 14;
+// Any closer, and there is no room to swing a weapon.
+constexpr float kClinchDistance = 1.7F;
+constexpr float kSandRadius = 14;
 constexpr float kTurnDegreesPerSecond = 540;
 
 }  // namespace
@@ -61,6 +64,11 @@ void EnemyGladiator::LowRandomChest() { gladiatorRandomItem->SetGladiatorLowArmo
 const std::vector<EnemyGladiator*>& EnemyGladiator::Foes() const {
   const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
   return gladiatorTeam == kOwnTeam ? fights.enemyGladiator : fights.myGladiator;
+}
+
+std::vector<EnemyGladiator*>& EnemyGladiator::Comrades() const {
+  GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  return gladiatorTeam == kOwnTeam ? fights.myGladiator : fights.enemyGladiator;
 }
 
 void EnemyGladiator::GetEnemy() {
@@ -101,11 +109,21 @@ void EnemyGladiator::WarpTo(Placement place) {
 void EnemyGladiator::Victory() {
   if (dead || victory || IsCallPending(&EnemyGladiator::victoryOpen)) return;
   if (!Foes().empty()) return gladiatorTeam == kOwnTeam ? GetEnemy() : GetGladiator();
-  victorySpot_ = size_t(Random().IntExclusive(0, int(winPositions.size())));
+  ChooseVictorySpot();
   happy_ = false;
   DropPlans();
   CallLater(&EnemyGladiator::victoryOpen, 3);
   fightEnums = FightEnum::Stop;
+}
+
+// One that no comrade has taken, if there is any.
+void EnemyGladiator::ChooseVictorySpot() {
+  const auto hasTakenIt = [this](const EnemyGladiator* comrade) {
+    return comrade->IsCallPending(&EnemyGladiator::victoryOpen) && comrade->victorySpot_ == victorySpot_;
+  };
+  victorySpot_ = size_t(Random().IntExclusive(0, int(winPositions.size())));
+  for (size_t tries = 0; tries < winPositions.size() && std::ranges::any_of(Comrades(), hasTakenIt); ++tries)
+    victorySpot_ = (victorySpot_ + 1) % winPositions.size();
 }
 
 void EnemyGladiator::OnFrame() {
@@ -116,6 +134,7 @@ void EnemyGladiator::OnFrame() {
   FaceTarget();
   KeepState();
   Stride();
+  GiveGround();
   StepStates();
   SufferPoison();
   if (NeedsNewTarget()) Victory();
@@ -161,6 +180,14 @@ void EnemyGladiator::Stride() {
   myAgent->speed = speed_;
   anim->SetBool("fightwalk", speed_ > 0);
   anim->SetBool("fightforward", glm::dot(myAgent->Destination() - Owner().Position(), Owner().Forward()) > 0);
+}
+
+void EnemyGladiator::GiveGround() {
+  if (speed_ > 0 || !enemy || enemy->dead || enemyDist_ >= kClinchDistance) return;
+  const Vec3 away = Normalized(Flat(Owner().Position() - enemy->Owner().Position()));
+  const Vec3 spot =
+      Owner().Position() + away * std::min(kWalkSpeed * DeltaTime(), kClinchDistance - enemyDist_);
+  if (Distance(spot, midDistPos) < kSandRadius) myAgent->Warp(spot);
 }
 
 void EnemyGladiator::StunDefrost() {

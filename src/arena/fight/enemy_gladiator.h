@@ -94,11 +94,14 @@ class EnemyGladiator : public Component {
   // enemy_gladiator.cpp
   void Prepare();
   const std::vector<EnemyGladiator*>& Foes() const;
+  std::vector<EnemyGladiator*>& Comrades() const;
   void GetEnemyDelayed();
   void Victory();
+  void ChooseVictorySpot();
   void victoryOpen() { victory = true; }
   void FaceTarget();
   void Stride();
+  void GiveGround();
   bool NeedsNewTarget() const;
   void KeepState();
   void StunDefrost();

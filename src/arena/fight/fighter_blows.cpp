@@ -13,6 +13,9 @@
 namespace lanista {
 namespace {
 
+// A swing begun at a foe who has fallen since does not reach the next one across the arena.
+constexpr float kOutOfReach = 5;
+
 // From its beginning, also when it is showing already.
 void Flash(Object& marker) {
   marker.Hide();
@@ -25,7 +28,7 @@ void EnemyGladiator::PlayAny(const SoundList& clips) { mySource->PlayOneShot(Ran
 
 void EnemyGladiator::AttackAnimationEvent() {
   if (!IsLive() || dead) return;
-  if (enemy && !enemy->dead) enemy->Hitted(*this);
+  if (enemy && !enemy->dead && enemyDist_ < kOutOfReach) enemy->Hitted(*this);
   PlayAny(Clips().whoosh);
 }
 

@@ -18,8 +18,7 @@ constexpr float kDeathPush = 400;
 }  // namespace
 
 void EnemyGladiator::Die() {
-  GladiatorvsManager& fights = *GladiatorvsManager::Instance;
-  std::erase(gladiatorTeam == kOwnTeam ? fights.myGladiator : fights.enemyGladiator, this);
+  std::erase(Comrades(), this);
   dead = true;
   fightEnums = FightEnum::Dead;
   m_Collider->SetEnabled(false);

@@ -51,7 +51,8 @@ bool EnemyGladiator::Arrives(Vec3 point, float within) {
 }
 
 void EnemyGladiator::StepVictory() {
-  if (Arrives(winPositions[victorySpot_].position, 1.5F) && !std::exchange(happy_, true)) {
+  Arrives(winPositions[victorySpot_].position, 1.5F);
+  if (speed_ == 0 && !std::exchange(happy_, true)) {
     anim->SetTrigger("victory");
     PlayAny(Clips().win);
   }

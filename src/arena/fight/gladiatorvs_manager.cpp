@@ -61,7 +61,10 @@ void GladiatorvsManager::SelectBets(bool teamA, bool teamB) {
 void GladiatorvsManager::StartVs() {
   StopRoutine(start_);
   start_ = StartRoutine(vsStart());
+  startTime_ = GetWorld().Time();
 }
+
+float GladiatorvsManager::SecondsSinceStart() const { return float(GetWorld().Time() - startTime_); }
 
 Routine GladiatorvsManager::vsStart() {
   DrawSides();

@@ -32,6 +32,7 @@ class GladiatorvsManager : public Manager<GladiatorvsManager> {
   void SetMyGladiatorSize(std::span<Gladiator* const> chosen);
   // Starting again in the same fight draws the targets anew.
   void StartVs();
+  float SecondsSinceStart() const;
 
   void SelectedTeamA() { SelectBets(true, false); }
   void SelectedTeamB() { SelectBets(false, true); }
@@ -80,6 +81,7 @@ class GladiatorvsManager : public Manager<GladiatorvsManager> {
   void LeaveArena();
 
   RoutineHandle start_;
+  double startTime_ = 0;
 };
 
 }  // namespace lanista

@@ -36,25 +36,36 @@ Vec3 CenterOf(const std::vector<Vec3>& spots) {
 void SpectatorCamera::OnLateFrame() {
   const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
   if (fights.enemyGladiator.empty() && fights.myGladiator.empty()) return;
-  const Shot wanted = fights.arenaHudObj->IsActive() ? Melee() : Entrance();
-  if (std::exchange(cut_, false)) shot_ = wanted;
+  const Scene scene = SceneAt(fights.SecondsSinceStart());
+  const bool backsTeamA = fights.enemySlots.front()->selectedBet;
+  const Shot wanted =
+      scene == Scene::kMelee ? Melee() : Entrance((scene == Scene::kPlayersSide) == backsTeamA);
+  // It cuts from side to side, but pulls back into the melee.
+  const std::optional<Scene> before = std::exchange(scene_, scene);
+  if (!before || (before != scene && scene != Scene::kMelee)) shot_ = wanted;
   shot_.focus = Lerp(shot_.focus, wanted.focus, kFollowRate * DeltaTime());
   shot_.distance = Lerp(shot_.distance, wanted.distance, kFollowRate * DeltaTime());
   shot_.yaw += Lerp(0.0F, DeltaAngle(shot_.yaw, wanted.yaw), kSwingRate * DeltaTime());
   Take(shot_);
 }
 
+// The gates, the other side's march, and the taunt.
+SpectatorCamera::Scene SpectatorCamera::SceneAt(float seconds) {
+  if (seconds > 13) return Scene::kMelee;
+  return seconds > 6.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
+}
+
 // Backs away before them as they come through the gates.
-SpectatorCamera::Shot SpectatorCamera::Entrance() const {
+SpectatorCamera::Shot SpectatorCamera::Entrance(bool enemySide) const {
   const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
-  const bool backsTeamA = fights.enemySlots.front()->selectedBet;
-  const std::vector<Vec3> team = OnTheSand(backsTeamA ? fights.enemyGladiator : fights.myGladiator);
+  const std::vector<Vec3> team = OnTheSand(enemySide ? fights.enemyGladiator : fights.myGladiator);
   if (team.empty()) return Melee();
   const Vec3 center = CenterOf(team);
   const float outside = std::max(Distance(center, middle) - range, 0.0F);
   // Straight down the tunnel while they are in it.
-  const float aside = outside > 2 ? 4.0F : 40.0F;
-  return {center, Heading(center - middle) + (backsTeamA ? aside : -aside), 6 + outside / 2};
+  const float aside = outside > 2 ? 4.0F : 30.0F;
+  return {center, Heading(center - middle) + (enemySide ? aside : -aside),
+          4.2F + 0.6F * float(team.size()) + outside * 0.7F};
 }
 
 SpectatorCamera::Shot SpectatorCamera::Melee() const {
@@ -85,7 +96,7 @@ SpectatorCamera::Shot SpectatorCamera::Framing(const std::vector<Vec3>& subjects
 void SpectatorCamera::Take(const Shot& shot) {
   Vec3 offset = Flat(shot.focus - Yaw(shot.yaw) * kForward * shot.distance - middle);
   if (Length(offset) > range) offset = Normalized(offset) * range;
-  Owner().SetPosition(middle + offset + kUp * (1 + 0.17F * shot.distance));
+  Owner().SetPosition(middle + offset + kUp * (0.75F + 0.25F * shot.distance));
   Owner().LookAt(shot.focus + kUp * kChestHeight);
 }
 

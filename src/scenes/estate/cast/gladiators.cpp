@@ -68,7 +68,6 @@ void AddBody(const Estate& estate, Gladiator& man, int variant) {
   man.sleepCollider->SetEnabled(false);
   body.Add<Outline>().SetEnabled(false);
   man.myEnemy = AddFightBody(estate, body, figure);
-  man.myEnemy->isGladiator = true;
   man.myEnemy->SetEnabled(false);
 }
 

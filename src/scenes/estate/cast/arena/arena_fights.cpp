@@ -36,7 +36,7 @@ constexpr int kTournamentOpponents = 3;
 constexpr int kFirstFace = 7;
 
 void HangDoor(WireList<Animator>& leaves, const DoubleDoor& door) {
-  for (const Hinge& hinge : {door.left, door.right}) leaves.Add(AddSwing(hinge, "open", 0.6F));
+  for (const Hinge& hinge : {door.left, door.right}) leaves.Add(AddSwing(hinge, "open", 0.5F));
 }
 
 EnemyGladiator& AddHiredFighter(const Estate& estate, int index, Placement start) {

@@ -12,7 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/world_anchor.h"
-#include "gladiators/gladiator_stats.h"
+#include "gladiators/gladiator.h"
 #include "gladiators/looks/change_gladiator_style.h"
 #include "gladiators/looks/change_gladiator_weapon.h"
 #include "scenes/estate/estate.h"
@@ -45,7 +45,8 @@ constexpr MarkerLook kMarkers[] = {
 
 void AddMarkers(EnemyGladiator& fighter, const art::Pane& screen) {
   constexpr float kRoom = 130;
-  Object& anchor = fighter.Owner().AddChild({}, {0, 2.1F, 0});
+  // The school's own have their name there.
+  Object& anchor = fighter.Owner().AddChild({}, {0, fighter.isGladiator ? 2.2F : 1.88F, 0});
   anchor.Add<WorldAnchor>(
       WorldAnchorStyle{.fullSizeDistance = 7, .minScale = 0.9F, .maxScale = 1.15F, .maxDistance = 60});
   // Centred on the anchor, with its lower half empty, so that the markers pile up from his head.
@@ -86,6 +87,7 @@ EnemyGladiator& AddFightBody(const Estate& estate, Object& body, const art::Figh
   fighter.mySource = body.Add<AudioSource>(AudioSource::Settings{.range = 50});
   fighter.myHead = body.AddChild({}, {0, 1.65F, 0});
 
+  fighter.isGladiator = body.Get<Gladiator>() != nullptr;
   fighter.allTransform = arena.walkPoints;
   fighter.winPositions = arena.victorySpots;
   fighter.midDistPos = arena.middle.position;

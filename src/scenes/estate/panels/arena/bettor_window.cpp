@@ -45,7 +45,7 @@ struct Team {
 };
 
 BetGladiator& AddFighterCard(const art::Pane& row, std::string name, Color color) {
-  const art::Box card = row.Stack().Size(80, 66).Filled(art::theme::kCard).Named(std::move(name));
+  const art::Box card = row.Stack().Size(80, 76).Filled(art::theme::kCard).Named(std::move(name));
   BetGladiator& fighter = card.Owner().Add<BetGladiator>();
   const Fill rim{
       .color = color.WithAlpha(0.25F), .radius = 5, .border = 2, .borderColor = art::theme::kAccent};
