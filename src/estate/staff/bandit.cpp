@@ -34,7 +34,7 @@ void Bandit::BanditStealDayOver() {
 
 void Bandit::OnLateFrame() {
   if (!panel->IsShown()) return;
-  itemImg->SetSprite(stealItem ? stealItem->itemIcon : emptySprite);
+  itemImg->SetSprite(stealItem ? stealItem->itemIcon : Sprite());
   takeItemBtn->SetInteractable(stealItem != nullptr);
 }
 

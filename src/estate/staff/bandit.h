@@ -23,7 +23,6 @@ class Bandit : public Staff<BanditEnum, ErrandRunner> {
 
   const Item* stealItem = nullptr;
   ItemList stealableItems;
-  Sprite emptySprite;
   Wire<Button> takeItemBtn{this, "takeItemBtn"};
   Wire<Image> itemImg{this, "itemImg"};
 };

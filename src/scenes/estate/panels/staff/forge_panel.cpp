@@ -80,13 +80,13 @@ void AddBlacksmithPanel(const Estate& estate, Blacksmith& smith) {
   panel.blacksmith = smith;
   const art::Window window = art::AddWindow(estate.Panel(estate.player.blacksmithPanel), "Blacksmith",
                                             art::Call<&PlayerController::LeaveBlacksmith>(estate.player));
-  const art::Box orders = window.body.Column(6);
+  const art::Box orders = window.body.Column(6).Pad(5);
   AddKindButtons(orders, panel);
   AddLevels(orders, panel);
   orders.Actions()
       .Primary("Produce", art::Call<&BlacksmithPanel::Produce>(panel), Glyph::kHammer)
       .MinSize(190, 40);
-  AddProducedItemView(orders, smith);
+  AddProducedItemView(window.body, smith);
 }
 
 }  // namespace lanista::scenes
