@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "drive/command.h"
+#include "engine/core/number_text.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/ui/widget.h"
 #include "foundation/keys.h"
@@ -76,6 +77,27 @@ void Enlist(Driver& driver, Arguments& arguments, Json& /*answer*/) {
   driver.Step();
 }
 
+// Everything built, everyone hired, every animal in the pen and seven gladiators in the yard.
+void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
+  constexpr int kAnimals = 30;
+  SettingsStore& store = driver.store;
+  store.Set(keys::kMoney, 50000);
+  for (const FloatKey stock : {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine, keys::kHay})
+    store.Set(stock, 500);
+  for (const char* building : {"buildwoodshed", "builbarn", "builmarketcart", "builforge", "builtoilet", "builchest1"})
+    store.Set(StringKey{building}, "builded");
+  for (int shed = 1; shed <= 7; ++shed) store.Set(StringKey{"builshed" + Plain(shed)}, "builded");
+  for (const std::string kind : {"architect", "blacksmith", "doctore", "trader", "bandit", "mediscus"}) {
+    store.Set(StringKey{kind + "employee"}, "employed");
+    store.Set(IntKey{kind + "employeeday"}, 3);
+  }
+  for (int animal = 0; animal <= kAnimals; ++animal) {
+    store.Set(StringKey{"cowsavedvalue" + Plain(animal)}, "alive");
+    store.Set(FloatKey{"cowHealth" + Plain(animal)}, 100);
+  }
+  driver.Do("estate\nrecruit 7");
+}
+
 }  // namespace
 
 std::vector<Command> StateCommands() {
@@ -84,6 +106,7 @@ std::vector<Command> StateCommands() {
           {"set KEY int|float|string VALUE...", "writes one", Set},
           {"estate", "skips the menu: continues the stored game, or begins one", Estate},
           {"recruit COUNT", "puts that many plain slaves into the school, free of charge", Enlist},
+          {"lategame", "continues with all buildings, staff, animals and gladiators, and a full purse", LateGame},
           {"shot FILE.png", "saves the screen", Shot},
           {"stats", "runs and draws one frame, and tells what it cost", Stats}};
 }
