@@ -10,6 +10,7 @@
 #include "foundation/items/slot.h"
 #include "foundation/keys.h"
 #include "gladiators/gladiator_manager.h"
+#include "gladiators/ludus/equipment_shop.h"
 #include "player/panels/player_controller.h"
 
 namespace lanista {
@@ -85,12 +86,18 @@ Routine SaveManager::GameSavedRoutine(bool firstSave) {
   gameSavedAnim->SetBool("on", false);
 }
 
+void SaveManager::PuppetLoads() {
+  StrengthBuyPanel::Instance->Restore();
+  DefenseBuyPanel::Instance->Restore();
+}
+
 void SaveManager::LoadGame() {
   EnergyManager::Instance->energy = Store().Get(keys::kEnergy);
   EnergyManager::Instance->ShowEnergyPanel();
   GladiatorManager::Instance->LoadAll();
   for (Slot* slot : slots) slot->LoadSlot();
   EmployeeManager::Instance->architect->ArchitectLoads();
+  PuppetLoads();
 }
 
 }  // namespace lanista

@@ -26,6 +26,7 @@ class SaveManager : public Manager<SaveManager> {
  private:
   void BeginNewGame();
   void firstsavegame();
+  static void PuppetLoads();
   Routine GameSavedRoutine(bool firstSave);
 };
 

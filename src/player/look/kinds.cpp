@@ -19,6 +19,7 @@ constexpr Text kDoorPrompt = "Press \"E\" to open the door!"_t;
 
 // clang-format off
 constexpr Kind kKinds[] = {
+    {"ludusmanager", "Press \"E\" to open the ludus panel"_t, &Player::ludusmanagerPanel, {}, {}, OpenLudusPanel},
     {"chest", kChestPrompt, &Player::chestPanel, {}, {}, OpenFirstChest},
     {"chest2", kChestPrompt, &Player::chestPanel2, {}, {}, OpenSecondChest},
     {"architect", "Press \"E\" to interact architect "_t, &Player::architectPanel, {}, {}, TalkToArchitect},

@@ -20,6 +20,7 @@
 #include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/items/cart_panel.h"
 #include "scenes/estate/panels/look_hud.h"
+#include "scenes/estate/panels/ludus/ludus_panel.h"
 #include "scenes/estate/panels/messages.h"
 #include "scenes/estate/panels/quest_panel.h"
 #include "scenes/estate/panels/stock_panels.h"
@@ -55,6 +56,7 @@ void AddPlayerAndTown(Estate& estate) {
 void AddGladiatorSchool(Estate& estate) {
   AddSchoolYard(estate);
   AddGladiators(estate);
+  AddLudusPanel(estate);
   AddDoctorePanel(estate);
   AddAlchemist(estate);
   AddMedicPanel(estate);

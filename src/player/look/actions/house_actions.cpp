@@ -6,6 +6,7 @@
 #include "foundation/messages/messages.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sleep_manager.h"
+#include "gladiators/ludus/my_gladiator_manager.h"
 #include "player/look/player_ray.h"
 #include "player/panels/player_camera_controller.h"
 #include "player/panels/player_controller.h"
@@ -51,6 +52,11 @@ void OpenChest(Object& panel, Animator& lid) {
 }
 
 }  // namespace
+
+void OpenLudusPanel(Object& /*desk*/) {
+  PlayerController::Instance->OpenPanel(*PlayerController::Instance->ludusmanagerPanel);
+  MyGladiatorManager::Instance->ReloadGladiatorsPanel();
+}
 
 void OpenFirstChest(Object& /*chest*/) {
   OpenChest(*PlayerController::Instance->chestPanel, *PlayerController::Instance->chestAnim);

@@ -5,6 +5,7 @@ namespace lanista {
 
 class Object;
 
+void OpenLudusPanel(Object& desk);
 void OpenFirstChest(Object& chest);
 void OpenSecondChest(Object& chest);
 void ViewSignBoard(Object& board);
