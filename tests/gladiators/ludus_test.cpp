@@ -13,7 +13,8 @@ namespace lanista {
 namespace {
 
 constexpr const char* kOpenDesk = "goto ludusmanager\n press interact\n";
-constexpr Recruit kWorth600{.lvl = 5, .exp = 40, .mainDefense = 3, .mainAgility = 4, .mainStrength = 6, .mainVitality = 2};
+constexpr Recruit kWorth600{
+    .lvl = 5, .exp = 40, .mainDefense = 3, .mainAgility = 4, .mainStrength = 6, .mainVitality = 2};
 
 TEST(EquipmentShops, SellStepByStepAndRestoreAtLoad) {
   Game game;

@@ -82,9 +82,11 @@ void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   constexpr int kAnimals = 30;
   SettingsStore& store = driver.store;
   store.Set(keys::kMoney, 50000);
-  for (const FloatKey stock : {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine, keys::kHay})
+  for (const FloatKey stock :
+       {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine, keys::kHay})
     store.Set(stock, 500);
-  for (const char* building : {"buildwoodshed", "builbarn", "builmarketcart", "builforge", "builtoilet", "builchest1"})
+  for (const char* building :
+       {"buildwoodshed", "builbarn", "builmarketcart", "builforge", "builtoilet", "builchest1"})
     store.Set(StringKey{building}, "builded");
   for (int shed = 1; shed <= 7; ++shed) store.Set(StringKey{"builshed" + Plain(shed)}, "builded");
   for (const std::string kind : {"architect", "blacksmith", "doctore", "trader", "bandit", "mediscus"}) {
@@ -101,14 +103,15 @@ void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
 }  // namespace
 
 std::vector<Command> StateCommands() {
-  return {{"where THING", "tells whether it is shown, and its position (a widget's in pixels)", Where},
-          {"get KEY", "reads a stored setting", Get},
-          {"set KEY int|float|string VALUE...", "writes one", Set},
-          {"estate", "skips the menu: continues the stored game, or begins one", Estate},
-          {"recruit COUNT", "puts that many plain slaves into the school, free of charge", Enlist},
-          {"lategame", "continues with all buildings, staff, animals and gladiators, and a full purse", LateGame},
-          {"shot FILE.png", "saves the screen", Shot},
-          {"stats", "runs and draws one frame, and tells what it cost", Stats}};
+  return {
+      {"where THING", "tells whether it is shown, and its position (a widget's in pixels)", Where},
+      {"get KEY", "reads a stored setting", Get},
+      {"set KEY int|float|string VALUE...", "writes one", Set},
+      {"estate", "skips the menu: continues the stored game, or begins one", Estate},
+      {"recruit COUNT", "puts that many plain slaves into the school, free of charge", Enlist},
+      {"lategame", "continues with all buildings, staff, animals and gladiators, and a full purse", LateGame},
+      {"shot FILE.png", "saves the screen", Shot},
+      {"stats", "runs and draws one frame, and tells what it cost", Stats}};
 }
 
 }  // namespace lanista

@@ -73,13 +73,15 @@ void MyGladiatorObject::ShowGladiator() {
 
 void MyGladiatorManager::ReloadGladiatorsPanel() {
   const std::vector<Gladiator*> myGladiators = GladiatorManager::Instance->Active();
-  for (size_t row = 0; row < object.size(); ++row) object[row].Bind(row < myGladiators.size() ? myGladiators[row] : nullptr);
+  for (size_t row = 0; row < object.size(); ++row)
+    object[row].Bind(row < myGladiators.size() ? myGladiators[row] : nullptr);
   noGladiatorPanel->SetActive(myGladiators.empty() && !startAuction);
 }
 
 void MyGladiatorManager::StartAuction(Gladiator& gladiator, float price) {
   constexpr float kHighestOpening = 1e9F;
-  lastBid = Truncate(std::min(price * (HasUpgrade(Store(), kHigherOpeningUpgrade) ? 1.12F : 1), kHighestOpening));
+  lastBid =
+      Truncate(std::min(price * (HasUpgrade(Store(), kHigherOpeningUpgrade) ? 1.12F : 1), kHighestOpening));
   countdown = HasUpgrade(Store(), kLongerAuctionUpgrade) ? 37 : 30;
   startAuction = true;
   slaveName = gladiator.gladiatorName;

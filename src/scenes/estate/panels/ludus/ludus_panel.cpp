@@ -37,15 +37,17 @@ Piece Pictured(const char* id, const char* name, Model model) {
 
 std::vector<Piece> StrengthPieces() {
   using enum art::StrengthPiece;
-  return {Pictured("CursedPuppet", "Cursed puppet", kCursedPuppet), Pictured("WoodDummy", "Wooden dummy", kWoodDummy),
-          Pictured("SadDummy", "Sad dummy", kSadDummy), Pictured("ChainedPuppet", "Chained puppet", kChainedPuppet),
+  return {Pictured("CursedPuppet", "Cursed puppet", kCursedPuppet),
+          Pictured("WoodDummy", "Wooden dummy", kWoodDummy), Pictured("SadDummy", "Sad dummy", kSadDummy),
+          Pictured("ChainedPuppet", "Chained puppet", kChainedPuppet),
           Pictured("PunchingBag", "Punching bag", kPunchingBag)};
 }
 
 std::vector<Piece> DefensePieces() {
   using enum art::DefensePiece;
   return {Pictured("StrawMan", "Straw man", kStrawMan), Pictured("RealBody", "Armoured figure", kRealBody),
-          Pictured("IpWooden", "Many-armed post", kIpWooden), Pictured("DragonWood", "Dragon post", kDragonWood)};
+          Pictured("IpWooden", "Many-armed post", kIpWooden),
+          Pictured("DragonWood", "Dragon post", kDragonWood)};
 }
 
 // A card for one step of a chain, with a star for each step already bought. The caller adds its foot.
@@ -53,20 +55,23 @@ art::Box AddOffer(const art::Pane& place, const std::vector<Piece>& pieces, size
   const Piece& piece = pieces[std::min(bought, pieces.size() - 1)];
   const art::Box card = place.Card().Content(anchor::kTop);
   const art::Box stars = card.Row(2);
-  for (size_t step = 0; step < pieces.size(); ++step) stars.Icon(Glyph::kStar, 18).Tinted(step < bought ? kWhite : Rgb(0x40342C));
-  art::AddMedallion(card, piece.picture, 118, false);
+  for (size_t step = 0; step < pieces.size(); ++step)
+    stars.Icon(Glyph::kStar, 18).Tinted(step < bought ? kWhite : Rgb(0x40342C));
+  art::AddMedallion(card, piece.picture, 140, false);
   card.Text(piece.name).Centered().Height(40);
   card.Owner().SetActive(bought == 0);
   return card;
 }
 
-art::Box AddShopPage(const art::Pane& pages, EquipmentShop& shop, const DataNode& chain, const std::vector<Piece>& pieces,
-                     const std::array<TrainingPlace, 4>& yard) {
+art::Box AddShopPage(const art::Pane& pages, EquipmentShop& shop, const DataNode& chain,
+                     const std::vector<Piece>& pieces, const std::array<TrainingPlace, 4>& yard) {
   if (chain.Items().size() != pieces.size()) chain.Fail("expected " + Plain(int(pieces.size())) + " steps");
-  for (const DataNode& step : chain.Items()) shop.chain.push_back({step["kind"].AsString(), step["price"].AsFloat()});
+  for (const DataNode& step : chain.Items())
+    shop.chain.push_back({step["kind"].AsString(), step["price"].AsFloat()});
 
   const art::Box page = pages.Column();
-  page.Note("Each of the four places takes one gladiator at a time. A better piece trains him faster.").Centered();
+  page.Note("Each of the four places takes one gladiator at a time. A better piece trains him faster.")
+      .Centered();
   const art::Box row = page.Columns().Grow().Content(anchor::kFill);
   for (size_t slot = 0; slot < yard.size(); ++slot) {
     const art::Box place = row.Stack();
@@ -78,7 +83,8 @@ art::Box AddShopPage(const art::Pane& pages, EquipmentShop& shop, const DataNode
           .Named("BuySlot" + Plain(int(slot) + 1) + pieces[step].id);
       shop.places[slot].offers.push_back(&card.Owner());
     }
-    const art::Box end = AddOffer(place, pieces, pieces.size()).Named("slot" + Plain(int(slot) + 1) + "FullEnd");
+    const art::Box end =
+        AddOffer(place, pieces, pieces.size()).Named("slot" + Plain(int(slot) + 1) + "FullEnd");
     art::AddBadge(end, "The finest", art::kCypress, Glyph::kCheck);
     shop.places[slot].offers.push_back(&end.Owner());
   }
@@ -113,7 +119,8 @@ MyGladiatorObject& AddRosterRow(const art::Pane& list) {
 art::Box AddRosterPage(Estate& estate, const art::Pane& pages) {
   MyGladiatorManager& roster = estate.AddManager<MyGladiatorManager>();
   const art::Box page = pages.Column(4);
-  for (size_t i = 0; i < GladiatorManager::Instance->allGladiators.size(); ++i) roster.object.Add(AddRosterRow(page));
+  for (size_t i = 0; i < GladiatorManager::Instance->allGladiators.size(); ++i)
+    roster.object.Add(AddRosterRow(page));
 
   const art::Box nobody = page.Column().Grow().Content(anchor::kCenter);
   nobody.Icon(Glyph::kHelmet, 64);
@@ -137,18 +144,27 @@ void AddLudusPanel(Estate& estate) {
   StrengthBuyPanel& strength = estate.AddManager<StrengthBuyPanel>();
   DefenseBuyPanel& defense = estate.AddManager<DefenseBuyPanel>();
 
-  const art::Window window = art::AddWindow(estate.Panel(estate.player.ludusmanagerPanel), "Your school",
-                                            Call<&PlayerController::CloseLudusManagerButton>(estate.player), 760);
+  const art::Window window =
+      art::AddWindow(estate.Panel(estate.player.ludusmanagerPanel), "Your school",
+                     Call<&PlayerController::CloseLudusManagerButton>(estate.player), 760);
   const art::Box tabs = window.body.Columns();
-  strength.strengthactiveobj = art::AddTab(tabs, "Strength", Call<&StrengthBuyPanel::OpenStrengthPanel>(strength), Glyph::kStrength).mark;
-  strength.defenseactiveObj = art::AddTab(tabs, "Defense", Call<&StrengthBuyPanel::OpenDefensePanel>(strength), Glyph::kDefense).mark;
-  strength.myGladiatorActiveObj = art::AddTab(tabs, "My gladiators", Call<&StrengthBuyPanel::OpenMyGladiatorSPanel>(strength), Glyph::kHelmet).mark;
+  strength.strengthactiveobj =
+      art::AddTab(tabs, "Strength", Call<&StrengthBuyPanel::OpenStrengthPanel>(strength), Glyph::kStrength)
+          .mark;
+  strength.defenseactiveObj =
+      art::AddTab(tabs, "Defense", Call<&StrengthBuyPanel::OpenDefensePanel>(strength), Glyph::kDefense).mark;
+  strength.myGladiatorActiveObj =
+      art::AddTab(tabs, "My gladiators", Call<&StrengthBuyPanel::OpenMyGladiatorSPanel>(strength),
+                  Glyph::kHelmet)
+          .mark;
   strength.strengthactiveobj->Show();
 
   const DataNode chains = DataNode::Load(AssetPath("data/training_pieces.toml"));
   const art::Box pages = window.body.Stack().Height(kPageHeight);
-  strength.strengthPanel = AddShopPage(pages, strength, chains["strength"], StrengthPieces(), school.yard.strength);
-  strength.defensePanel = AddShopPage(pages, defense, chains["defense"], DefensePieces(), school.yard.defense).Hidden();
+  strength.strengthPanel =
+      AddShopPage(pages, strength, chains["strength"], StrengthPieces(), school.yard.strength);
+  strength.defensePanel =
+      AddShopPage(pages, defense, chains["defense"], DefensePieces(), school.yard.defense).Hidden();
   strength.gladiatorsPanel = AddRosterPage(estate, pages).Hidden();
 }
 
