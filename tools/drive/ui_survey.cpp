@@ -35,10 +35,9 @@ Rect Substance(const PlacedWidget& placed) {
   return label ? placed.transform.BoundsOf(label->TextRect()) : placed.bounds;
 }
 
+// A picture never counts: the rim of a panel lies over all of it and hides nothing.
 bool IsOpaque(const PlacedWidget& placed) {
-  const auto* image = dynamic_cast<const Image*>(placed.widget);
-  const bool solid =
-      dynamic_cast<const Backdrop*>(placed.widget) || (image && image->GetSprite().GetSlice().pixels > 0);
+  const bool solid = dynamic_cast<const Backdrop*>(placed.widget) != nullptr;
   return ((solid ? kWhite : placed.widget->GetFill().color) * placed.tint * placed.widget->Tint()).a > 200;
 }
 

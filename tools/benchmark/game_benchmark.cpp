@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "arena/fight/gladiatorvs_manager.h"
+#include "arena/stage/arena_manager.h"
+#include "drive/driver.h"
+#include "engine/platform/offscreen_display.h"
+
+// What the real game costs late on, at 800 x 500: all buildings, seven gladiators, thirty animals, and four
+// against four in the arena.
+namespace lanista {
+namespace {
+
+void StartFight() {
+  GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  fights.SetAiTeamSize(4);
+  fights.SetSecondAiTeamSize(4);
+  fights.StartVs();
+  ArenaManager::Instance->Watch();
+}
+
+void LaunchToMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver game;
+    game.Step();
+    game.Screen().Draw(game.GetWorld());
+  }
+}
+BENCHMARK(LaunchToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Up to its first picture.
+void LoadEstate(benchmark::State& state) {
+  Driver game;
+  game.Screen().Draw(game.GetWorld());
+  for (auto _ : state) {
+    game.scenes.Load(1);
+    game.Step(2);
+    game.Screen().Draw(game.GetWorld());
+  }
+}
+BENCHMARK(LoadEstate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void GameStep(benchmark::State& state) {
+  Driver game;
+  game.Do("lategame");
+  StartFight();
+  const int commitsBefore = game.store.CommitCount();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step();
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["disk_writes"] = game.store.CommitCount() - commitsBefore;
+}
+BENCHMARK(GameStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(90 * 60);
+
+// A step and a picture at the lowest quality.
+void Frame(benchmark::State& state, const char* place) {
+  Driver game;
+  game.Do("lategame");
+  if (place) {
+    game.Do(std::string("goto ") + place);
+  } else {
+    StartFight();
+  }
+  game.Wait(25);
+  FrameStats stats = game.Screen().Draw(game.GetWorld());
+  for (auto _ : state) {
+    game.Step();
+    stats = game.Screen().Draw(game.GetWorld());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["frames"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["triangles"] = stats.triangles;
+  state.counters["calls"] = stats.drawCalls;
+  state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+
+const bool kFramesRegistered = [] {
+  for (const char* place : {"atArena", "atForum", "atSlaveMarket", "atSchool", "atFarm", "atTavern",
+                            "atHarbour", "atCrypt", "atTownGate", static_cast<const char*>(nullptr)}) {
+    benchmark::RegisterBenchmark((std::string("Frame/") + (place ? place : "fight")).c_str(), Frame, place)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(120);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace lanista
