@@ -33,6 +33,7 @@ constexpr Rack kRacks[] = {{&Weapons::daggerLeft, WeaponType::kDagger},
 constexpr float kEyeContactDistance = 14;
 // Any closer, and there is no room to swing a weapon.
 constexpr float kClinchDistance = 1.7F;
+constexpr float kElbowRoom = 1.3F;
 constexpr float kSandRadius = 14;
 constexpr float kTurnDegreesPerSecond = 540;
 
@@ -182,11 +183,17 @@ void EnemyGladiator::Stride() {
   anim->SetBool("fightforward", glm::dot(myAgent->Destination() - Owner().Position(), Owner().Forward()) > 0);
 }
 
+// While he stands, he makes room for his foe and for his comrades.
 void EnemyGladiator::GiveGround() {
-  if (speed_ > 0 || !enemy || enemy->dead || enemyDist_ >= kClinchDistance) return;
-  const Vec3 away = Normalized(Flat(Owner().Position() - enemy->Owner().Position()));
-  const Vec3 spot =
-      Owner().Position() + away * std::min(kWalkSpeed * DeltaTime(), kClinchDistance - enemyDist_);
+  if (speed_ > 0) return;
+  const auto awayFrom = [this](const EnemyGladiator& other, float room) {
+    const Vec3 gap = Flat(Owner().Position() - other.Owner().Position());
+    return Normalized(gap) * std::max(room - Length(gap), 0.0F);
+  };
+  Vec3 step = enemy && !enemy->dead ? awayFrom(*enemy, kClinchDistance) : Vec3(0);
+  for (const EnemyGladiator* comrade : Comrades()) step += awayFrom(*comrade, kElbowRoom);
+  if (Length(step) < 0.01F) return;
+  const Vec3 spot = MoveTowards(Owner().Position(), Owner().Position() + step, kWalkSpeed * DeltaTime());
   if (Distance(spot, midDistPos) < kSandRadius) myAgent->Warp(spot);
 }
 
