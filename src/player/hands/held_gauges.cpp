@@ -1,0 +1,23 @@
+#include "player/hands/held_gauges.h"
+
+#include "engine/core/number_text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "foundation/keys.h"
+#include "player/hands/fishing_rod.h"
+#include "player/hands/held_items.h"
+
+namespace lanista {
+
+void HeldGauges::OnFrame() {
+  const HeldItems& hand = *HeldItems::Instance;
+  bucketbg->SetActive(hand.Holds(Held::kBucket));
+  blueBucketimg->SetValue(hand.bucketValue);
+  fishingHud->SetActive(hand.Holds(Held::kRod));
+  if (!fishingHud->IsShown()) return;
+  rodDurationSlider->SetValue(hand.myFishingRod->fishingRodDuration);
+  rodDurationValue->SetText("%" + Plain(Truncate(rodDurationSlider->Value())));
+  wormInfo->SetText("x" + Whole(Store().Get(keys::kWorms)));
+}
+
+}  // namespace lanista
