@@ -14,6 +14,7 @@
 #include "foundation/messages/messages.h"
 #include "gladiators/gladiator.h"
 #include "player/look/player_ray.h"
+#include "player/hands/held_items.h"
 
 namespace lanista {
 namespace {
@@ -142,6 +143,9 @@ void Slot::OnFrame() {
 void Slot::TakeIntoOwnHand() {
   const Item* item = myItem ? myItem : Inventory::Instance->movingItem;
   if (!item || !item->isConsumableItem) return;
+  if (!HeldItems::Instance->IsEmpty()) return HeldItems::AlreadyHasAItemInfo();
+  HeldItems::Instance->WearItem(item->itemName);
+  myItem ? Hold(nullptr) : Inventory::Instance->DeleteMovingItem();
   StopCountdown();
 }
 

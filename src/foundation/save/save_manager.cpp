@@ -12,6 +12,7 @@
 #include "gladiators/gladiator_manager.h"
 #include "gladiators/ludus/equipment_shop.h"
 #include "player/panels/player_controller.h"
+#include "player/hands/fishing_rod.h"
 
 namespace lanista {
 namespace {
@@ -49,7 +50,7 @@ void SaveManager::BeginNewGame() {
   for (const IntKey good : {keys::kFabric, keys::kOliveOil, keys::kSalt})
     Store().Set(good, Random().IntInclusive(4, 5));
   // Here and not with the first save: a game left within two seconds would have lost its rod.
-  Store().Set(keys::kFishingRodDuration, 20);
+  Store().Set(keys::kFishingRodDuration, kFirstRodDuration);
   Store().Set(keys::kGameAlreadyStart, 50);
 
   PlayerController::Instance->ShowPanel(*infoPanel);
@@ -98,6 +99,14 @@ void SaveManager::LoadGame() {
   for (Slot* slot : slots) slot->LoadSlot();
   EmployeeManager::Instance->architect->ArchitectLoads();
   PuppetLoads();
+  LoadFishingRod();
+}
+
+void SaveManager::LoadFishingRod() {
+  if (!fishingRodObj) return;
+  const int duration = Store().Get(keys::kFishingRodDuration);
+  fishingRodObj->Owner().SetActive(duration >= 1);
+  fishingRodObj->fishingRodDuration = float(duration);
 }
 
 }  // namespace lanista

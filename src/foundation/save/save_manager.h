@@ -5,12 +5,15 @@
 namespace lanista {
 
 class Animator;
+class FishingRod;
 class Slot;
 
 // Begins a new game or loads the saved one, and writes the nightly save. Money, materials and flags need
 // neither: whoever changes one stores it at once.
 class SaveManager : public Manager<SaveManager> {
  public:
+  static constexpr int kFirstRodDuration = 20;
+
   void SaveGame(bool firstSave);
   // The records of gladiators, animals, cells and the family, without the banner.
   void WriteRecords();
@@ -22,11 +25,14 @@ class SaveManager : public Manager<SaveManager> {
   Wire<Animator> gameSavedAnim{this, "gameSavedAnim"};
   Wire<Object> infoPanel{this, "infoPanel"};
   WireList<Slot> slots{this, "slots"};
+  // The rod on the pier, until the player takes it.
+  Ref<FishingRod> fishingRodObj;
 
  private:
   void BeginNewGame();
   void firstsavegame();
   static void PuppetLoads();
+  void LoadFishingRod();
   Routine GameSavedRoutine(bool firstSave);
 };
 

@@ -18,6 +18,7 @@
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
+#include "estate/market/market_manager.h"
 
 namespace lanista {
 
@@ -62,6 +63,7 @@ void SleepManager::RunDailyResets() {
   GladiatorvsManager::Instance->betFinishToday = false;
   Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();
+  MarketManager::Instance->SetMarketItems();
 }
 
 void SleepManager::WarnOfShortages() {

@@ -7,6 +7,8 @@
 #include "player/look/actions/monk_actions.h"
 #include "player/look/actions/staff_actions.h"
 #include "player/look/actions/ware_actions.h"
+#include "player/look/actions/hand_actions.h"
+#include "player/look/actions/tavern_actions.h"
 
 namespace lanista {
 namespace {
@@ -28,10 +30,21 @@ constexpr Kind kKinds[] = {
     {"trader", "Press \"E\" to interact trader "_t, &Player::traderPanel, {}, {}, TalkToTrader},
     {"bandit", "Press \"E\" to interact bandit "_t, &Player::banditPanel, {}, {}, TalkToBandit},
     {"mediscus", "Press \"E\" to interact mediscus "_t, &Player::medicusPanel, {}, {}, TalkToMediscus},
+    {"bucket", "Press \"E\" to take the bucket"_t, {}, {}, {}, With<PickUp, Held::kBucket>},
+    {"fishingrod", "Press \"E\" to take the fishing rod"_t, {}, {}, {}, With<PickUp, Held::kRod>},
+    {"sack", "Press \"E\" to take the sack"_t, {}, {}, {}, With<PickUp, Held::kSack>},
+    {"syringe", "Press \"E\" to take the syringe"_t, {}, {}, {}, With<PickUp, Held::kSyringe>},
+    {"medicine", "Press \"E\" to take the medicine"_t, {}, {}, {}, With<PickUp, Held::kMedicine>},
+    {"fishing", "Left click to fish"_t, &Player::fishingPanel, {}, WatchWater, CastIntoWater},
+    {"well", "Press \"E\" to fill the bucket!"_t, {}, {}, {}, DrawWater},
     {"alchemist", "Press \"E\" to interact alchemist "_t, &Player::alchemistpanel},
     {"warsign", "Press \"E\" to interact signboard "_t, &Player::signCamera, {}, {}, ViewSignBoard},
     {"shipofficer", "Press \"E\" to interact ship officer "_t, &Player::shipOfficerPanel},
     {"foodbasket", "Press \"E\" to interact food market "_t, &Player::foodBasketPanel},
+    {"buysyringe", "Press \"E\" to buy syringe"_t, {}, &GlobalPriceList::syringePrice, {}, With<Buy, Held::kSyringe>},
+    {"buymedicine", "Press \"E\" to buy medicine"_t, {}, &GlobalPriceList::medicinePrice, {}, With<Buy, Held::kMedicine>},
+    {"buyfishingrod", "Press \"E\" to buy fishing rod"_t, {}, &GlobalPriceList::rodPrice, {}, With<Buy, Held::kRod>},
+    {"buysack", "Press \"E\" to buy Sack of Wheat"_t, {}, &GlobalPriceList::sackPrice, {}, With<Buy, Held::kSack>},
     {"waterbarrel", "Press \"E\" to interact water market "_t, &Player::waterPanel},
     {"winebarrel", "Press \"E\" to interact wine market "_t, &Player::winePanel},
     {"nailman", kMarketPrompt, &Player::nailManPanel},
@@ -40,8 +53,11 @@ constexpr Kind kKinds[] = {
     {"dungeon", "Press \"E\" to interact monk "_t, &Player::dungeonPanel, {}, {}, OpenDungeonPanel},
     {"marketcart", "Press \"E\" to access market cart "_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
     {"bettor", "Press \"E\" to interact bettor "_t, &Player::bettorPanel, {}, {}, OpenBettorPanel},
+    {"bartender", "Press \"E\" for :)"_t, {}, &GlobalPriceList::bartenderPrice, RegardHostess, BookHostess},
+    {"innkeeper", "Press \"E\" to get drinks"_t, {}, &GlobalPriceList::tavernDrink, {}, BuyDrink},
     {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},
+    {"gambling", "Press \"E\" to dice game"_t, &Player::gambling, {}, RegardDiceTable},
     {"feces", "Can be cleaned with water"_t},
     {"door", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
     {"arenadoor", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},

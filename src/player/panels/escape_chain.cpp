@@ -5,6 +5,8 @@
 #include "foundation/time/timer_panel.h"
 #include "player/look/player_ray.h"
 #include "player/panels/player_controller.h"
+#include "player/hands/held_items.h"
+#include "player/panels/interlude.h"
 
 namespace lanista {
 namespace {
@@ -30,6 +32,8 @@ void By(Player& player) {
 
 // The first rule whose object is shown applies.
 constexpr EscapeRule kEscapeChain[] = {
+    {[](const Player&) -> Object& { return Interlude::Instance->Owner(); }, [](Player&) {}},
+    {PanelOf<&Player::fishingPanel>, [](Player&) { HeldItems::Instance->StopFishing(); }},
     {PanelOf<&Player::gladiatorPanel>, By<&Player::CloseGladiatorPanel>},
     {[](const Player& player) -> Object& { return player.timerPanel->Owner(); },
      By<&Player::CloseTimerPanel>},
@@ -89,8 +93,7 @@ bool PlayerController::CloseForemostPanel() {
 }
 
 bool PlayerController::IsBagBlocked() const {
-  return fishingPanel->IsShown() ||
-         std::any_of(std::begin(kEscapeChain), std::end(kEscapeChain), [this](const EscapeRule& rule) {
+  return          std::any_of(std::begin(kEscapeChain), std::end(kEscapeChain), [this](const EscapeRule& rule) {
            return rule.blocksBag && rule.shown(*this).IsShown();
          });
 }

@@ -25,6 +25,9 @@
 #include "scenes/estate/panels/quest_panel.h"
 #include "scenes/estate/panels/stock_panels.h"
 #include "scenes/estate/panels/top_panels.h"
+#include "scenes/estate/cast/pastimes/held_things.h"
+#include "scenes/estate/cast/pastimes/tavern_folk.h"
+#include "scenes/estate/panels/pastimes/fishing.h"
 
 namespace lanista::scenes {
 namespace {
@@ -43,6 +46,7 @@ void AddPlayerAndTown(Estate& estate) {
   AddPlayer(estate);
   AddLookHud(estate);
   AddFixtures(estate);
+  AddHeldThings(estate);
   AddGearSellers(estate);
   AddMarketCart(estate);
   AddControls(estate);
@@ -76,6 +80,8 @@ void AddEstateBusiness(Estate& estate) {
 }
 
 void AddEstateLife(Estate& estate) {
+  AddFishing(estate);
+  AddTavernFolk(estate);
   (void)estate;
   (void)estate;
 }
