@@ -93,9 +93,9 @@ TEST(HeldItems, ASyringeGoesFromTheStallThroughTheBagIntoAGladiator) {
 TEST(HeldItems, ADrinkIsPaidOnceAndItsCupIsThrownAway) {
   Game game;
   game.SetMoney(20);
-  game.Do("goto innkeeper\nkey E\nwait 1\nkey E\nwait 1.5\nexpect shown cup\nwait 10");
+  game.Do("goto innkeeper\nkey E\nwait 1\nkey E\nwait 1.5\nexpect shown drinkObj\nwait 10");
   EXPECT_EQ(game.Money(), 15);
-  EXPECT_EQ(game.Find("cup"), nullptr);
+  EXPECT_EQ(game.Find("drinkObj"), nullptr);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void HeldItems::BucketHit() { PourFrom(*carried[size_t(Held::kBucket)].hand); }
 
 // Water falls, so what it wets lies level ahead however steeply the player looks.
 void HeldItems::PourFrom(const Object& bucket) {
-  waterParticle->Burst(bucket.Position(), bucket.Forward());
+  waterParticle->Burst(bucket.Position(), Normalized(bucket.Forward() + kUp * 0.4F));
   splash(looseThings->AddChild("splash", bucket.Position(), Heading(bucket.Forward())));
   PlaySfx(Clips().waterSplash, 0.3F, 0.1F);
 }

@@ -143,7 +143,7 @@ Alcove BuildAlcove(const Site& site, Vec2 size) {
     DrawCurtain(cloth.At({0, -kRail, 0}), {kOpening.x, kRail}, kWallRed);
   }));
   return {site.Spot({0, 0, -1.1F}), site.Spot({0, 0, 0.9F}, 180), &curtain,
-          ViewFrom(site, {-1.2F, 1.6F, 3.4F}, {0, 1.5F, 0})};
+          ViewFrom(site, {0.3F, 1.55F, 2.3F}, {0, 1.55F, 0})};
 }
 
 // A beam across the room on two posts, and framing round the walls.

@@ -79,7 +79,7 @@ Template Dropped(const Portable& portable) {
 
 Template TossedCup() {
   return [mesh = art::ThingModel(Thing::kCup)](Object& cup) {
-    cup.SetName("cup");
+    cup.SetName("drinkObj");
     cup.SetLayer(Layer::kIgnoreRaycast);
     AddFalling(cup, mesh);
     cup.Add<DestroySc>(10.0F);
@@ -109,7 +109,7 @@ void AddHand(Estate& estate) {
   held.medicineItem = ItemManager::Instance->Named("Medicine");
   held.myFishingRod = hands.rod.Add<FishingRod>();
   held.looseThings = estate.cast.AddChild();
-  held.waterParticle = held.looseThings->Add<ParticleEmitter>(Particles::kSplash, ParticleEmitter::kBursts);
+  held.waterParticle = held.looseThings->Add<ParticleEmitter>(Particles::kSplash, ParticleEmitter::kBursts, 1.5F);
   held.handAnim = hands.animator;
   hands.animator.OnEvent("BucketHit", [&held] { held.BucketHit(); });
   hands.animator.OnEvent("BucketHitableOn", [&held] { held.BucketHitableOn(); });

@@ -84,7 +84,7 @@ void AddHostess(const Estate& estate, size_t number) {
 void AddAlcove(Estate& estate) {
   const Alcove& alcove = estate.town.tavern.alcove;
   BartenderManager& manager = estate.AddManager<BartenderManager>();
-  manager.actionCamObj = AddCutAwayCamera(estate.cast, alcove.view);
+  manager.actionCamObj = AddCutAwayCamera(estate.cast, alcove.view, 72);
   manager.bedAnim = alcove.curtain->Add<Animator>(art::SwayGraph("bed", {1.2F, 0, 0}, Vec3(0), 2.4F));
   manager.gameCanvas = estate.ui.hud;
 }
