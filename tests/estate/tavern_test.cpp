@@ -83,7 +83,8 @@ TEST(Tavern, AHostessIsPaidOnceAndFollowedToTheCurtain) {
   game.Do("goto bartender\nkey E\ngoto bartender#2\nkey E\ngoto innkeeper\nwait 25");
   EXPECT_EQ(game.Money(), 140);
   EXPECT_FALSE(PlayerController::Instance->freezed) << "she waits for him";
-  game.Do("goto bartender\naxis Vertical 0.5\nawait shown Curtain\naxis Vertical 0\nkey Escape\nwait 6.2");
+  EXPECT_THROW(game.Do("walk bartender"), DriveError) << "the scene takes him over before he reaches her";
+  game.Do("await shown Curtain\nkey Escape\nwait 6.2");
   EXPECT_FALSE(game.IsShown("Curtain") || PlayerController::Instance->freezed);
   EXPECT_EQ(BartenderManager::Instance->selectedBartender, nullptr);
   game.Do("walk atForum");

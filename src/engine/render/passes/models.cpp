@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/animation/rig.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/world_sprite.h"
 
@@ -96,6 +97,12 @@ void SetBones(const gl::Program& program, const Rig& rig) {
   glUniformMatrix3x4fv(program.Uniform("bones"), GLsizei(skin.size()), GL_FALSE, &bones[0][0].x);
 }
 
+// First-person hands would float in the air for any other camera.
+bool HangsOnIdleCamera(const Object& object) {
+  const Camera* camera = object.GetInParents<Camera>();
+  return camera && !camera->IsLive();
+}
+
 }  // namespace
 
 Models::Models(gl::Device& device) : device_(device), spriteQuad_(MakeSpriteQuad()) {}
@@ -126,6 +133,7 @@ void Models::Admit(Model model, const View& view, std::span<Overlay* const> over
   model.overlay = std::ranges::any_of(overlays, [&](const Overlay* overlay) {
     return model.owner == &overlay->Owner() || model.owner->IsInside(overlay->Owner());
   });
+  if (model.overlay && HangsOnIdleCamera(*model.owner)) return;
   model.castsShadow &= !model.overlay;
   model.seen = !model.overlay && view.Sees(model.box);
   models_.push_back(model);

@@ -49,7 +49,7 @@ art::Box AddNotice(const art::Pane& stages, const art::Symbol& symbol, Color tin
 void AddReeling(const art::Box& stage, FishingPanel& fishing) {
   fishing.redFish = stage;
   const art::Box top = stage.Row().Content(anchor::kCenter);
-  top.Icon(Glyph::kFish, 36).Tinted(theme::kHealth);
+  top.Icon(ItemManager::Instance->Named("Red Mullet")->itemIcon, 48);
   top.Text("A bite! Keep the line in the green until the time is up.").MaxSize(330, 0);
   fishing.catchTimerTxt = art::AddAmount(top, Glyph::kHourglass).TextSize(22).MinSize(26, 0);
 
@@ -111,7 +111,7 @@ void AddFishing(Estate& estate) {
   const art::Window window = art::AddWindow(panel, "Fishing", {}, 490);
   window.frame.At(anchor::kCenter, {0, -20});
   const art::Box stages = window.body.Stack();
-  fishing.blackFish = AddNotice(stages, Glyph::kFish, Rgb(0x55666E), "Waiting for a bite...");
+  fishing.blackFish = AddNotice(stages, Glyph::kFish, Rgb(0x8C969C), "Waiting for a bite...");
   AddReeling(AddStage(stages), fishing);
   AddLetters(AddStage(stages), fishing);
   AddCatchView(AddStage(stages), fishing);
