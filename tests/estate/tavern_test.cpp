@@ -43,8 +43,8 @@ TEST(Dice, IsFairAndAlwaysSettlesOnTheFelt) {
 TEST(Dice, PaysFiveTimesForTheNumberAndDoubleForParity) {
   constexpr struct {
     int choice, number, payout;
-  } kCases[] = {{4, 4, 500},         {4, 2, 0},           {Wager::kEven, 6, 200},
-                {Wager::kEven, 3, 0}, {Wager::kOdd, 1, 200}, {Wager::kOdd, 2, 0}};
+  } kCases[] = {{4, 4, 500},           {4, 2, 0},          {Wager::kEven, 6, 200}, {Wager::kEven, 3, 0},
+                {Wager::kOdd, 1, 200}, {Wager::kOdd, 2, 0}};
   for (const auto& [choice, number, payout] : kCases) EXPECT_EQ((Wager{choice, 100}.Payout(number)), payout);
 }
 

@@ -57,7 +57,9 @@ bool FishingPanel::HasEnergy() const {
   return Require(enough, "I don't have enough energy to do this"_t);
 }
 
-bool FishingPanel::HasWorm() const { return Require(Store().Get(keys::kWorms) >= 1, "I need a worm to fish"_t); }
+bool FishingPanel::HasWorm() const {
+  return Require(Store().Get(keys::kWorms) >= 1, "I need a worm to fish"_t);
+}
 
 void FishingPanel::CastFromShore() {
   if (!HasRoom() || !HasEnergy() || !HasWorm()) return;

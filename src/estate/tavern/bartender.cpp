@@ -19,7 +19,8 @@ float Bartender::PlayerDist() const { return Distance(Owner().Position(), player
 
 void Bartender::OnFrame() {
   if (myEnum == BartenderEnum::Idle) Roam();
-  const bool atDice = PlayerController::Instance->gambling->IsShown() || Interlude::Instance->Owner().IsShown();
+  const bool atDice =
+      PlayerController::Instance->gambling->IsShown() || Interlude::Instance->Owner().IsShown();
   Owner().SetLayer(atDice ? Layer::kIgnoreRaycast : Layer::kDefault);
 }
 
@@ -34,7 +35,8 @@ void Bartender::Roam() {
 
   if (PlayerDist() >= 3) return myHeadLook->LookAhead();
   myHeadLook->SetTarget(playerHead->Position());
-  if (!BartenderManager::Instance->selectedBartender && PlayerCameraController::Instance->playerCameraIsActive())
+  if (!BartenderManager::Instance->selectedBartender &&
+      PlayerCameraController::Instance->playerCameraIsActive())
     walker->Stand();
 }
 

@@ -13,7 +13,8 @@ void Tavern::OnFirstFrame() {
 
 void TaverController::OnFrame() {
   float& volume = tavernSource->settings.volume;
-  volume = Lerp(volume, isEnterTavern ? enterTavernSoundVolume : exitTavernSoundVolume, lerSpeed * DeltaTime());
+  volume =
+      Lerp(volume, isEnterTavern ? enterTavernSoundVolume : exitTavernSoundVolume, lerSpeed * DeltaTime());
   tavernAmbianceSfx->SetActive(isEnterTavern);
 }
 

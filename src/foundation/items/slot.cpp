@@ -13,8 +13,8 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/messages/messages.h"
 #include "gladiators/gladiator.h"
-#include "player/look/player_ray.h"
 #include "player/hands/held_items.h"
+#include "player/look/player_ray.h"
 
 namespace lanista {
 namespace {

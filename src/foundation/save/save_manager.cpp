@@ -13,6 +13,7 @@
 #include "gladiators/ludus/equipment_shop.h"
 #include "player/panels/player_controller.h"
 #include "player/hands/fishing_rod.h"
+#include "player/panels/player_controller.h"
 
 namespace lanista {
 namespace {

@@ -5,6 +5,7 @@
 #include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "estate/market/market_manager.h"
 #include "estate/staff/bandit.h"
 #include "estate/staff/employee_manager.h"
 #include "estate/staff/trader.h"
@@ -18,7 +19,6 @@
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
-#include "estate/market/market_manager.h"
 
 namespace lanista {
 

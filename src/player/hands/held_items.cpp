@@ -48,7 +48,8 @@ void HeldItems::EmptyHand() {
 void HeldItems::OnFrame() {
   if (IsEmpty()) return;
   const PlayerController& player = *PlayerController::Instance;
-  if (player.gladiatorPanel->IsShown() || player.ludusmanagerPanel->IsShown() || player.inventoryObj->IsShown())
+  if (player.gladiatorPanel->IsShown() || player.ludusmanagerPanel->IsShown() ||
+      player.inventoryObj->IsShown())
     return;
   if (Input().ButtonDown("drop")) return Drop();
   if (Input().ButtonDown("nofish")) StopFishing();
@@ -144,7 +145,9 @@ Routine HeldItems::DrinkRoutine() {
   PlaySfx(Clips().drinkSfx, 1);
   co_await Seconds(2.1F);
   drink.hand->Hide();
-  Spawn(drink.loose, *drink.hand).Get<RigidBody>()->AddForce(PlayerRay::Instance->myCam->Forward() * kCupToss);
+  Spawn(drink.loose, *drink.hand)
+      .Get<RigidBody>()
+      ->AddForce(PlayerRay::Instance->myCam->Forward() * kCupToss);
   drinkDelay = false;
   PlaySfx(Clips().bucketDrop, 1, 0.3F);
 }

@@ -3,12 +3,12 @@
 #include "gladiators/gladiator.h"
 #include "player/look/actions/arena_actions.h"
 #include "player/look/actions/gladiator_actions.h"
+#include "player/look/actions/hand_actions.h"
 #include "player/look/actions/house_actions.h"
 #include "player/look/actions/monk_actions.h"
 #include "player/look/actions/staff_actions.h"
-#include "player/look/actions/ware_actions.h"
-#include "player/look/actions/hand_actions.h"
 #include "player/look/actions/tavern_actions.h"
+#include "player/look/actions/ware_actions.h"
 
 namespace lanista {
 namespace {

@@ -3,10 +3,10 @@
 #include "foundation/audio_manager.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/time/timer_panel.h"
-#include "player/look/player_ray.h"
-#include "player/panels/player_controller.h"
 #include "player/hands/held_items.h"
+#include "player/look/player_ray.h"
 #include "player/panels/interlude.h"
+#include "player/panels/player_controller.h"
 
 namespace lanista {
 namespace {
@@ -93,9 +93,9 @@ bool PlayerController::CloseForemostPanel() {
 }
 
 bool PlayerController::IsBagBlocked() const {
-  return          std::any_of(std::begin(kEscapeChain), std::end(kEscapeChain), [this](const EscapeRule& rule) {
-           return rule.blocksBag && rule.shown(*this).IsShown();
-         });
+  return std::any_of(std::begin(kEscapeChain), std::end(kEscapeChain), [this](const EscapeRule& rule) {
+    return rule.blocksBag && rule.shown(*this).IsShown();
+  });
 }
 
 void PlayerController::CloseBagButton() {

@@ -4,8 +4,8 @@
 
 namespace lanista {
 
-// Its object is shown while something plays out by itself, such as a throw of the die. Escape and the bag wait
-// for its end: closing either would set the player free in the middle of it.
+// Its object is shown while something plays out by itself, such as a throw of the die. Escape and the bag
+// wait for its end: closing either would set the player free in the middle of it.
 class Interlude : public Manager<Interlude> {
  public:
   void Begin() { SetPlaying(true); }

@@ -6,6 +6,8 @@
 #include "scenes/estate/cast/fixtures.h"
 #include "scenes/estate/cast/gear_sellers.h"
 #include "scenes/estate/cast/gladiators.h"
+#include "scenes/estate/cast/pastimes/held_things.h"
+#include "scenes/estate/cast/pastimes/tavern_folk.h"
 #include "scenes/estate/cast/player.h"
 #include "scenes/estate/cast/sky.h"
 #include "scenes/estate/cast/staff.h"
@@ -22,12 +24,10 @@
 #include "scenes/estate/panels/look_hud.h"
 #include "scenes/estate/panels/ludus/ludus_panel.h"
 #include "scenes/estate/panels/messages.h"
+#include "scenes/estate/panels/pastimes/fishing.h"
 #include "scenes/estate/panels/quest_panel.h"
 #include "scenes/estate/panels/stock_panels.h"
 #include "scenes/estate/panels/top_panels.h"
-#include "scenes/estate/cast/pastimes/held_things.h"
-#include "scenes/estate/cast/pastimes/tavern_folk.h"
-#include "scenes/estate/panels/pastimes/fishing.h"
 
 namespace lanista::scenes {
 namespace {

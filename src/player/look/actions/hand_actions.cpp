@@ -28,16 +28,21 @@ const Item* BagItemOf(Held item) {
 Cost CostOf(Held item) {
   const GlobalPriceList& prices = *GlobalPriceList::Instance;
   switch (item) {
-    case Held::kSyringe: return {float(prices.syringePrice)};
-    case Held::kMedicine: return {float(prices.medicinePrice)};
-    case Held::kRod: return {float(prices.rodPrice)};
-    default: return {float(prices.sackPrice)};
+    case Held::kSyringe:
+      return {float(prices.syringePrice)};
+    case Held::kMedicine:
+      return {float(prices.medicinePrice)};
+    case Held::kRod:
+      return {float(prices.rodPrice)};
+    default:
+      return {float(prices.sackPrice)};
   }
 }
 
 void TakeIntoHand(const Object& thing, Held item, float volume) {
   HeldItems& hand = *HeldItems::Instance;
-  if (const auto* rod = thing.Get<FishingRod>()) hand.myFishingRod->fishingRodDuration = rod->fishingRodDuration;
+  if (const auto* rod = thing.Get<FishingRod>())
+    hand.myFishingRod->fishingRodDuration = rod->fishingRodDuration;
   hand.TakeUp(item, volume);
 }
 

@@ -36,15 +36,18 @@ constexpr Portable kSack{Thing::kSack, "sack", "Sack of wheat"_t};
 constexpr Portable kSyringe{Thing::kSyringe, "syringe", "Syringe"_t};
 constexpr Portable kMedicine{Thing::kMedicine, "medicine", "Medicine"_t};
 
-// What the look ray finds is stouter than a syringe or a rod, which would be hard to keep under the crosshair.
+// What the look ray finds is stouter than a syringe or a rod, which would be hard to keep under the
+// crosshair.
 void MakeTakeable(Object& object, const Portable& portable, const Bounds& bounds, std::string tag) {
-  object.Add<Collider>(Shape::Box(glm::max(bounds.Size(), Vec3(0.24F)), bounds.Center()), ColliderRole::kTrigger);
+  object.Add<Collider>(Shape::Box(glm::max(bounds.Size(), Vec3(0.24F)), bounds.Center()),
+                       ColliderRole::kTrigger);
   if (portable.thing == Thing::kFishingRod) object.Add<FishingRod>();
   object.SetName(tag);
   MakeUsable(object, std::move(tag), portable.name);
 }
 
-Object& AddStanding(const Estate& estate, const Portable& portable, Placement at, std::string tagPrefix = {}) {
+Object& AddStanding(const Estate& estate, const Portable& portable, Placement at,
+                    std::string tagPrefix = {}) {
   Object& object = estate.cast.AddChild({}, at);
   const Bounds bounds = object.Add<MeshRenderer>(art::ThingModel(portable.thing)).mesh->bounds;
   MakeTakeable(object, portable, bounds, tagPrefix.append(portable.tag));
@@ -109,7 +112,8 @@ void AddHand(Estate& estate) {
   held.medicineItem = ItemManager::Instance->Named("Medicine");
   held.myFishingRod = hands.rod.Add<FishingRod>();
   held.looseThings = estate.cast.AddChild();
-  held.waterParticle = held.looseThings->Add<ParticleEmitter>(Particles::kSplash, ParticleEmitter::kBursts, 1.5F);
+  held.waterParticle =
+      held.looseThings->Add<ParticleEmitter>(Particles::kSplash, ParticleEmitter::kBursts, 1.5F);
   held.handAnim = hands.animator;
   hands.animator.OnEvent("BucketHit", [&held] { held.BucketHit(); });
   hands.animator.OnEvent("BucketHitableOn", [&held] { held.BucketHitableOn(); });

@@ -30,7 +30,8 @@ void AddGuests(Estate& estate) {
   const auto add = [&](const Placement& at, Manner manner) {
     const int variant = int(tavern.taverAnim.size());
     const Person guest = AddStandingPerson(
-        estate, {.role = Role::kGuest, .at = at, .variant = variant, .manner = manner, .looksAtPlayer = false});
+        estate,
+        {.role = Role::kGuest, .at = at, .variant = variant, .manner = manner, .looksAtPlayer = false});
     tavern.taverAnim.Add(guest.animator);
   };
   // Every other seat stays free, and the two at a table face each other.
@@ -38,7 +39,8 @@ void AddGuests(Estate& estate) {
     add(place.seats[seat], Manner::kSeatedDrinking);
     add(place.seats[seat + 3], Manner::kSeatedTalking);
   }
-  for (size_t i = 0; i < place.drinkers.size(); ++i) add(place.drinkers[i], i % 2 ? Manner::kTalking : Manner::kDrinking);
+  for (size_t i = 0; i < place.drinkers.size(); ++i)
+    add(place.drinkers[i], i % 2 ? Manner::kTalking : Manner::kDrinking);
 }
 
 void AddSound(Estate& estate) {
@@ -112,9 +114,10 @@ void AddTavernFolk(Estate& estate) {
   interlude.Hide();
   interlude.Add<Interlude>().cutAwayControls = estate.ui.cutAway;
 
-  AddStandingPerson(
-      estate,
-      {.role = Role::kInnkeeper, .at = estate.town.tavern.innkeeper, .tag = "innkeeper", .name = "Innkeeper"_t});
+  AddStandingPerson(estate, {.role = Role::kInnkeeper,
+                             .at = estate.town.tavern.innkeeper,
+                             .tag = "innkeeper",
+                             .name = "Innkeeper"_t});
   AddGuests(estate);
   AddSound(estate);
   for (size_t number = 0; number < kHostesses; ++number) AddHostess(estate, number);

@@ -11,7 +11,8 @@ namespace {
 using art::Glyph;
 
 art::Box AddPick(const art::Pane& row, GamblingPanel& panel, std::string name, int number) {
-  const art::Choice choice = art::AddChoice(row, {std::move(name), [&panel, number] { panel.Select(number); }});
+  const art::Choice choice =
+      art::AddChoice(row, {std::move(name), [&panel, number] { panel.Select(number); }});
   panel.diceSelected.Add(choice.mark.Owner());
   return choice.button;
 }
@@ -29,7 +30,9 @@ void AddDicePanel(Estate& estate, GamblingMan& gambler) {
   GamblingPanel& panel = pane.Owner().Add<GamblingPanel>();
   panel.gamblingMan = gambler;
   const art::Box body =
-      art::AddWindow(pane, "Dice", art::Call<&PlayerController::CloseGamblingPanel>(estate.player, false), 500).body;
+      art::AddWindow(pane, "Dice", art::Call<&PlayerController::CloseGamblingPanel>(estate.player, false),
+                     500)
+          .body;
 
   art::AddSection(body, "The exact number pays five times the stake");
   const art::Box numbers = body.Columns();

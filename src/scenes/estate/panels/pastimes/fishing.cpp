@@ -57,11 +57,13 @@ void AddReeling(const art::Box& stage, FishingPanel& fishing) {
   fishing.catchSlider = line.Gauge(theme::kProgress, 18).At({Align::kStretch, Align::kCenter});
   fishing.catchSlider->SetMax(100);
   for (const Vec2 zone : kZones) {
-    const art::Box mark =
-        line.Stack()
-            .Filled({.color = theme::kGood.WithAlpha(0.3F), .radius = 4, .border = 2, .borderColor = theme::kGood})
-            .Size((zone.y - zone.x) * kLineWidth / 100, 34)
-            .Floating(anchor::kLeft, {zone.x * kLineWidth / 100, 0});
+    const art::Box mark = line.Stack()
+                              .Filled({.color = theme::kGood.WithAlpha(0.3F),
+                                       .radius = 4,
+                                       .border = 2,
+                                       .borderColor = theme::kGood})
+                              .Size((zone.y - zone.x) * kLineWidth / 100, 34)
+                              .Floating(anchor::kLeft, {zone.x * kLineWidth / 100, 0});
     fishing.fishAreas.Add(mark.Owner().Add<FishArea>(zone.x, zone.y));
   }
   AddAction(stage.Actions(), "fishclick", "Reel in", theme::PrimaryButton()).MinSize(220, 54);

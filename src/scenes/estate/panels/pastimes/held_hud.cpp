@@ -57,8 +57,8 @@ void AddHeldHud(Estate& estate) {
                       [&hand] { return IsPlayerFree() && hand.Holds(Held::kBucket); }});
   AddControl(estate, {"clickusebtn", Glyph::kCheck, "Use", kUseSpot,
                       [&hand] { return IsPlayerFree() && hand.HasTarget(); }});
-  AddControl(estate,
-             {"drop", Glyph::kDrop, "Drop", kDropSpot, [&hand] { return IsPlayerFree() && !hand.IsEmpty(); }});
+  AddControl(estate, {"drop", Glyph::kDrop, "Drop", kDropSpot,
+                      [&hand] { return IsPlayerFree() && !hand.IsEmpty(); }});
 }
 
 }  // namespace lanista::scenes
