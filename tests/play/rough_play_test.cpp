@@ -29,7 +29,7 @@ void Enrich(Game& game) {
 void PlayADay(Game& game, Monkey& monkey, int acts) {
   for (int i = 0; i < acts; ++i) monkey.Act();
   ASSERT_TRUE(monkey.GetFree());
-  game.Sleep();
+  game.SleepIntoDecision();
   ASSERT_TRUE(monkey.GetFree());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
+#include "estate/decisions/decision_manager.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/time/sleep_manager.h"
 #include "player/panels/player_controller.h"
@@ -16,6 +17,11 @@ Game::Game(const Options& options, std::string_view language) : Driver(options) 
 void Game::Reload() { Do("estate"); }
 
 void Game::Sleep() {
+  store.Set(DecisionManager::kPanelCount, DecisionManager::kStoryCount + 1);
+  SleepIntoDecision();
+}
+
+void Game::SleepIntoDecision() {
   PlayerController::Instance->HoldStill();
   SleepManager::Instance->SleepTime();
   Wait(2.2);

@@ -15,8 +15,10 @@ class Game : public Driver {
 
   // Leaves the estate and comes back, as quitting and continuing does.
   void Reload();
-  // Plays the night through, whatever the hour. A decision that the morning brings is left open.
+  // Plays the night through, whatever the hour. It marks the six stories as told, so that no decision holds the player in the morning.
   void Sleep();
+  // The same, but a decision that the morning brings is left open.
+  void SleepIntoDecision();
 
   float Money() const { return store.Get(keys::kMoney); }
   void SetMoney(float money) { store.Set(keys::kMoney, money); }

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "estate/construction/architect.h"
 #include "estate/staff/employee_manager.h"
+#include "estate/ship/ship_panel.h"
 #include "foundation/energy_manager.h"
 #include "foundation/items/inventory.h"
 #include "foundation/items/slot.h"
@@ -108,6 +109,7 @@ void SaveManager::LoadFishingRod() {
   const int duration = Store().Get(keys::kFishingRodDuration);
   fishingRodObj->Owner().SetActive(duration >= 1);
   fishingRodObj->fishingRodDuration = float(duration);
+  ShipPanel::Instance->LoadShipPanels();
 }
 
 }  // namespace lanista

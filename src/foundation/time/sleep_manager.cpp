@@ -9,6 +9,9 @@
 #include "estate/staff/bandit.h"
 #include "estate/staff/employee_manager.h"
 #include "estate/staff/trader.h"
+#include "estate/decisions/decision_manager.h"
+#include "estate/market/stalls.h"
+#include "estate/ship/ship_panel.h"
 #include "foundation/items/market/sellers.h"
 #include "foundation/messages/messages.h"
 #include "foundation/quests/quest_steps.h"
@@ -61,9 +64,15 @@ void SleepManager::RunDailyResets() {
   MediscusPanel::Instance->ResetHealButtonDay();
   GladiatorBetManager::Instance->SetRandomVsGladiator();
   GladiatorvsManager::Instance->betFinishToday = false;
+  foodPanel->RandomStock();
+  winePanel->RandomStock();
+  waterPanel->RandomStock();
+  goodsManPanel->RandomDayGoods();
+  ShipPanel::Instance->SetShipAllSettings();
   Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();
   MarketManager::Instance->SetMarketItems();
+  nailMan->ReloadNailManStock();
 }
 
 void SleepManager::WarnOfShortages() {
@@ -79,6 +88,7 @@ void SleepManager::WakeUp() {
   PlayerController::Instance->WalkAgain();
   sleepRoutine_ = false;
   quest::kSleep.Complete(Store());
+  if (GameTimer::Instance->game_Day % 2 == 0) DecisionManager::Instance->OpenDecisionPanel();
 }
 
 }  // namespace lanista

@@ -5,6 +5,9 @@
 namespace lanista {
 
 class Animator;
+class FoodBasket;
+class GoodsManPanel;
+class NailManPanel;
 class TimerPanel;
 
 // Ends the day: everything that happens overnight happens here, in one fixed order.
@@ -16,6 +19,11 @@ class SleepManager : public Manager<SleepManager> {
   void FadeOff();
 
   Wire<TimerPanel> timerPanel{this, "timerPanel"};
+  Wire<FoodBasket> foodPanel{this, "foodPanel"};
+  Wire<FoodBasket> winePanel{this, "winePanel"};
+  Wire<FoodBasket> waterPanel{this, "waterPanel"};
+  Wire<GoodsManPanel> goodsManPanel{this, "goodsManPanel"};
+  Wire<NailManPanel> nailMan{this, "nailMan"};
   Wire<Animator> fader{this, "fader"};
 
  private:

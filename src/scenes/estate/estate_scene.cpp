@@ -16,6 +16,7 @@
 #include "scenes/estate/panels/care/care_panels.h"
 #include "scenes/estate/panels/controls.h"
 #include "scenes/estate/panels/day_cycle.h"
+#include "scenes/estate/panels/decisions.h"
 #include "scenes/estate/panels/estate_options.h"
 #include "scenes/estate/panels/expeditions.h"
 #include "scenes/estate/panels/info_panel.h"
@@ -28,6 +29,8 @@
 #include "scenes/estate/panels/quest_panel.h"
 #include "scenes/estate/panels/stock_panels.h"
 #include "scenes/estate/panels/top_panels.h"
+#include "scenes/estate/panels/trade/sea_trade.h"
+#include "scenes/estate/panels/trade/stalls.h"
 
 namespace lanista::scenes {
 namespace {
@@ -76,6 +79,8 @@ void AddArenaGames(Estate& estate) {
 void AddEstateBusiness(Estate& estate) {
   AddStaff(estate);
   (void)estate;
+  AddStalls(estate);
+  AddSeaTrade(estate);
   (void)estate;
 }
 
@@ -83,6 +88,7 @@ void AddEstateLife(Estate& estate) {
   AddFishing(estate);
   AddTavernFolk(estate);
   (void)estate;
+  AddDecisions(estate);
   (void)estate;
 }
 
