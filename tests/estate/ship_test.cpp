@@ -48,7 +48,8 @@ TEST(SeaTrade, RefusesInOrderAndLoadsNoMoreThanFits) {
   game.SetMoney(250);
   ExpectRefusal(game, "click BuyShipButton1\nclick OpenTradePanel\nclick StartTradeBTN",
                 "Choose a city to trade");
-  ExpectRefusal(game, "click SelectedMapButton2\nclick StartTradeBTN", "You must load goods on board to trade");
+  ExpectRefusal(game, "click SelectedMapButton2\nclick StartTradeBTN",
+                "You must load goods on board to trade");
   ExpectRefusal(game, "slide oliveOilSlider 4\nslide saltSlider 2\nclick UploadShipButton",
                 "Ship's capacity is insufficient");
   game.Do(R"(click Minus

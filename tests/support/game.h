@@ -15,7 +15,8 @@ class Game : public Driver {
 
   // Leaves the estate and comes back, as quitting and continuing does.
   void Reload();
-  // Plays the night through, whatever the hour. It marks the six stories as told, so that no decision holds the player in the morning.
+  // Plays the night through, whatever the hour. It marks the six stories as told, so that no decision holds
+  // the player in the morning.
   void Sleep();
   // The same, but a decision that the morning brings is left open.
   void SleepIntoDecision();

@@ -17,7 +17,8 @@ struct Supply {
   float GlobalPriceList::*unitPrice;
 };
 
-// One supply on a stall's panel. The slider's value is the chosen amount and its maximum all that is on offer.
+// One supply on a stall's panel. The slider's value is the chosen amount and its maximum all that is on
+// offer.
 class StallLine : public Component {
  public:
   explicit StallLine(const Supply& supply) : supply_(supply) {}

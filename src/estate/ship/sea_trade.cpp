@@ -41,8 +41,9 @@ Sale SettleSale(const PerCargo& cargo, const PerCargo& prices, const DangerClass
             "The harbor mafia defrauded us and put our goods under market value. "
             "We couldn't fight back because our crew and ship weak."_t};
   }
-  return {Revenue(cargo, prices, 0.3F),
-          "We were attacked by pirates. They stole most of the revenue. We need a stronger ship and a crew."_t};
+  return {
+      Revenue(cargo, prices, 0.3F),
+      "We were attacked by pirates. They stole most of the revenue. We need a stronger ship and a crew."_t};
 }
 
 }  // namespace lanista

@@ -6,8 +6,8 @@ namespace lanista {
 
 class SettingsStore;
 
-// The ship, her cargo and her trip. All of it lives in the saved game, so there is nothing to fall out of step,
-// and whatever is stored there reads as a value that makes sense.
+// The ship, her cargo and her trip. All of it lives in the saved game, so there is nothing to fall out of
+// step, and whatever is stored there reads as a value that makes sense.
 class ShipLog {
  public:
   explicit ShipLog(SettingsStore& store) : store_(store) {}

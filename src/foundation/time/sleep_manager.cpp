@@ -12,6 +12,9 @@
 #include "estate/decisions/decision_manager.h"
 #include "estate/market/stalls.h"
 #include "estate/ship/ship_panel.h"
+#include "estate/staff/bandit.h"
+#include "estate/staff/employee_manager.h"
+#include "estate/staff/trader.h"
 #include "foundation/items/market/sellers.h"
 #include "foundation/messages/messages.h"
 #include "foundation/quests/quest_steps.h"
@@ -57,17 +60,17 @@ void SleepManager::BeginMorning() {
 
 void SleepManager::RunDailyResets() {
   Monk::Instance->BackTheDungeon();
-  EmployeeManager::Instance->trader->SetCalculateProfit();
-  EmployeeManager::Instance->bandit->BanditStealDayOver();
   SellItemManager::Instance->RandomItemOpen();
-  Monk::Instance->ResetCurrent();
-  MediscusPanel::Instance->ResetHealButtonDay();
-  GladiatorBetManager::Instance->SetRandomVsGladiator();
-  GladiatorvsManager::Instance->betFinishToday = false;
   foodPanel->RandomStock();
   winePanel->RandomStock();
   waterPanel->RandomStock();
   goodsManPanel->RandomDayGoods();
+  Monk::Instance->ResetCurrent();
+  EmployeeManager::Instance->trader->SetCalculateProfit();
+  GladiatorBetManager::Instance->SetRandomVsGladiator();
+  GladiatorvsManager::Instance->betFinishToday = false;
+  EmployeeManager::Instance->bandit->BanditStealDayOver();
+  MediscusPanel::Instance->ResetHealButtonDay();
   ShipPanel::Instance->SetShipAllSettings();
   Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();

@@ -32,34 +32,40 @@ std::array<Story, Decisions::kStoryCount> Stories(Decisions& to) {
   using art::Call;
   const Answer decline{Call<&Decisions::CloseDecisionPanel>(to), "Shut the gate"};
   return {{
-      {"The beggar", Role::kMotherInLaw,
+      {"The beggar",
+       Role::kMotherInLaw,
        "An old woman waits at your gate. \"Ten coins, master, and I will pray for your fighters.\" "
        "As she bows, something heavy clinks under her rags.",
        {{Call<&Decisions::GiveMoneyToBeggar>(to), "Give her alms", "-10"},
         {Call<&Decisions::StealHerMoney>(to), "Reach for her purse", "+20 / -20"},
         decline}},
-      {"A letter from Caesar", Role::kGuard,
+      {"A letter from Caesar",
+       Role::kGuard,
        "The grain fleet is late and the legions are hungry. Caesar asks every school for food. "
        "\"It is only a request,\" says the messenger, and writes down your name.",
        {{Call<&Decisions::DonateFood>(to), "Send the food", "-15", Resource::kFood},
         {Call<&Decisions::IgnoreTheMessage>(to), "Ignore the letter"}}},
-      {"The broken axle", Role::kNailTrader,
+      {"The broken axle",
+       Role::kNailTrader,
        "Your men have heaved a carter's wagon out of the ditch. He has no coin to thank you with, "
        "but two crates he can spare. \"Take one. The mule will thank you too.\"",
        {{Call<&Decisions::TakeLeft>(to), "Take the left crate", "+10", Resource::kWood},
         {Call<&Decisions::TakeRight>(to), "Take the right crate", "+5", Resource::kIron}}},
-      {"Two fists", Role::kGambler,
+      {"Two fists",
+       Role::kGambler,
        "A stranger, still merry from the night, holds out both fists. \"One hides a ring. "
        "A hundred coins say Fortuna will not tell you which.\"",
        {{Call<&Decisions::Left>(to), "The left hand", "+100 / -100"},
         {Call<&Decisions::Right>(to), "The right hand", "+100 / -100"},
         decline}},
-      {"The patron", Role::kBettor,
+      {"The patron",
+       Role::kBettor,
        "A senator who loves the games lays two purses on your table. \"Three hundred in this one, "
        "three hundred and one in that. Choose. I like to know whom I am backing.\"",
        {{Call<&Decisions::ThirdHundredCoin>(to), "Take the lighter purse", "300"},
         {Call<&Decisions::ThirdHundredOneCoin>(to), "Take the heavier purse", "301"}}},
-      {"Caesar's wagons", Role::kGuard,
+      {"Caesar's wagons",
+       Role::kGuard,
        "The legions are home in triumph, and wagons of spoils roll from school to school. "
        "At your gate the messenger unrolls an old list and runs his finger down the names.",
        {{Call<&Decisions::TakeSupport>(to), "Ask for your share"}}},

@@ -24,7 +24,7 @@ Sprite ShipPicture(int rank) {
 
 Box AddShipCard(const art::Pane& column, int rank) {
   const Box card = column.Card().Gap(4).Grow().Hidden();
-  card.Stack().Filled(kSeascape).Grow().Icon(ShipPicture(rank), 150).At(anchor::kCenter);
+  card.Stack().Filled(kSeascape).Grow().Icon(ShipPicture(rank), 170).At(anchor::kCenter);
   const Box name = card.Row();
   name.Heading(art::Verbatim(kShipNames[rank])).Grow();
   name.Note(art::Verbatim(Plain(rank + 1) + " / " + Plain(art::kShipCount)));
@@ -40,7 +40,8 @@ Box AddNotice(const art::Pane& column, Glyph glyph, const art::Caption& words) {
   return card;
 }
 
-art::Node<Button> AddPriceButton(const art::Pane& pane, const art::Caption& verb, art::Handler pay, int price) {
+art::Node<Button> AddPriceButton(const art::Pane& pane, const art::Caption& verb, art::Handler pay,
+                                 int price) {
   const art::Node<Button> button = pane.Primary(verb, std::move(pay));
   art::AddAmount(button, Glyph::kCoin, Plain(price));
   return button;
@@ -54,7 +55,8 @@ void FillShipsPage(const Box& page, ShipPanel& ship) {
   const Box offered = halves.Column(6).At(anchor::kFill);
   art::AddSection(owned, "Your ship");
   art::AddSection(offered, "For sale");
-  ship.noShipObj = AddNotice(owned, Glyph::kShip, "You have no ship yet. Each one you buy replaces the last.");
+  ship.noShipObj =
+      AddNotice(owned, Glyph::kShip, "You have no ship yet. Each one you buy replaces the last.");
   ship.updateFinishObj = AddNotice(offered, Glyph::kLaurel, "No finer ship sails the sea.").Hidden();
 
   for (int rank = 0; rank < art::kShipCount; ++rank) {
@@ -70,7 +72,8 @@ void FillShipsPage(const Box& page, ShipPanel& ship) {
 
 void FillCrewPage(const Box& page, ShipPanel& ship) {
   const Box card = page.Card().Grow().At(anchor::kFill).Pad({60, 16}).Gap(16);
-  card.Text("Each soldier adds 2 to the ship's power. A ship too weak for her route loses much of her takings.")
+  card.Text(
+          "Each soldier adds 2 to the ship's power. A ship too weak for her route loses much of her takings.")
       .Centered()
       .Grow();
   const Box berths = card.Actions();

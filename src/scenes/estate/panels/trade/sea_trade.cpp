@@ -8,6 +8,8 @@
 #include "engine/data/data_file.h"
 #include "engine/render/mesh_renderer.h"
 #include "estate/ship/ship_panel.h"
+#include "foundation/hud/stock_label.h"
+#include "foundation/keys.h"
 #include "scenes/estate/cast/person.h"
 #include "scenes/estate/estate.h"
 #include "scenes/estate/panels/trade/ship_pages.h"
@@ -55,7 +57,8 @@ void AddTopBar(const art::Pane& body, ShipPanel& ship) {
   ship.tabMarks.Add(art::AddTab(tabs, "Crew", Call<&ShipPanel::OpenCrewPanel>(ship), Glyph::kHelmet).mark);
   ship.tabMarks[0].Show();
 
-  const Box status = bar.Row(18).Size(200, 36).Filled(art::theme::kWell).Content(anchor::kCenter);
+  const Box status = bar.Row(16).MinSize(280, 36).Filled(art::theme::kWell).Content(anchor::kCenter);
+  art::AddAmount(status, Glyph::kCoin).Owner().Add<StockLabel>(keys::kMoney);
   ship.totalPowerTxT = art::AddAmount(status, Glyph::kSwords);
   ship.totalCapacityTxt = art::AddAmount(status, Glyph::kShip);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/number_text.h"
 #include "estate/market/stalls.h"
 #include "foundation/audio_manager.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/time/sleep_manager.h"
 #include "scenes/estate/cast/person.h"
 #include "scenes/estate/estate.h"
@@ -48,13 +49,12 @@ StallLine& AddLine(const art::Pane& column, const Ware& ware) {
   StallLine& line = row.Owner().Add<StallLine>(ware.supply);
   row.Icon(art::ResourceIcon(ware.picture), 44);
 
-  const Box about = row.Column(0).Width(190);
-  const Box heading = about.Row();
-  heading.Styled(ware.name.english, art::theme::kValueText).Colored(art::theme::kAccent).Grow();
-  art::AddAmount(heading, Glyph::kCoin, Plain(line.UnitPrice()));
+  const Box about = row.Column(0).Width(140);
+  about.Styled(ware.name.english, art::theme::kValueText).Colored(art::theme::kAccent);
   const Box owned = about.Row(6);
   owned.Note("In store");
   line.ownedTxt = owned.Value().TextSize(14);
+  art::AddAmount(row.Row().Width(56), Glyph::kCoin, Plain(line.UnitPrice()));
 
   const art::AmountSlider amount = art::AddAmountSlider(row);
   amount.row.Grow();
@@ -67,8 +67,9 @@ StallLine& AddLine(const art::Pane& column, const Ware& ware) {
 void AddTill(const art::Pane& column, const art::Caption& verb, art::Handler deal, Wire<Label>& total,
              Wire<Button>& button) {
   const Box row = column.Row();
+  art::AddStat(row.Well().Grow(), Glyph::kBag, "Purse").Owner().Add<StockLabel>(keys::kMoney);
   total = art::AddStat(row.Well().Grow(), Glyph::kCoin, "Total");
-  button = row.Primary(verb, std::move(deal), Glyph::kCheck).MinSize(190, 40);
+  button = row.Primary(verb, std::move(deal), Glyph::kCheck).MinSize(160, 40);
 }
 
 FoodBasket& AddSupplyStall(const Estate& estate, const StallPlan& plan, const Ware& ware, SoundPtr sound) {
@@ -115,21 +116,41 @@ NailManPanel& AddNailStall(const Estate& estate, const StallPlan& plan) {
 void AddStalls(Estate& estate) {
   const Forum& forum = estate.town.forum;
   Player& player = estate.player;
-  const StallPlan food{forum.food, "foodbasket", Role::kFoodSeller, "Food stall"_t,
+  const StallPlan food{forum.food,
+                       "foodbasket",
+                       Role::kFoodSeller,
+                       "Food stall"_t,
                        "Barley, beans and bread! Your gladiators eat every night."_t,
-                       player.foodBasketPanel, Call<&Player::CloseFoodPanelButton>(player)};
-  const StallPlan wine{forum.wine, "winebarrel", Role::kWineSeller, "Wine stall"_t,
+                       player.foodBasketPanel,
+                       Call<&Player::CloseFoodPanelButton>(player)};
+  const StallPlan wine{forum.wine,
+                       "winebarrel",
+                       Role::kWineSeller,
+                       "Wine stall"_t,
                        "Nothing cheers a gloomy gladiator like a cup of my wine."_t,
-                       player.winePanel, Call<&Player::CloseWinePanelButton>(player)};
-  const StallPlan water{forum.water, "waterbarrel", Role::kWaterSeller, "Water stall"_t,
+                       player.winePanel,
+                       Call<&Player::CloseWinePanelButton>(player)};
+  const StallPlan water{forum.water,
+                        "waterbarrel",
+                        Role::kWaterSeller,
+                        "Water stall"_t,
                         "Fresh from the aqueduct! Your gladiators drink every night."_t,
-                        player.waterPanel, Call<&Player::CloseWaterPanelButton>(player)};
-  const StallPlan goods{forum.goods, "goodsman", Role::kGoodsTrader, "Goods stall"_t,
+                        player.waterPanel,
+                        Call<&Player::CloseWaterPanelButton>(player)};
+  const StallPlan goods{forum.goods,
+                        "goodsman",
+                        Role::kGoodsTrader,
+                        "Goods stall"_t,
                         "Fabric, oil and salt fetch more overseas. The worms are for the fish."_t,
-                        player.goodsManPanel, Call<&Player::CloseGoodsPanelButton>(player)};
-  const StallPlan nails{forum.nails, "nailman", Role::kNailTrader, "Building materials"_t,
+                        player.goodsManPanel,
+                        Call<&Player::CloseGoodsPanelButton>(player)};
+  const StallPlan nails{forum.nails,
+                        "nailman",
+                        Role::kNailTrader,
+                        "Building materials"_t,
                         "All you need to build and forge. I buy back at the same price."_t,
-                        player.nailManPanel, Call<&Player::CloseNailManPanelButton>(player)};
+                        player.nailManPanel,
+                        Call<&Player::CloseNailManPanelButton>(player)};
 
   SleepManager& night = *SleepManager::Instance;
   night.foodPanel = AddSupplyStall(estate, food, ware::kFood, Clips().foodTake);
