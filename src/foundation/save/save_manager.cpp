@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "estate/construction/architect.h"
 #include "estate/ship/ship_panel.h"
+#include "estate/family/familiy_stats.h"
+#include "estate/farm/cow.h"
 #include "estate/staff/employee_manager.h"
 #include "foundation/energy_manager.h"
 #include "foundation/items/inventory.h"
@@ -76,9 +78,11 @@ void SaveManager::SaveGame(bool firstSave) {
 
 void SaveManager::WriteRecords() {
   GladiatorManager::Instance->SaveAll();
+  for (const Cow* animal : animals) animal->SavedCow();
   // The hand is never stored.
   Inventory::Instance->PutHeldItemBack(1);
   for (const Slot* slot : slots) slot->SaveSlot();
+  FamilStatsManager::Instance->SaveAll();
 }
 
 Routine SaveManager::GameSavedRoutine(bool firstSave) {
@@ -98,6 +102,7 @@ void SaveManager::LoadGame() {
   EnergyManager::Instance->energy = Store().Get(keys::kEnergy);
   EnergyManager::Instance->ShowEnergyPanel();
   GladiatorManager::Instance->LoadAll();
+  for (Cow* animal : animals) animal->LoadCow();
   for (Slot* slot : slots) slot->LoadSlot();
   EmployeeManager::Instance->architect->ArchitectLoads();
   PuppetLoads();
@@ -110,6 +115,7 @@ void SaveManager::LoadFishingRod() {
   fishingRodObj->Owner().SetActive(duration >= 1);
   fishingRodObj->fishingRodDuration = float(duration);
   ShipPanel::Instance->LoadShipPanels();
+  FamilStatsManager::Instance->LoadAll();
 }
 
 }  // namespace lanista

@@ -6,6 +6,7 @@ namespace lanista {
 
 class Animator;
 class FishingRod;
+class Cow;
 class Slot;
 
 // Begins a new game or loads the saved one, and writes the nightly save. Money, materials and flags need
@@ -24,6 +25,7 @@ class SaveManager : public Manager<SaveManager> {
 
   Wire<Animator> gameSavedAnim{this, "gameSavedAnim"};
   Wire<Object> infoPanel{this, "infoPanel"};
+  WireList<Cow> animals{this, "animals"};
   WireList<Slot> slots{this, "slots"};
   // The rod on the pier, until the player takes it.
   Ref<FishingRod> fishingRodObj;

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "estate/market/market_manager.h"
+#include "estate/family/familiy_stats.h"
+#include "estate/farm/windmill.h"
 #include "estate/staff/bandit.h"
 #include "estate/staff/employee_manager.h"
 #include "estate/staff/trader.h"
@@ -72,6 +74,11 @@ void SleepManager::RunDailyResets() {
   EmployeeManager::Instance->bandit->BanditStealDayOver();
   MediscusPanel::Instance->ResetHealButtonDay();
   ShipPanel::Instance->SetShipAllSettings();
+  Windmill::Instance->NextDayWindmill();
+  MediscusPanel::Instance->ResetHealButtonDay();
+  GladiatorBetManager::Instance->SetRandomVsGladiator();
+  GladiatorvsManager::Instance->betFinishToday = false;
+  FamilStatsManager::Instance->FamilyIll();
   Sun::Instance->ResetSunRot();
   timerPanel->SleepTimer();
   MarketManager::Instance->SetMarketItems();

@@ -2,6 +2,7 @@
 
 #include "gladiators/gladiator.h"
 #include "player/look/actions/arena_actions.h"
+#include "player/look/actions/farm_actions.h"
 #include "player/look/actions/gladiator_actions.h"
 #include "player/look/actions/hand_actions.h"
 #include "player/look/actions/house_actions.h"
@@ -37,6 +38,11 @@ constexpr Kind kKinds[] = {
     {"medicine", "Press \"E\" to take the medicine"_t, {}, {}, {}, With<PickUp, Held::kMedicine>},
     {"fishing", "Left click to fish"_t, &Player::fishingPanel, {}, WatchWater, CastIntoWater},
     {"well", "Press \"E\" to fill the bucket!"_t, {}, {}, {}, DrawWater},
+    {"wife", "Press \"E\" to interact wife "_t, &Player::wifePanel, {}, {}, TalkToFamily},
+    {"uncle", "Press \"E\" to interact uncle "_t, &Player::unclePanel, {}, {}, TalkToFamily},
+    {"grandfather", "Press \"E\" to interact grandfather "_t, &Player::grandfatherPanel, {}, {}, TalkToFamily},
+    {"son", "Press \"E\" to interact son "_t, &Player::sonPanel, {}, {}, TalkToFamily},
+    {"motherinlaw", "Press \"E\" to interact mother-in-law "_t, &Player::motherPanel, {}, {}, TalkToFamily},
     {"alchemist", "Press \"E\" to interact alchemist "_t, &Player::alchemistpanel},
     {"warsign", "Press \"E\" to interact signboard "_t, &Player::signCamera, {}, {}, ViewSignBoard},
     {"shipofficer", "Press \"E\" to interact ship officer "_t, &Player::shipOfficerPanel},
@@ -58,6 +64,9 @@ constexpr Kind kKinds[] = {
     {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},
     {"gambling", "Press \"E\" to dice game"_t, &Player::gambling, {}, RegardDiceTable},
+    {"cow", "Press \"E\" to milk the cow "_t, {}, {}, ShowAnimalCard, Harvest},
+    {"sheep", "Press \"E\" to cut sheep's wool "_t, {}, {}, ShowAnimalCard, Harvest},
+    {"chicken", "Press \"E\" to take egg "_t, {}, {}, ShowAnimalCard, Harvest},
     {"feces", "Can be cleaned with water"_t},
     {"door", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},
     {"arenadoor", kDoorPrompt, {}, {}, OfferToCloseDoor, UseDoor},

@@ -4,6 +4,7 @@
 #include "engine/physics/casts.h"
 #include "engine/render/outline.h"
 #include "engine/ui/label.h"
+#include "estate/farm/cow.h"
 #include "foundation/items/item_info.h"
 #include "foundation/items/market/sellers.h"
 #include "foundation/messages/message_managers.h"
@@ -102,6 +103,7 @@ void PlayerRay::RegardNothing() {
 void PlayerRay::ForgetKind() {
   SellItemManager::Instance->CloseSellItemInfo();
   CoinShowManager::Instance->CloseCoinInfo();
+  CowInfoManager::Instance->cowInfoPanel->Hide();
   SwitchOutline(nullptr);
   if (std::exchange(offering_, false)) Withdraw();
 }

@@ -3,6 +3,7 @@
 #include "scenes/common/services.h"
 #include "scenes/estate/cast/arena/arena_fights.h"
 #include "scenes/estate/cast/catalogue.h"
+#include "scenes/estate/cast/farm/farm_life.h"
 #include "scenes/estate/cast/fixtures.h"
 #include "scenes/estate/cast/gear_sellers.h"
 #include "scenes/estate/cast/gladiators.h"
@@ -19,6 +20,7 @@
 #include "scenes/estate/panels/decisions.h"
 #include "scenes/estate/panels/estate_options.h"
 #include "scenes/estate/panels/expeditions.h"
+#include "scenes/estate/panels/farm/farm_panels.h"
 #include "scenes/estate/panels/info_panel.h"
 #include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/items/cart_panel.h"
@@ -87,6 +89,9 @@ void AddEstateBusiness(Estate& estate) {
 void AddEstateLife(Estate& estate) {
   AddFishing(estate);
   AddTavernFolk(estate);
+  AddFamily(estate);
+  AddLivestock(estate);
+  AddWindmill(estate);
   (void)estate;
   AddDecisions(estate);
   (void)estate;

@@ -1,0 +1,30 @@
+#include "estate/family/street_worker.h"
+
+#include "engine/core/number_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "estate/another_place.h"
+#include "foundation/keys.h"
+
+namespace lanista {
+
+void StreetWorker::OnFirstFrame() {
+  randCount_ = size_t(Random().IntExclusive(0, int(workPositions.size())));
+}
+
+void StreetWorker::ChooseAnotherPlace() {
+  randCount_ = AnotherPlace(randCount_, workPositions.size(), Random());
+  MoveOn();
+}
+
+void StreetWorker::HandOverMoney() {
+  Store().Add(keys::kMoney, std::exchange(earnedMoney, 0.0F));
+  if (Random().Chance(0.5F)) Tire(5, 14);
+}
+
+void StreetWorker::RefreshPanel() {
+  earnedMoneyTxt->SetText(Plain(earnedMoney));
+  takeBtn->SetInteractable(earnedMoney >= 1);
+}
+
+}  // namespace lanista
