@@ -180,7 +180,8 @@ TEST(Family, IllnessAndSalesKeepToTheirBounds) {
   for (const auto& c : kIllness)
     EXPECT_EQ(span([&] { return IllnessDamage(float(c[0]), random); }), std::pair(c[1], c[2])) << c[0];
   const int kSales[][2] = {{30, 14}, {10, 9}, {3, 2}, {1, 1}};
-  for (const auto& c : kSales) EXPECT_EQ(span([&] { return AmountSold(c[0], random); }), std::pair(1, c[1])) << c[0];
+  for (const auto& c : kSales)
+    EXPECT_EQ(span([&] { return AmountSold(c[0], random); }), std::pair(1, c[1])) << c[0];
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "foundation/keys.h"
 #include "gladiators/gladiator_manager.h"
 #include "gladiators/ludus/equipment_shop.h"
-#include "player/panels/player_controller.h"
 #include "player/hands/fishing_rod.h"
 #include "player/panels/player_controller.h"
 
