@@ -15,6 +15,7 @@
 #include "foundation/quests/quest_steps.h"
 #include "gladiators/gladiator_stats.h"
 #include "player/panels/player_controller.h"
+#include "arena/calendar/win_arena_prize_manager.h"
 
 namespace lanista {
 namespace {
@@ -89,21 +90,17 @@ void BettorPanel::Bet() {
 void BettorPanel::WinBet() {
   const int payout = Truncate(betPrice * selectedBetValue);
   Store().Add(keys::kMoney, float(payout));
+  WinArenaPrizeManager::Instance->OpenPrizePanel({payout}, nullptr);
   betPrice = selectedBetValue = 0;
 }
 
 void BettorPanel::OnFrame() {
   ShowStats();
+  HighlightCards();
   ShowStake();
 }
 
-void BettorPanel::ShowStats() {
-  float sum = 0;
-  for (const StatLine& line : statLines) {
-    line.value->SetText(selectedStats ? Whole(selectedStats->*line.stat) : "-");
-    if (selectedStats) sum += selectedStats->*line.stat;
-  }
-  totalPower->SetText(selectedStats ? Fixed(sum / float(statLines.size()), 1) : "-");
+void BettorPanel::HighlightCards() {
   for (const auto* team : {&teamABetGladiator, &teamBBetGladiator}) {
     for (BetGladiator* card : *team) card->highlight->SetActive(card->gladiatorStats == selectedStats);
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/pointer_listener.h"
+#include "arena/stage/stat_sheet.h"
 
 namespace lanista {
 
@@ -27,13 +28,8 @@ class BetGladiator : public Component, public PointerListener {
 };
 
 // The bettor's book: the two teams, their odds, the stake and the payout.
-class BettorPanel : public Manager<BettorPanel> {
+class BettorPanel : public Manager<BettorPanel>, public StatSheet {
  public:
-  struct StatLine {
-    float GladiatorStats::*stat;
-    Label* value;
-  };
-
   // Fills the cards, draws the odds and forgets the chosen team.
   void SetUI(int teamACount, int teamBCount);
   void SelectTeamA();
@@ -44,7 +40,6 @@ class BettorPanel : public Manager<BettorPanel> {
   void OnFrame() override;
   void OnDisabled() override { selectedStats = nullptr; }
 
-  const GladiatorStats* selectedStats = nullptr;
   // The odds of the chosen team, or 0.
   float selectedBetValue = 0;
   float teamABet = 0;
@@ -54,8 +49,6 @@ class BettorPanel : public Manager<BettorPanel> {
   int _teamACount = 0;
   int _teamBCount = 0;
 
-  std::vector<StatLine> statLines;
-  Wire<Label> totalPower{this, "totalPower"};
   Wire<Label> totalMoneyTxt{this, "totalMoneyTxt"};
   Wire<Slider> betSlider{this, "betSlider"};
   Wire<Label> sliderMoneyValue{this, "sliderMoneyValue"};
@@ -70,7 +63,7 @@ class BettorPanel : public Manager<BettorPanel> {
   WireList<BetGladiator> teamBBetGladiator{this, "teamBBetGladiator"};
 
  private:
-  void ShowStats();
+  void HighlightCards();
   void ShowStake();
 };
 

@@ -6,9 +6,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
-#include "foundation/keys.h"
+#include "foundation/quests/quest_steps.h"
 #include "gladiators/gladiator.h"
 #include "player/panels/player_controller.h"
+#include "arena/calendar/boost_panel.h"
+#include "arena/calendar/war_sign.h"
+#include "arena/calendar/win_arena_prize_manager.h"
+#include "engine/core/random.h"
 
 namespace lanista {
 namespace {
@@ -82,7 +86,7 @@ void GladiatorvsManager::DrawSides() {
   enemyGladiator = Filled(enemySlots);
   myGladiator = Filled(mySlots);
   if (enemyGladiator.empty() || myGladiator.empty()) return;
-  const bool poorlyArmed = IsFirstTier() && myGladiator.front()->isGladiator;
+  const bool poorlyArmed = WarSign::Instance->tournamentNumber == 1 && myGladiator.front()->isGladiator;
   for (EnemyGladiator* body : enemyGladiator) {
     body->victory = false;
     if (poorlyArmed) body->LowRandomChest();
@@ -94,17 +98,33 @@ void GladiatorvsManager::DrawSides() {
   }
 }
 
-bool GladiatorvsManager::IsFirstTier() const { return Store().Get(keys::kTournamentNumber) <= 1; }
-
-void GladiatorvsManager::OfferBoost() {}
+void GladiatorvsManager::OfferBoost() { BoostPanel::Instance->Owner().Show(); }
 
 void GladiatorvsManager::Celebrate(const EnemyGladiator& winner) {
   if (winner.selectedBet) WinCheck();
+  if (winner.isGladiator) tournamentVs ? GladiatorTournamentWin() : GladiatorDuelWin();
+  BoostPanel::Instance->Owner().Hide();
   exitBattleInfo->Show();
 }
 
 void GladiatorvsManager::WinCheck() {
   if (!std::exchange(win, true)) BettorPanel::Instance->WinBet();
+}
+
+void GladiatorvsManager::GladiatorTournamentWin() {
+  if (std::exchange(duelWin, true)) return;
+  WarSign& sign = *WarSign::Instance;
+  const Prize prize = RollTournamentPrize(sign.tournamentNumber, Random());
+  sign.RaiseTier();
+  sign.ScheduleTournament(Random().IntInclusive(4, 6));
+  WinArenaPrizeManager::Instance->Award(prize);
+  quest::kWinTournament.Complete(Store());
+}
+
+void GladiatorvsManager::GladiatorDuelWin() {
+  if (std::exchange(duelWin, true)) return;
+  const int luck = Random().IntInclusive(1, 100);
+  WinArenaPrizeManager::Instance->Award(RollDuelPrize(WarSign::Instance->tournamentNumber, luck, Random()));
 }
 
 void GladiatorvsManager::OnFrame() {
@@ -117,6 +137,8 @@ void GladiatorvsManager::LeaveArena() {
   ArenaManager::Instance->StopWatching();
   AIReset();
   arenaHudObj->Hide();
+  WinArenaPrizeManager::Instance->ClosePrizePanel();
+  BoostPanel::Instance->Owner().Hide();
   PlayerController::Instance->OpenItemInfo();
 }
 

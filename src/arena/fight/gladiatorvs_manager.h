@@ -74,10 +74,11 @@ class GladiatorvsManager : public Manager<GladiatorvsManager> {
  private:
   void FillSlots(Slots& slots, size_t firstBody, int size, const std::array<Placement, kTeamSize>& entrances);
   void SelectBets(bool teamA, bool teamB);
-  bool IsFirstTier() const;
   void DrawSides();
   Routine vsStart();
   void WinCheck();
+  void GladiatorTournamentWin();
+  void GladiatorDuelWin();
   void LeaveArena();
 
   RoutineHandle start_;

@@ -27,6 +27,8 @@
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
+#include "arena/calendar/war_sign.h"
+#include "arena/calendar/duel_manager.h"
 
 namespace lanista {
 
@@ -69,6 +71,8 @@ void SleepManager::RunDailyResets() {
   goodsManPanel->RandomDayGoods();
   Monk::Instance->ResetCurrent();
   EmployeeManager::Instance->trader->SetCalculateProfit();
+  MediscusPanel::Instance->ResetHealButtonDay();
+  DuelManager::Instance->RandomNewDuel();
   GladiatorBetManager::Instance->SetRandomVsGladiator();
   GladiatorvsManager::Instance->betFinishToday = false;
   EmployeeManager::Instance->bandit->BanditStealDayOver();
@@ -80,6 +84,7 @@ void SleepManager::RunDailyResets() {
   GladiatorvsManager::Instance->betFinishToday = false;
   FamilStatsManager::Instance->FamilyIll();
   Sun::Instance->ResetSunRot();
+  WarSign::Instance->SleepMethod();
   timerPanel->SleepTimer();
   MarketManager::Instance->SetMarketItems();
   nailMan->ReloadNailManStock();

@@ -8,6 +8,7 @@
 #include "gladiators/gladiator.h"
 #include "gladiators/outings/outcomes.h"
 #include "gladiators/training/gain_stars.h"
+#include "arena/calendar/war_sign.h"
 
 // Leaving for a duel, a tournament or an expedition, and coming back from it.
 namespace lanista {
@@ -44,6 +45,7 @@ void Gladiator::GladiatorIsBackArena(bool tournamentVs) {
     (tournamentVs ? ApplyTournamentWin : ApplyDuelWin)(stats, Random());
   } else if (tournamentVs) {
     GladiatorIsSelled();
+    WarSign::Instance->ScheduleTournament(WarSign::kDaysAfterDeath);
   } else {
     ApplyDuelLoss(stats, Random());
     CallLater(&Gladiator::resetanim, 1.5F);

@@ -33,6 +33,7 @@
 #include "scenes/estate/panels/top_panels.h"
 #include "scenes/estate/panels/trade/sea_trade.h"
 #include "scenes/estate/panels/trade/stalls.h"
+#include "scenes/estate/panels/arena/arena_calendar.h"
 
 namespace lanista::scenes {
 namespace {
@@ -74,6 +75,7 @@ void AddGladiatorSchool(Estate& estate) {
 void AddArenaGames(Estate& estate) {
   AddExpeditions(estate);
   AddArenaFights(estate);
+  AddArenaCalendar(estate);
   (void)estate;
   (void)estate;
 }

@@ -10,6 +10,7 @@
 #include "player/look/player_ray.h"
 #include "player/panels/player_camera_controller.h"
 #include "player/panels/player_controller.h"
+#include "arena/calendar/war_sign.h"
 
 namespace lanista {
 namespace {
@@ -75,6 +76,8 @@ void ViewSignBoard(Object& /*board*/) {
 }
 
 void GoToBed(Object& /*bed*/) {
+  if (!WarSign::Instance->noReadyTournamentObj->IsShown())
+    return Warn("You cannot sleep without participating in the tournament. Today is Tournament Day"_t);
   const float time = GameTimer::Instance->game_Time;
   if (time > 9 && time < 20) return Warn("I can sleep after 20:00"_t);
   PlayerController::Instance->HoldStill();

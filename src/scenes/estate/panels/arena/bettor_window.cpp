@@ -4,35 +4,13 @@
 #include "arena/fight/gladiatorvs_manager.h"
 #include "art/ui/blocks.h"
 #include "engine/core/number_text.h"
-#include "gladiators/gladiator_stats.h"
 #include "scenes/estate/estate.h"
+#include "scenes/estate/panels/arena/stat_well.h"
 
 namespace lanista::scenes {
 namespace {
 
 using art::Glyph;
-using Stats = GladiatorStats;
-
-struct StatLook {
-  float Stats::*stat;
-  const char* name;
-  Glyph glyph;
-  Text caption;
-};
-
-constexpr StatLook kStatColumns[3][4] = {
-    {{&Stats::maxHealth, "maxHealth", Glyph::kHeart, "Health"_t},
-     {&Stats::damage, "damage", Glyph::kSwords, "Damage"_t},
-     {&Stats::defense, "defense", Glyph::kDefense, "Defense"_t},
-     {&Stats::weaponDefense, "weaponDefense", Glyph::kShield, "Weapon defense"_t}},
-    {{&Stats::critical, "critical", Glyph::kCritical, "Critical"_t},
-     {&Stats::poisoning, "poisoning", Glyph::kPoison, "Poisoning"_t},
-     {&Stats::stun, "stun", Glyph::kStun, "Stun"_t},
-     {&Stats::lifeSteal, "lifeSteal", Glyph::kLifeSteal, "Life steal"_t}},
-    {{&Stats::swordDefense, "swordDefense", Glyph::kSword, "Against swords"_t},
-     {&Stats::daggerDefense, "daggerDefense", Glyph::kDagger, "Against daggers"_t},
-     {&Stats::spearDefense, "spearDefense", Glyph::kSpear, "Against spears"_t},
-     {&Stats::heavyDefense, "heavyDefense", Glyph::kAxe, "Against axes"_t}}};
 
 struct Team {
   std::string stem;
@@ -47,9 +25,7 @@ struct Team {
 BetGladiator& AddFighterCard(const art::Pane& row, std::string name, Color color) {
   const art::Box card = row.Stack().Size(80, 76).Filled(art::theme::kCard).Named(std::move(name));
   BetGladiator& fighter = card.Owner().Add<BetGladiator>();
-  const Fill rim{
-      .color = color.WithAlpha(0.25F), .radius = 5, .border = 2, .borderColor = art::theme::kAccent};
-  fighter.highlight = card.Sheet().Filled(rim).Untouchable().Hidden();
+  fighter.highlight = AddCardHighlight(card, color);
   const art::Box lines = card.Column(0).At(anchor::kCenter).Untouchable();
   lines.Icon(Glyph::kHelmet, 22).At(anchor::kCenter);
   fighter.health = art::AddAmount(lines, Glyph::kHeart).TextSize(14).Named("cardHealth");
@@ -70,21 +46,6 @@ void AddTeam(const art::Pane& columns, const Team& team) {
   const art::Box cards = column.Well().Flowing(Flow::kRow).Pad({4, 4}).Gap(4).Content(anchor::kCenter);
   for (int i = 1; i <= int(GladiatorvsManager::kTeamSize); ++i)
     team.cards.Add(AddFighterCard(cards, team.stem + Plain(i), team.color));
-}
-
-void AddStats(BettorPanel& panel, const art::Pane& body) {
-  const art::Box well = body.Well().Gap(2);
-  const art::Box head = well.Row();
-  head.Note("Point at a fighter to see his stats.").Grow();
-  head.Text("Total power");
-  panel.totalPower = head.Value("-").Colored(art::theme::kAccent).Width(36).Aligned(anchor::kRight);
-  const art::Box columns = well.Columns(22);
-  for (const auto& looks : kStatColumns) {
-    const art::Box column = columns.Column(0);
-    for (const StatLook& look : looks)
-      panel.statLines.push_back(
-          {look.stat, &*art::AddStat(column, look.glyph, look.caption.english).Named(look.name)});
-  }
 }
 
 art::Node<Label> AddFigure(const art::Pane& row, const art::Caption& caption, Glyph glyph) {
@@ -123,7 +84,7 @@ void AddBettorWindow(const Estate& estate) {
   AddTeam(teams,
           {"teamBBetGladiator", "Team B"_t, art::theme::kWater, art::Call<&BettorPanel::SelectTeamB>(panel),
            panel.teamBBetGladiator, panel.teamBBetValue, panel.teamBMark});
-  AddStats(panel, body);
+  AddStatWell(panel, body, 3);
   AddStake(panel, body);
 }
 

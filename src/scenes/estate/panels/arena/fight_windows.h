@@ -1,0 +1,15 @@
+#pragma once
+
+namespace lanista {
+class DuelPanel;
+class TournamentPanel;
+}
+
+namespace lanista::scenes {
+
+struct Estate;
+
+DuelPanel& AddDuelWindow(const Estate& estate);
+TournamentPanel& AddTournamentWindow(const Estate& estate);
+
+}  // namespace lanista::scenes
