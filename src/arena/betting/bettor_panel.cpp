@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/betting/odds.h"
+#include "arena/calendar/win_arena_prize_manager.h"
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/fight/gladiator_random_item.h"
 #include "arena/fight/gladiatorvs_manager.h"
@@ -15,7 +16,6 @@
 #include "foundation/quests/quest_steps.h"
 #include "gladiators/gladiator_stats.h"
 #include "player/panels/player_controller.h"
-#include "arena/calendar/win_arena_prize_manager.h"
 
 namespace lanista {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "arena/stage/stat_sheet.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_listener.h"
-#include "arena/stage/stat_sheet.h"
 
 namespace lanista {
 

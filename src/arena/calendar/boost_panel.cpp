@@ -35,11 +35,16 @@ void BoostPanel::Give(Boost boost) {
   GladiatorStats& stats = *tournamentPanel->selectGladiator.front()->myStats;
   const auto points = [this] { return Random().IntInclusive(15, 24); };
   switch (boost) {
-    case Boost::kStun: return stats.StunBoost(points());
-    case Boost::kDamage: return stats.DamageBoost();
-    case Boost::kHeal: return Heal(stats);
-    case Boost::kCritical: return stats.CritBoost(points());
-    case Boost::kLifeSteal: return stats.LifeStealBoost(points());
+    case Boost::kStun:
+      return stats.StunBoost(points());
+    case Boost::kDamage:
+      return stats.DamageBoost();
+    case Boost::kHeal:
+      return Heal(stats);
+    case Boost::kCritical:
+      return stats.CritBoost(points());
+    case Boost::kLifeSteal:
+      return stats.LifeStealBoost(points());
   }
 }
 

@@ -75,8 +75,10 @@ void FightPanel::SelectGladiator(GladiatorList* row) {
 }
 
 void FightPanel::ShowChoice() {
-  for (GladiatorList* row : gladiatorList) row->selectedInfo->SetActive(std::ranges::count(selectGladiator, row) > 0);
-  selectGladiatorLimit->SetText(Plain(int(selectGladiator.size())) + "/" + Plain(selectableGladiatorMaxCount));
+  for (GladiatorList* row : gladiatorList)
+    row->selectedInfo->SetActive(std::ranges::count(selectGladiator, row) > 0);
+  selectGladiatorLimit->SetText(Plain(int(selectGladiator.size())) + "/" +
+                                Plain(selectableGladiatorMaxCount));
 }
 
 void FightPanel::StartFight(int opponents, void (PlayerController::*close)(), void (Gladiator::*enter)()) {
@@ -110,8 +112,13 @@ void FightPanel::FieldOpponents(int count) {
   fights.SetAiTeamSize(count);
 }
 
-void DuelPanel::DuelButton() { StartFight(DuelManager::Instance->_EnemyVsCount, &PlayerController::CloseDuelPanel, &Gladiator::DuelFightTime); }
+void DuelPanel::DuelButton() {
+  StartFight(DuelManager::Instance->_EnemyVsCount, &PlayerController::CloseDuelPanel,
+             &Gladiator::DuelFightTime);
+}
 
-void TournamentPanel::TournamentButton() { StartFight(kMostFighters, &PlayerController::CloseTournamentPanel, &Gladiator::TournamentFightTime); }
+void TournamentPanel::TournamentButton() {
+  StartFight(kMostFighters, &PlayerController::CloseTournamentPanel, &Gladiator::TournamentFightTime);
+}
 
 }  // namespace lanista

@@ -97,7 +97,8 @@ constexpr OpponentProfile kTournamentRows[] = {
 
 }  // namespace
 
-constexpr OpponentProfile kBeginnersOpponent{1, 1, {100, 1, 0, 0, 0, 0, {2,5}, 1, {0,1}, {0,1}, {0,1}, {0,1}}};
+constexpr OpponentProfile kBeginnersOpponent{
+    1, 1, {100, 1, 0, 0, 0, 0, {2, 5}, 1, {0, 1}, {0, 1}, {0, 1}, {0, 1}}};
 constexpr OpponentProfile kThirdDuelOpponent{3, 3, {105, 10, 5, 5, 5, 5, 26, 5, 8, 8, 8, 8}};
 constexpr std::span<const OpponentProfile> kDuelOpponents = kDuelRows;
 constexpr std::span<const OpponentProfile> kTournamentOpponents = kTournamentRows;

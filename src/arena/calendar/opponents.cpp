@@ -20,9 +20,9 @@ void OpponentProfile::Roll(GladiatorStats& record, Rng& rng) const {
 
 const OpponentProfile& PickProfile(std::span<const OpponentProfile> table, int tier, int opponent, Rng& rng) {
   tier = std::clamp(tier, 1, table.back().tier);
-  const auto rows = std::ranges::equal_range(table, std::pair(tier, opponent), {}, [](const OpponentProfile& row) {
-    return std::pair(row.tier, row.opponent);
-  });
+  const auto rows =
+      std::ranges::equal_range(table, std::pair(tier, opponent), {},
+                               [](const OpponentProfile& row) { return std::pair(row.tier, row.opponent); });
   return rows.size() == 1 || rng.Value() > 0.6F ? rows.front() : rows.back();
 }
 

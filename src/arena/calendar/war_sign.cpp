@@ -14,7 +14,9 @@
 namespace lanista {
 namespace {
 
-bool CanOpen(const Object& panel) { return PlayerController::Instance->signCamera->IsShown() && !panel.IsShown(); }
+bool CanOpen(const Object& panel) {
+  return PlayerController::Instance->signCamera->IsShown() && !panel.IsShown();
+}
 
 }  // namespace
 

@@ -1,18 +1,18 @@
 #include "arena/fight/gladiatorvs_manager.h"
 
 #include "arena/betting/bettor_panel.h"
+#include "arena/calendar/boost_panel.h"
+#include "arena/calendar/war_sign.h"
+#include "arena/calendar/win_arena_prize_manager.h"
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/stage/arena_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "foundation/quests/quest_steps.h"
 #include "gladiators/gladiator.h"
 #include "player/panels/player_controller.h"
-#include "arena/calendar/boost_panel.h"
-#include "arena/calendar/war_sign.h"
-#include "arena/calendar/win_arena_prize_manager.h"
-#include "engine/core/random.h"
 
 namespace lanista {
 namespace {

@@ -1,6 +1,8 @@
 #include "foundation/time/sleep_manager.h"
 
 #include "arena/betting/gladiator_bet_manager.h"
+#include "arena/calendar/duel_manager.h"
+#include "arena/calendar/war_sign.h"
 #include "arena/expeditions/monk.h"
 #include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
@@ -27,8 +29,6 @@
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
-#include "arena/calendar/war_sign.h"
-#include "arena/calendar/duel_manager.h"
 
 namespace lanista {
 

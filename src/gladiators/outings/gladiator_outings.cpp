@@ -1,3 +1,4 @@
+#include "arena/calendar/war_sign.h"
 #include "arena/expeditions/monk.h"
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/fight/gladiatorvs_manager.h"
@@ -8,7 +9,6 @@
 #include "gladiators/gladiator.h"
 #include "gladiators/outings/outcomes.h"
 #include "gladiators/training/gain_stars.h"
-#include "arena/calendar/war_sign.h"
 
 // Leaving for a duel, a tournament or an expedition, and coming back from it.
 namespace lanista {

@@ -14,6 +14,7 @@
 #include "scenes/estate/cast/staff.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
+#include "scenes/estate/panels/arena/arena_calendar.h"
 #include "scenes/estate/panels/care/care_panels.h"
 #include "scenes/estate/panels/controls.h"
 #include "scenes/estate/panels/day_cycle.h"

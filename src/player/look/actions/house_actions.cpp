@@ -1,5 +1,6 @@
 #include "player/look/actions/house_actions.h"
 
+#include "arena/calendar/war_sign.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "foundation/audio_manager.h"
@@ -10,7 +11,6 @@
 #include "player/look/player_ray.h"
 #include "player/panels/player_camera_controller.h"
 #include "player/panels/player_controller.h"
-#include "arena/calendar/war_sign.h"
 
 namespace lanista {
 namespace {

@@ -31,8 +31,13 @@ constexpr BoostLook kBoostLooks[] = {{"StunBoost", Glyph::kStun, "Stun"_t, "+15-
                                      {"LifeStealBoost", Glyph::kLifeSteal, "Life steal"_t, "+15-24"}};
 
 constexpr std::array<std::pair<Resource, const char*>, kPrizeStocks.size()> kPrizeLooks{
-    {{Resource::kCoins, "money"}, {Resource::kIron, "iron"}, {Resource::kWood, "wood"}, {Resource::kNails, "nail"},
-     {Resource::kWater, "water"}, {Resource::kWine, "wine"}, {Resource::kFood, "food"}}};
+    {{Resource::kCoins, "money"},
+     {Resource::kIron, "iron"},
+     {Resource::kWood, "wood"},
+     {Resource::kNails, "nail"},
+     {Resource::kWater, "water"},
+     {Resource::kWine, "wine"},
+     {Resource::kFood, "food"}}};
 
 art::Box AddBanner(const Estate& estate, Glyph glyph, const art::Caption& heading) {
   const art::Box banner = estate.ui.cutAway.Column(5).Filled(art::theme::kPlate).Pad({10, 7});

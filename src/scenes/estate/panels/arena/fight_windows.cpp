@@ -68,14 +68,16 @@ void AddOpponent(const Estate& estate, FightPanel& panel, const art::Pane& row, 
 }
 
 void LayOut(const Estate& estate, FightPanel& panel, const Occasion& occasion) {
-  const art::Window window = art::AddWindow(estate.screen.On(panel.Owner()), occasion.title.english, occasion.close);
+  const art::Window window =
+      art::AddWindow(estate.screen.On(panel.Owner()), occasion.title.english, occasion.close);
   const art::Box sides = window.body.Row(12);
   AddOwnSide(panel, sides.Column(6).Width(264).At(anchor::kTop));
 
   const art::Box right = sides.Column(6).Width(464).At(anchor::kTop);
   art::AddSection(right, "Opponents", Glyph::kSwords);
   const art::Box cards = right.Row().Content(anchor::kCenter);
-  for (int i = 1; i <= FightPanel::kMostFighters; ++i) AddOpponent(estate, panel, cards, occasion.cardStem + Plain(i));
+  for (int i = 1; i <= FightPanel::kMostFighters; ++i)
+    AddOpponent(estate, panel, cards, occasion.cardStem + Plain(i));
   AddStatWell(panel, right, 2);
   const art::Box foot = right.Row().MinSize(0, 56);
   foot.Note(occasion.terms.english).Grow();
@@ -88,15 +90,16 @@ DuelPanel& AddDuelWindow(const Estate& estate) {
   DuelPanel& panel = estate.player.duelPanel->Add<DuelPanel>();
   LayOut(estate, panel,
          {"Duel"_t, "One duel a day. The beaten come home alive."_t, "duelObject",
-          art::Call<&DuelPanel::DuelButton>(panel), art::Call<&PlayerController::CloseDuelPanel>(estate.player)});
+          art::Call<&DuelPanel::DuelButton>(panel),
+          art::Call<&PlayerController::CloseDuelPanel>(estate.player)});
   return panel;
 }
 
 TournamentPanel& AddTournamentWindow(const Estate& estate) {
   TournamentPanel& panel = estate.player.tournamentPanel->Add<TournamentPanel>();
   LayOut(estate, panel,
-         {"Tournament"_t, "Three opponents in turn. Whoever falls is lost for good."_t, "tournamentDuelObject",
-          art::Call<&TournamentPanel::TournamentButton>(panel),
+         {"Tournament"_t, "Three opponents in turn. Whoever falls is lost for good."_t,
+          "tournamentDuelObject", art::Call<&TournamentPanel::TournamentButton>(panel),
           art::Call<&PlayerController::CloseTournamentPanel>(estate.player)});
   return panel;
 }

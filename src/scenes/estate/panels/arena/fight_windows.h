@@ -3,7 +3,7 @@
 namespace lanista {
 class DuelPanel;
 class TournamentPanel;
-}
+}  // namespace lanista
 
 namespace lanista::scenes {
 

@@ -53,7 +53,12 @@ void DressBoard(const Estate& estate, WarSign& sign) {
 }
 
 art::Box AddEntryPlate(const art::Pane& view, float offset) {
-  return art::AddPlate(view).Flowing(Flow::kColumn).Gap(5).Pad({10, 8}).Width(250).At(anchor::kBottom, {offset, -8});
+  return art::AddPlate(view)
+      .Flowing(Flow::kColumn)
+      .Gap(5)
+      .Pad({10, 8})
+      .Width(250)
+      .At(anchor::kBottom, {offset, -8});
 }
 
 // A plate lets the pointer by, with all that is on it.
@@ -71,8 +76,10 @@ void AddEntries(const Estate& estate, WarSign& sign) {
   line.Icon(Glyph::kLaurel);
   sign.tierTxt = line.Value().TextSize(18).Grow();
   line.Icon(Glyph::kHourglass);
-  sign.tournamentDayTxt.Add(*line.Value().TextSize(18).Colored(art::theme::kAccent).Named("tournamentDayTxt"));
-  sign.tournamentEntry = tournament.Primary("Tournament", art::Call<&WarSign::EnterTournamentBtn>(sign), Glyph::kTrophy);
+  sign.tournamentDayTxt.Add(
+      *line.Value().TextSize(18).Colored(art::theme::kAccent).Named("tournamentDayTxt"));
+  sign.tournamentEntry =
+      tournament.Primary("Tournament", art::Call<&WarSign::EnterTournamentBtn>(sign), Glyph::kTrophy);
 
   const art::Box duel = Touchable(AddEntryPlate(view, kSheetOffset));
   duel.Text("One fight a day").Centered();
