@@ -29,6 +29,7 @@
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "player/panels/player_controller.h"
+#include "gladiators/market/slave_manager.h"
 
 namespace lanista {
 
@@ -64,6 +65,9 @@ void SleepManager::BeginMorning() {
 
 void SleepManager::RunDailyResets() {
   Monk::Instance->BackTheDungeon();
+  EmployeeManager::Instance->trader->SetCalculateProfit();
+  EmployeeManager::Instance->bandit->BanditStealDayOver();
+  SlaveManager::Instance->RandomSlaveOpen();
   SellItemManager::Instance->RandomItemOpen();
   foodPanel->RandomStock();
   winePanel->RandomStock();

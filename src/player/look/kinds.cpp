@@ -10,6 +10,7 @@
 #include "player/look/actions/staff_actions.h"
 #include "player/look/actions/tavern_actions.h"
 #include "player/look/actions/ware_actions.h"
+#include "player/look/actions/slave_actions.h"
 
 namespace lanista {
 namespace {
@@ -61,6 +62,7 @@ constexpr Kind kKinds[] = {
     {"bettor", "Press \"E\" to interact bettor "_t, &Player::bettorPanel, {}, {}, OpenBettorPanel},
     {"bartender", "Press \"E\" for :)"_t, {}, &GlobalPriceList::bartenderPrice, RegardHostess, BookHostess},
     {"innkeeper", "Press \"E\" to get drinks"_t, {}, &GlobalPriceList::tavernDrink, {}, BuyDrink},
+    {"slave", "Press \"E\" to buy slave"_t, {}, {}, ShowSlave, BuySlave},
     {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"farmer", "Press \"E\" to interact farmer"_t, &Player::farmerPanel},
     {"gambling", "Press \"E\" to dice game"_t, &Player::gambling, {}, RegardDiceTable},

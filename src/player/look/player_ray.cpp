@@ -13,6 +13,7 @@
 #include "player/look/coin_show_manager.h"
 #include "player/look/kinds.h"
 #include "player/panels/player_camera_controller.h"
+#include "gladiators/market/slave_info_manager.h"
 
 namespace lanista {
 
@@ -102,6 +103,7 @@ void PlayerRay::RegardNothing() {
 // Pop-ups about a thing linger while the look passes straight to another kind, and close only here.
 void PlayerRay::ForgetKind() {
   SellItemManager::Instance->CloseSellItemInfo();
+  SlaveInfoManager::Instance->CloseSlaveInfoPanel();
   CoinShowManager::Instance->CloseCoinInfo();
   CowInfoManager::Instance->cowInfoPanel->Hide();
   SwitchOutline(nullptr);

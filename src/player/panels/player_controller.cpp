@@ -13,6 +13,7 @@
 #include "foundation/time/timer_panel.h"
 #include "player/look/player_ray.h"
 #include "player/panels/player_camera_controller.h"
+#include "gladiators/panel/gladiator_name_changer.h"
 
 namespace lanista {
 namespace {
@@ -68,6 +69,7 @@ void PlayerController::CloseInventoryPanelButton() {
 
 void PlayerController::CloseGladiatorPanel() {
   CloseBag(1);
+  GladiatorNameChanger::Instance->CancelButon();
   Close(*gladiatorPanel);
   PlayerRay::Instance->NullSavedGladiator();
 }

@@ -35,6 +35,8 @@
 #include "scenes/estate/panels/trade/sea_trade.h"
 #include "scenes/estate/panels/trade/stalls.h"
 #include "scenes/estate/panels/arena/arena_calendar.h"
+#include "scenes/estate/cast/slaves.h"
+#include "scenes/estate/panels/gladiator/gladiator_window.h"
 
 namespace lanista::scenes {
 namespace {
@@ -68,6 +70,8 @@ void AddGladiatorSchool(Estate& estate) {
   AddSchoolYard(estate);
   AddGladiators(estate);
   AddLudusPanel(estate);
+  AddSlaves(estate);
+  AddGladiatorPanel(estate);
   AddDoctorePanel(estate);
   AddAlchemist(estate);
   AddMedicPanel(estate);
