@@ -7,13 +7,10 @@
 #include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "estate/decisions/decision_manager.h"
 #include "estate/family/familiy_stats.h"
 #include "estate/farm/windmill.h"
 #include "estate/market/market_manager.h"
-#include "estate/staff/bandit.h"
-#include "estate/staff/employee_manager.h"
-#include "estate/staff/trader.h"
-#include "estate/decisions/decision_manager.h"
 #include "estate/market/stalls.h"
 #include "estate/ship/ship_panel.h"
 #include "estate/staff/bandit.h"
@@ -28,8 +25,8 @@
 #include "foundation/time/timer_panel.h"
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
-#include "player/panels/player_controller.h"
 #include "gladiators/market/slave_manager.h"
+#include "player/panels/player_controller.h"
 
 namespace lanista {
 

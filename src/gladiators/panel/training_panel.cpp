@@ -21,7 +21,8 @@ constexpr Lasting kBriefly{1.5F, 1.5F};
 void TrainingPanel::TrainingPanelOn() {
   const Gladiator* man = OpenGladiator();
   if (!man) return;
-  for (const MainStat stat : kMainStats) statTxt[size_t(stat)].SetText(Plain(man->gladiatorStats->Main(stat)));
+  for (const MainStat stat : kMainStats)
+    statTxt[size_t(stat)].SetText(Plain(man->gladiatorStats->Main(stat)));
   trainButton->SetActive(!man->IsTraining());
   finishTrainButton->SetActive(man->IsTraining());
 }

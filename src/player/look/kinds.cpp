@@ -7,10 +7,10 @@
 #include "player/look/actions/hand_actions.h"
 #include "player/look/actions/house_actions.h"
 #include "player/look/actions/monk_actions.h"
+#include "player/look/actions/slave_actions.h"
 #include "player/look/actions/staff_actions.h"
 #include "player/look/actions/tavern_actions.h"
 #include "player/look/actions/ware_actions.h"
-#include "player/look/actions/slave_actions.h"
 
 namespace lanista {
 namespace {

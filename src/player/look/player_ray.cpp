@@ -10,10 +10,10 @@
 #include "foundation/messages/message_managers.h"
 #include "foundation/messages/messages.h"
 #include "gladiators/gladiator.h"
+#include "gladiators/market/slave_info_manager.h"
 #include "player/look/coin_show_manager.h"
 #include "player/look/kinds.h"
 #include "player/panels/player_camera_controller.h"
-#include "gladiators/market/slave_info_manager.h"
 
 namespace lanista {
 

@@ -11,9 +11,9 @@
 #include "foundation/keys.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/time/timer_panel.h"
+#include "gladiators/panel/gladiator_name_changer.h"
 #include "player/look/player_ray.h"
 #include "player/panels/player_camera_controller.h"
-#include "gladiators/panel/gladiator_name_changer.h"
 
 namespace lanista {
 namespace {

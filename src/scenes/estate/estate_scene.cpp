@@ -11,6 +11,7 @@
 #include "scenes/estate/cast/pastimes/tavern_folk.h"
 #include "scenes/estate/cast/player.h"
 #include "scenes/estate/cast/sky.h"
+#include "scenes/estate/cast/slaves.h"
 #include "scenes/estate/cast/staff.h"
 #include "scenes/estate/cast/townspeople.h"
 #include "scenes/estate/estate.h"
@@ -22,6 +23,7 @@
 #include "scenes/estate/panels/estate_options.h"
 #include "scenes/estate/panels/expeditions.h"
 #include "scenes/estate/panels/farm/farm_panels.h"
+#include "scenes/estate/panels/gladiator/gladiator_window.h"
 #include "scenes/estate/panels/info_panel.h"
 #include "scenes/estate/panels/items/bag.h"
 #include "scenes/estate/panels/items/cart_panel.h"
@@ -34,9 +36,6 @@
 #include "scenes/estate/panels/top_panels.h"
 #include "scenes/estate/panels/trade/sea_trade.h"
 #include "scenes/estate/panels/trade/stalls.h"
-#include "scenes/estate/panels/arena/arena_calendar.h"
-#include "scenes/estate/cast/slaves.h"
-#include "scenes/estate/panels/gladiator/gladiator_window.h"
 
 namespace lanista::scenes {
 namespace {

@@ -26,10 +26,14 @@ constexpr Tier kHigh{&Slave::high, art::Role::kSlaveHigh};
 constexpr Tier kUltra{&Slave::ultra, art::Role::kSlaveUltra};
 
 // The cages grow dearer with their numbers, and the first is always within a beginner's means.
-constexpr Tier kGroups[SlaveManager::kCages][3] = {
-    {kVeryLow, kVeryLow, kVeryLow}, {kVeryLow, kVeryLow, kLow}, {kVeryLow, kLow, kLow},
-    {kLow, kLow, kMid},             {kLow, kMid, kMid},         {kMid, kMid, kHigh},
-    {kMid, kHigh, kUltra},          {kHigh, kHigh, kUltra}};
+constexpr Tier kGroups[SlaveManager::kCages][3] = {{kVeryLow, kVeryLow, kVeryLow},
+                                                   {kVeryLow, kVeryLow, kLow},
+                                                   {kVeryLow, kLow, kLow},
+                                                   {kLow, kLow, kMid},
+                                                   {kLow, kMid, kMid},
+                                                   {kMid, kMid, kHigh},
+                                                   {kMid, kHigh, kUltra},
+                                                   {kHigh, kHigh, kUltra}};
 
 void FillCage(const Estate& estate, SlaveManager& market, size_t index) {
   const Cage& cage = estate.town.slaveMarket.cages[index];

@@ -149,7 +149,8 @@ void FillBrainPage(const art::Box& page) {
   art::AddSection(wine, "Wine");
   art::AddMedallion(wine.Actions(), amphora, 84);
   wine.Text("Wine makes him happier. Each time he wants twice as much.").Centered().Grow();
-  brain.wineTxt = art::AddAmount(wine.Primary("Give wine", Call<&BrainPanel::GiveWineButton>(brain)), amphora);
+  brain.wineTxt =
+      art::AddAmount(wine.Primary("Give wine", Call<&BrainPanel::GiveWineButton>(brain)), amphora);
 }
 
 }  // namespace lanista::scenes
