@@ -45,8 +45,9 @@ Member& AddMember(const Person& person, const DataNode& start) {
   member.myAnim = person.animator;
   member.headLook = person.headLook;
   member.normalCollider = *person.object.Get<Collider>();
+  // He falls on his back, behind where he stood.
   member.deadCollider =
-      person.object.Add<Collider>(Shape::Cylinder(0.9F, 0.3F, {0, 0.15F, 0}), ColliderRole::kCharacter);
+      person.object.Add<Collider>(Shape::Box({1, 0.3F, 1.9F}, {0, 0.15F, -1}), ColliderRole::kCharacter);
   member.deadCollider->SetEnabled(false);
   return member;
 }

@@ -78,10 +78,10 @@ void AddProducts(const art::Pane& body, Wife& wife) {
     wife.productMarks.Add(tab.mark);
     const art::Box section = card.Column(4);
     wife.sections.Add(section);
-    const art::Box figures = section.Columns(18);
-    wife.totalTxt.Add(art::AddStat(figures, {}, "Stock").Named("totalTxt"));
-    wife.basketCountTxt.Add(art::AddStat(figures, {}, "Basket").Named("basketCountTxt"));
-    art::AddStat(figures, Glyph::kCoin, "Price", Plain(Truncate(price)));
+    const art::Box figures = section.Columns();
+    wife.totalTxt.Add(art::AddStat(figures.Well(), {}, "Stock").Named("totalTxt"));
+    wife.basketCountTxt.Add(art::AddStat(figures.Well(), {}, "Basket").Named("basketCountTxt"));
+    art::AddStat(figures.Well(), Glyph::kCoin, "Price", Plain(Truncate(price)));
     const art::AmountSlider amount = art::AddAmountSlider(section, {}, false);
     wife.amountSliders.Add(amount.slider.Named("amountSlider"));
     wife.sliderValueTxt.Add(amount.value);
