@@ -105,7 +105,9 @@ void SaveManager::LoadGame() {
   for (Slot* slot : slots) slot->LoadSlot();
   EmployeeManager::Instance->architect->ArchitectLoads();
   PuppetLoads();
+  ShipPanel::Instance->LoadShipPanels();
   LoadFishingRod();
+  FamilStatsManager::Instance->LoadAll();
 }
 
 void SaveManager::LoadFishingRod() {
@@ -113,8 +115,6 @@ void SaveManager::LoadFishingRod() {
   const int duration = Store().Get(keys::kFishingRodDuration);
   fishingRodObj->Owner().SetActive(duration >= 1);
   fishingRodObj->fishingRodDuration = float(duration);
-  ShipPanel::Instance->LoadShipPanels();
-  FamilStatsManager::Instance->LoadAll();
 }
 
 }  // namespace lanista

@@ -62,8 +62,6 @@ void SleepManager::BeginMorning() {
 
 void SleepManager::RunDailyResets() {
   Monk::Instance->BackTheDungeon();
-  EmployeeManager::Instance->trader->SetCalculateProfit();
-  EmployeeManager::Instance->bandit->BanditStealDayOver();
   SlaveManager::Instance->RandomSlaveOpen();
   SellItemManager::Instance->RandomItemOpen();
   foodPanel->RandomStock();
@@ -72,17 +70,13 @@ void SleepManager::RunDailyResets() {
   goodsManPanel->RandomDayGoods();
   Monk::Instance->ResetCurrent();
   EmployeeManager::Instance->trader->SetCalculateProfit();
-  MediscusPanel::Instance->ResetHealButtonDay();
   DuelManager::Instance->RandomNewDuel();
   GladiatorBetManager::Instance->SetRandomVsGladiator();
   GladiatorvsManager::Instance->betFinishToday = false;
   EmployeeManager::Instance->bandit->BanditStealDayOver();
-  MediscusPanel::Instance->ResetHealButtonDay();
-  ShipPanel::Instance->SetShipAllSettings();
   Windmill::Instance->NextDayWindmill();
   MediscusPanel::Instance->ResetHealButtonDay();
-  GladiatorBetManager::Instance->SetRandomVsGladiator();
-  GladiatorvsManager::Instance->betFinishToday = false;
+  ShipPanel::Instance->SetShipAllSettings();
   FamilStatsManager::Instance->FamilyIll();
   Sun::Instance->ResetSunRot();
   WarSign::Instance->SleepMethod();
