@@ -161,7 +161,8 @@ std::string UiSurvey::Overlapping(const PlacedWidget& placed) const {
   const Rect own = Intersection(Substance(placed), placed.clip);
   for (const PlacedWidget* later = Find(placed.widget) + 1; later < placed_.data() + placed_.size();
        ++later) {
-    if (!AsText(*later)) continue;
+    // A pop-up that is still fading in covers nothing yet.
+    if (!AsText(*later) || later->tint.a < 255) continue;
     const Rect shared = Intersection(own, Intersection(Substance(*later), later->clip));
     if (HasArea(shared) && !IsCovered(placed, shared)) return "overlaps " + Describe(*later->widget);
   }

@@ -33,6 +33,8 @@ void AddGuests(Estate& estate) {
         estate,
         {.role = Role::kGuest, .at = at, .variant = variant, .manner = manner, .looksAtPlayer = false});
     tavern.taverAnim.Add(guest.animator);
+    // The room is narrow and they never move, so paths go round them.
+    guest.object.AddChild().Add<Collider>(Shape::Cylinder(0.25F, 1.2F, {0, 0.6F, 0}));
   };
   // Every other seat stays free, and the two at a table face each other.
   for (size_t seat = 0; seat + 3 < place.seats.size(); seat += 4) {
