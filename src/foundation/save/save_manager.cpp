@@ -103,8 +103,8 @@ void SaveManager::LoadGame() {
   GladiatorManager::Instance->LoadAll();
   for (Cow* animal : animals) animal->LoadCow();
   for (Slot* slot : slots) slot->LoadSlot();
-  EmployeeManager::Instance->architect->ArchitectLoads();
   PuppetLoads();
+  EmployeeManager::Instance->architect->ArchitectLoads();
   ShipPanel::Instance->LoadShipPanels();
   LoadFishingRod();
   FamilStatsManager::Instance->LoadAll();

@@ -80,16 +80,12 @@ void AddArenaGames(Estate& estate) {
   AddExpeditions(estate);
   AddArenaFights(estate);
   AddArenaCalendar(estate);
-  (void)estate;
-  (void)estate;
 }
 
 void AddEstateBusiness(Estate& estate) {
   AddStaff(estate);
-  (void)estate;
   AddStalls(estate);
   AddSeaTrade(estate);
-  (void)estate;
 }
 
 void AddEstateLife(Estate& estate) {
@@ -98,9 +94,7 @@ void AddEstateLife(Estate& estate) {
   AddFamily(estate);
   AddLivestock(estate);
   AddWindmill(estate);
-  (void)estate;
   AddDecisions(estate);
-  (void)estate;
 }
 
 }  // namespace
