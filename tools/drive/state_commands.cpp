@@ -100,6 +100,15 @@ void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   driver.Do("estate\nrecruit 7");
 }
 
+void Strengthen(Driver& /*driver*/, Arguments& arguments, Json& /*answer*/) {
+  if (!GladiatorManager::Instance) throw DriveError("there is no school here");
+  const float strength = arguments.Number();
+  for (Gladiator* man : GladiatorManager::Instance->Active()) {
+    man->gladiatorStats->mainStrength = strength;
+    man->gladiatorStats->SetGladiatorAllBuff();
+  }
+}
+
 }  // namespace
 
 std::vector<Command> StateCommands() {
@@ -109,6 +118,7 @@ std::vector<Command> StateCommands() {
       {"set KEY int|float|string VALUE...", "writes one", Set},
       {"estate", "skips the menu: continues the stored game, or begins one", Estate},
       {"recruit COUNT", "puts that many plain slaves into the school, free of charge", Enlist},
+      {"strength VALUE", "gives every gladiator of the school that strength", Strengthen},
       {"lategame", "continues with all buildings, staff, animals and gladiators, and a full purse", LateGame},
       {"shot FILE.png", "saves the screen", Shot},
       {"stats", "runs and draws one frame, and tells what it cost", Stats}};

@@ -67,7 +67,7 @@ void ArenaManager::OnFrame() {
   yourGladiatorsinfo->SetActive(watched);
   arenaCivils->SetActive(watched);
   // Faded rather than hidden, so that what runs on it goes on.
-  estateHud->SetOpacity(watched ? 0 : 1);
+  estateHud->SetOpacity(watched || PlayerController::Instance->signCamera->IsShown() ? 0 : 1);
 }
 
 // The free camera sets off from the view that the player has.

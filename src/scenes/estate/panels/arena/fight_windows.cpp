@@ -41,6 +41,8 @@ void AddRow(FightPanel& panel, const art::Pane& list, int number) {
   const art::Box gauges = button.Column(2);
   row.healthBar = AddSmallGauge(gauges, Glyph::kHeart, art::theme::kHealth);
   row.staminaBar = AddSmallGauge(gauges, Glyph::kStamina, art::theme::kStamina);
+  // Room for the tick.
+  button.Stack().Width(20);
 }
 
 void AddOwnSide(FightPanel& panel, const art::Pane& column) {

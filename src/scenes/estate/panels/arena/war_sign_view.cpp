@@ -43,7 +43,7 @@ void DressBoard(const Estate& estate, WarSign& sign) {
     poster.Hide();
   }
   sign.noReadyTournamentObj =
-      PinUp(*board.poster, art::GlyphSprite(Glyph::kHourglass), Vec2(0.26F), {-0.42F, 0.6F, 0.02F});
+      PinUp(*board.poster, art::GlyphSprite(Glyph::kHourglass), Vec2(0.2F), {-0.66F, 0.6F, 0.02F});
   sign.duelObj = PinUp(*board.duelNotice, art::Emblem(kCrossedSwords), Vec2(0.9F), kUp * 0.1F);
 
   board.marker->Add<WorldAnchor>(WorldAnchorStyle{.fullSizeDistance = 10, .hiddenByWalls = true});
@@ -87,7 +87,7 @@ void AddEntries(const Estate& estate, WarSign& sign) {
   sign.duelEntry = duel;
 
   art::AddRoundButton(view, art::Call<&PlayerRay::SignBoardClose>(*PlayerRay::Instance), Glyph::kClose, 48)
-      .At(anchor::kTop, {268, 62});
+      .At(anchor::kTopRight, {-8, 8});
 }
 
 }  // namespace
