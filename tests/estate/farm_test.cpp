@@ -88,9 +88,11 @@ TEST(Farm, AnAnimalWaitsForThePlayerLoadsIntoTheBarnAndStaysDead) {
   EXPECT_FALSE(game.IsShown("chicken"));
 }
 
-TEST(Farm, TheMillGrindsOvernight) {
+TEST(Farm, TheMillGrindsASackOvernight) {
   Game game;
-  Windmill::Instance->ownedWheat = 15;
+  game.Do("goto buysack\npress interact\ngoto windmill\npress clickusebtn");
+  const int wheat = Windmill::Instance->ownedWheat;
+  EXPECT_TRUE(wheat >= 12 && wheat <= 17) << wheat;
   TalkTo(game, "windmill");
   game.Do("click MakeBreadButton\nexpect shown oneDayInfo\nclick CloseWindmillButton");
   game.Sleep();
@@ -98,7 +100,7 @@ TEST(Farm, TheMillGrindsOvernight) {
   const float food = game.store.Get(keys::kFood);
   TalkTo(game, "windmill");
   game.Do("click TakeWheatButton");
-  EXPECT_EQ(game.store.Get(keys::kFood), food + 30);
+  EXPECT_EQ(game.store.Get(keys::kFood), food + 2 * float(wheat));
 }
 
 TEST(Family, EachWorksUntilTiredAndHandsOverWhatHeMade) {
@@ -135,6 +137,19 @@ TEST(Family, EachWorksUntilTiredAndHandsOverWhatHeMade) {
     EXPECT_LE(game.store.Get(c.stock) - before, c.most);
     game.Do("press escape\nwait 4");
   }
+}
+
+TEST(Family, MedicineAndASyringeFromTheStallCureAMember) {
+  Game game;
+  FamiliyStats& stats = game.Get<FamiliyStats>("grandfather");
+  stats.health = 20;
+  stats.ill = 35;
+  for (const std::string remedy : {"buymedicine", "buysyringe"}) {
+    game.Do("goto " + remedy + "\npress interact\npress backpackbtn\nhover Slot0\nwait 3.2\nkey Escape");
+    game.Do("goto grandfather\npress clickusebtn\nwait 0.1");
+  }
+  EXPECT_EQ(stats.ill, 0);
+  EXPECT_TRUE(stats.health >= 55 && stats.health <= 89) << stats.health;
 }
 
 TEST(Family, ASaleDueAfterTheWorkWasStoppedIsDropped) {

@@ -1,5 +1,7 @@
 #include "player/hands/uses.h"
 
+#include "estate/family/familiy_stats.h"
+#include "estate/farm/windmill.h"
 #include "gladiators/gladiator.h"
 
 namespace lanista {
@@ -13,6 +15,12 @@ bool Is(const Object& target) {
 constexpr Use kUses[] = {
     {Held::kSyringe, Is<Gladiator>, 40, 60,
      [](Object& man, int amount) { man.Get<Gladiator>()->gladiatorStats->currentHealth += float(amount); }},
+    {Held::kSyringe, Is<FamiliyStats>, 35, 70,
+     [](Object& member, int amount) { member.Get<FamiliyStats>()->health += float(amount); }},
+    {Held::kMedicine, Is<FamiliyStats>, 35, 70,
+     [](Object& member, int amount) { member.Get<FamiliyStats>()->ill -= float(amount); }},
+    {Held::kSack, Is<Windmill>, 12, 18,
+     [](Object& mill, int amount) { mill.Get<Windmill>()->ownedWheat += amount; }},
 };
 
 }  // namespace
