@@ -143,7 +143,7 @@ void Slot::OnFrame() {
 void Slot::TakeIntoOwnHand() {
   const Item* item = myItem ? myItem : Inventory::Instance->movingItem;
   if (!item || !item->isConsumableItem) return;
-  if (!HeldItems::Instance->IsEmpty()) return HeldItems::AlreadyHasAItemInfo();
+  if (!HeldItems::Instance->IsEmpty()) return Warn("I'm already carrying something."_t);
   HeldItems::Instance->WearItem(item->itemName);
   myItem ? Hold(nullptr) : Inventory::Instance->DeleteMovingItem();
   StopCountdown();

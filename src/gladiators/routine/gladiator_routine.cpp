@@ -1,3 +1,4 @@
+#include "arena/fight/enemy_gladiator.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -45,6 +46,7 @@ void Gladiator::OnFrame() {
   if (myEnum == State::Toilet) StepErrand(toilet->toiletPos.position, &Gladiator::ToiletRoutine);
 
   if (myEnum != State::Rest) snoreSfx->Hide();
+  nameTag->SetActive(!myEnemy->dead);
   if (IsAway() || IsPanelOpen()) gait_ = Gait::kStop;
   ChooseFootsteps();
 }

@@ -55,12 +55,11 @@ void FillCage(const Estate& estate, SlaveManager& market, size_t index) {
 
 void AddSlaveCard(const Estate& estate) {
   auto& info = estate.AddManager<SlaveInfoManager>();
-  const art::Box card = art::AddPlate(estate.ui.firstPersonHud).Flowing(Flow::kColumn).Gap(2).Pad(10);
-  card.Content({Align::kStretch, Align::kAuto}).Width(190).At(anchor::kCenter, {-175, -10});
+  const art::Box card = art::AddPlate(estate.ui.firstPersonHud).Flowing(Flow::kColumn).Gap(0).Pad({10, 6});
+  card.Content({Align::kStretch, Align::kAuto}).Width(184).At(anchor::kCenter, {146, -62});
   info.slaveInfoPanel = card.Untouchable().Hidden();
   info.lvlValue = art::AddStat(card, Glyph::kLaurel, "Level");
   info.expValue = art::AddStat(card, Glyph::kStar, "Experience");
-  card.Rule();
   info.mStreValue = art::AddStat(card, Glyph::kStrength, "Strength");
   info.mAgiValue = art::AddStat(card, Glyph::kAgility, "Agility");
   info.mDefValue = art::AddStat(card, Glyph::kDefense, "Defense");

@@ -11,7 +11,7 @@ namespace lanista::scenes {
 namespace {
 
 Animator& AddFrame(const Estate& estate) {
-  return AddFading(art::AddPlate(estate.ui.hud).At(anchor::kTop, {0, 8}), {0, -50}, 0.3F);
+  return AddFading(art::AddPlate(estate.ui.hud).At(anchor::kTop, {26, 8}), {0, -50}, 0.3F);
 }
 
 void AddBorder(const Estate& estate, const Border& border, Object* farm) {

@@ -68,7 +68,7 @@ void AddGladiatorPanel(Estate& estate) {
   const art::Box column = layers.Column().At(anchor::kFill);
   Button& rename = AddHeader(column.Row(), panel, sheet, choice);
   AddPages(column, panel, sheet);
-  AddTypeQuestion(layers, choice, panel);
+  AddTypeQuestion(layers, choice);
   rename.onClick = AddNameQuestion(layers, *panel.gladiatorCanvasNameTxt);
 }
 

@@ -15,9 +15,7 @@ using art::Call;
 using art::Glyph;
 namespace theme = art::theme;
 
-art::Box AddHalves(const art::Box& page) {
-  return page.Columns().Grow().Content({Align::kAuto, Align::kStretch});
-}
+art::Box AddHalves(const art::Box& page) { return page.Columns().Grow().Content(anchor::kFill); }
 
 // Laid out as a man who faces the player.
 void AddGearCells(const art::Box& well, GladiatorPanel& panel) {
@@ -108,7 +106,7 @@ void FillStatsPage(const art::Box& page, GladiatorSheet& sheet) {
 void FillTrainingPage(const art::Box& page, GladiatorPanel& panel, GladiatorSheet& sheet) {
   auto& training = page.Owner().Add<TrainingPanel>();
   panel.trainingPanel = training;
-  const art::Box choices = page.Columns(6).Grow().Content({Align::kAuto, Align::kStretch});
+  const art::Box choices = page.Columns(6).Grow().Content(anchor::kFill);
   for (const auto& [stat, name, glyph] : kDisciplines) {
     const art::Choice choice = art::AddChoice(choices, Call<&TrainingPanel::SelectTraining>(training, stat));
     training.statButton.Add(choice.button.Named(std::string(name.english) + "Button"));

@@ -17,7 +17,7 @@ void FillTrainingPage(const art::Box& page, GladiatorPanel& panel, GladiatorShee
 void FillBrainPage(const art::Box& page);
 
 // Both lie over the pages, hidden at first.
-void AddTypeQuestion(const art::Box& over, GladiatorTypeChoice& choice, GladiatorPanel& panel);
+void AddTypeQuestion(const art::Box& over, GladiatorTypeChoice& choice);
 // Gives what asks it.
 std::function<void()> AddNameQuestion(const art::Box& over, Label& name);
 

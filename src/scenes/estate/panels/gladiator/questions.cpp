@@ -1,7 +1,6 @@
 #include "art/ui/blocks.h"
 #include "foundation/text/text.h"
 #include "gladiators/panel/gladiator_name_changer.h"
-#include "gladiators/panel/gladiator_panel.h"
 #include "gladiators/panel/gladiator_type_choice.h"
 #include "scenes/estate/panels/gladiator/parts.h"
 
@@ -21,12 +20,7 @@ struct TypeLook {
   Text arms;
 };
 
-// Turning to his stats afterwards also fits the hands' cells to the new type.
-Button& AddType(const art::Box& list, const TypeLook& look, art::Handler choose, GladiatorPanel& panel) {
-  choose.action = [action = choose.action, &panel] {
-    action();
-    panel.StatsButton();
-  };
+Button& AddType(const art::Box& list, const TypeLook& look, art::Handler choose) {
   const art::Node<Button> row = art::AddListRow(list, std::move(choose)).button.Pad({10, 3}).Height(44);
   row.Icon(look.first, 28);
   row.Icon(look.second, 28);
@@ -37,7 +31,7 @@ Button& AddType(const art::Box& list, const TypeLook& look, art::Handler choose,
 
 }  // namespace
 
-void AddTypeQuestion(const art::Box& over, GladiatorTypeChoice& choice, GladiatorPanel& panel) {
+void AddTypeQuestion(const art::Box& over, GladiatorTypeChoice& choice) {
   const art::Box scrim = art::AddScrim(over).Hidden();
   choice.gladiatorTypePanel = scrim;
   const art::Box card = scrim.Card().At(anchor::kFill).Gap(6);
@@ -45,7 +39,7 @@ void AddTypeQuestion(const art::Box& over, GladiatorTypeChoice& choice, Gladiato
   card.Note("The choice is final. The doctore's upgrades unlock the last two.").Centered().Grow();
 
   const auto add = [&](const TypeLook& look, art::Handler choose) -> Button& {
-    return AddType(card, look, std::move(choose), panel);
+    return AddType(card, look, std::move(choose));
   };
   choice.murmilloBtn = add({"Murmillo", Glyph::kSword, Glyph::kShield, "Sword and shield"_t},
                            Call<&Types::MurmilloButton>(choice));
