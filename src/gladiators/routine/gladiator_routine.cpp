@@ -1,4 +1,3 @@
-#include "arena/fight/enemy_gladiator.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -46,7 +45,6 @@ void Gladiator::OnFrame() {
   if (myEnum == State::Toilet) StepErrand(toilet->toiletPos.position, &Gladiator::ToiletRoutine);
 
   if (myEnum != State::Rest) snoreSfx->Hide();
-  nameTag->SetActive(!myEnemy->dead);
   if (IsAway() || IsPanelOpen()) gait_ = Gait::kStop;
   ChooseFootsteps();
 }

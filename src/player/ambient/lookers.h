@@ -17,24 +17,13 @@ class NpcLookPlayer : public Component {
   Wire<HeadLook> headLookController{this, "headLookController"};
 };
 
-// Keeps a character's name tag turned to the player, and hides it from afar.
+// Hides a character's name tag from afar. Being a widget, it faces every camera by itself.
 class LookPlayer : public Component {
  public:
   void OnFrame() override;
 
   Wire<Object> playerNameTxt{this, "playerNameTxt"};
   Wire<Object> playerPos{this, "playerPos"};
-  // Someone else decides when the tag is shown.
-  bool isArchitect = false;
-};
-
-// Turns its object to whichever of the arena's cameras is on.
-class LookActiveCamera : public Component {
- public:
-  void OnFrame() override;
-
-  Wire<Object> sitCamera{this, "sitCamera"};
-  Wire<Object> freeCamera{this, "freeCamera"};
 };
 
 }  // namespace lanista

@@ -25,6 +25,7 @@
 #include "gladiators/routine/toilet.h"
 #include "gladiators/training/gain_stars.h"
 #include "player/ambient/ai_footsteps.h"
+#include "player/ambient/lookers.h"
 #include "player/look/player_ray.h"
 #include "scenes/estate/cast/arena/fight_body.h"
 #include "scenes/estate/cast/fighter.h"
@@ -110,12 +111,12 @@ void AddBowels(Gladiator& man, Object& messes, const Template& mess) {
   bowels.farts = art::GetSounds().farts;
 }
 
-void AddNameTag(Gladiator& man, const art::Pane& screen) {
+void AddNameTag(Gladiator& man, const Estate& estate) {
   Object& anchor = man.Owner().AddChild();
   man.nameTag = anchor;
   anchor.Add<WorldAnchor>(
       WorldAnchorStyle{.minScale = 0.85F, .maxScale = 1.15F, .maxDistance = 16, .hiddenByWalls = true});
-  const art::Box tag = screen.On(anchor).Column(1).Content(anchor::kCenter);
+  const art::Box tag = estate.screen.On(anchor).Column(1).Content(anchor::kCenter);
 
   const art::Box over = tag.Row(2).Height(28).Content(anchor::kCenter);
   GainStars& stars = man.Owner().Add<GainStars>();
@@ -129,7 +130,11 @@ void AddNameTag(Gladiator& man, const art::Pane& screen) {
   man.snoreSfx = over.Icon(Glyph::kSleep, 26).Hidden();
   man.snoreSfx->Add<AudioSource>(
       AudioSource::Settings{.range = 9, .volume = 0.5F, .loop = art::GetSounds().snoring});
-  man.gladiatorNameTxt = art::AddPlate(tag).Pad({7, 1}).Value();
+  const art::Box plate = art::AddPlate(tag).Pad({7, 1});
+  man.gladiatorNameTxt = plate.Value();
+  LookPlayer& near = man.Owner().Add<LookPlayer>();
+  near.playerNameTxt = plate;
+  near.playerPos = *estate.playerBody;
 }
 
 void AddSleepHint(Estate& estate) {
@@ -163,7 +168,7 @@ void AddGladiators(Estate& estate) {
     AddBody(estate, man, i);
     AddSounds(man);
     AddBowels(man, messes, mess);
-    AddNameTag(man, estate.screen);
+    AddNameTag(man, estate);
   }
   AddSleepHint(estate);
 }
