@@ -47,6 +47,7 @@ void Wife::StartWork() {
 }
 
 void Wife::StopWork() {
+  Store().Add(kProduce[chosen_].stock, float(std::exchange(sellable, 0)));
   EndWork();
   AudioManager::Instance->ButtonSfx();
 }
@@ -69,7 +70,6 @@ void Wife::NewWorkPos() {
 
 void Wife::FinishWork() {
   CancelCall(&Wife::NewWorkPos);
-  Store().Add(kProduce[chosen_].stock, float(std::exchange(sellable, 0)));
   SetCarrying(false);
 }
 
