@@ -80,6 +80,8 @@ class Fight : public testing::Test {
 };
 
 TEST_F(Fight, OfEveryKindAndSizeEndsPaysAtMostOnceAndLeavesTheArenaReady) {
+  int duelsWon = 0;
+  int tournamentsWon = 0;
   for (int round = 0; round < 200 && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     const int turn = round / 4;
@@ -102,9 +104,17 @@ TEST_F(Fight, OfEveryKindAndSizeEndsPaysAtMostOnceAndLeavesTheArenaReady) {
       EXPECT_EQ(game.Money(), 900 + payout);
     } else if (otherSideStands) {
       EXPECT_EQ(payments, 0);
+    } else if (backedSideStands && fights.tournamentVs) {
+      EXPECT_EQ(payments, 1);
+      ++tournamentsWon;
+    } else if (backedSideStands) {
+      // A duel's prize may hold no money.
+      duelsWon += payments;
     }
     LeaveAndExpectAnEmptyArena();
   }
+  EXPECT_GT(duelsWon, 0);
+  EXPECT_GT(tournamentsWon, 0);
 }
 
 TEST_F(Fight, WhenTheLastTwoFallTogetherThereIsAWayOutAndNoPay) {

@@ -45,8 +45,7 @@ constexpr MarkerLook kMarkers[] = {
 
 void AddMarkers(EnemyGladiator& fighter, const art::Pane& screen) {
   constexpr float kRoom = 130;
-  // The school's own have their name there.
-  Object& anchor = fighter.Owner().AddChild({}, {0, fighter.isGladiator ? 2.2F : 1.88F, 0});
+  Object& anchor = fighter.Owner().AddChild({}, {0, 1.88F, 0});
   anchor.Add<WorldAnchor>(
       WorldAnchorStyle{.fullSizeDistance = 7, .minScale = 0.9F, .maxScale = 1.15F, .maxDistance = 60});
   // Centred on the anchor, with its lower half empty, so that the markers pile up from his head.
