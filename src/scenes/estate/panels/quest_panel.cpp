@@ -86,7 +86,7 @@ void AddPage(QuestManager& quests, const art::Pane& book, int number) {
 
 void AddQuests(Estate& estate) {
   QuestManager& quests = estate.AddManager<QuestManager>();
-  const art::Box panel = estate.ui.hud.Stack().At(anchor::kTopLeft, {8, 46});
+  const art::Box panel = estate.ui.hud.Stack().At(anchor::kTopLeft, {8, 74});
   quests.questPanel = panel;
 
   const art::Box book =
