@@ -125,6 +125,11 @@ TEST_F(Calendar, CountsDownToADayThatTheBedWillNotEnd) {
   game.Do("goto warsign\npress interact");
   EXPECT_EQ(game.Text("tournamentDayTxt"), "Today");
   EXPECT_FALSE(game.IsShown("EnterDuelBtn"));
+
+  // With no gladiator and no money for one, only the hour keeps him up.
+  game.SetMoney(249);
+  game.Do("click SignBoardClose\nwait 4\ngoto bed\npress interact");
+  EXPECT_EQ(game.Warning(), "I can sleep after 20:00");
 }
 
 TEST_F(Calendar, TheChoiceKeepsItsOrderAndRefusesTheTiredAndTheAbsent) {

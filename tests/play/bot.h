@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ class Bot {
   void BuyGear(ItemGroup group, float budget);
   void ArmChampion();
   void HealChampion();
+  // Until he is fit to fight.
+  void RestChampion();
   void SendChampionToDungeon();
   // On the side that looks stronger: this share of the purse if it is clearly so, and else a token.
   void Bet(float share);
@@ -52,8 +55,9 @@ class Bot {
     return game_->store.Get(key);
   }
   bool Sees(std::string_view thing) const { return game_->IsShown(thing); }
-  // The first of the school.
+  // The first man bought.
   Gladiator& Champion() const;
+  bool HasChampion() const;
 
  private:
   void Do(const std::string& script) { game_->Do(script); }
@@ -66,6 +70,7 @@ class Bot {
   // At an open stall, as much of it as is in stock.
   void Order(const std::string& slider, float amount);
   void ClosePanels();
+  void PressAtChampion(const std::string& button, const std::function<bool()>& hasWorked);
   void OpenChampion();
   void WatchFight();
   void CastOnce();

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "arena/betting/bettor_panel.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/slider.h"
@@ -14,6 +16,8 @@
 
 namespace lanista {
 namespace {
+
+constexpr float kLeastStamina = 30;
 
 // Names the dearest shown thing with the tag that the budget covers.
 template <class Price>
@@ -57,11 +61,9 @@ float Might(const Side& side, const Side& other) {
 
 }  // namespace
 
-Gladiator& Bot::Champion() const {
-  const std::vector<Gladiator*> school = GladiatorManager::Instance->Active();
-  if (school.empty()) throw DriveError("the school is empty");
-  return *school.front();
-}
+Gladiator& Bot::Champion() const { return GladiatorManager::Instance->allGladiators[0]; }
+
+bool Bot::HasChampion() const { return Champion().IsLive(); }
 
 void Bot::BuySlave(float budget) {
   const auto priceOf = [](Object& figure) { return float(figure.Get<Slave>()->slavePrice); };
@@ -78,10 +80,18 @@ void Bot::BuyGear(ItemGroup group, float budget) {
   if (const auto ware = Dearest(*game_, "ware", budget, priceOf)) Use(*ware);
 }
 
+// He may walk off as he is reached, and will not talk on his way to bed or to the toilet.
+void Bot::PressAtChampion(const std::string& button, const std::function<bool()>& hasWorked) {
+  for (int i = 0; i < 20; ++i) {
+    if (game_->Answer("walk " + Champion().Owner().Name())["ok"]) Do("press " + button);
+    game_->Wait(1);
+    if (hasWorked()) return;
+  }
+  throw DriveError(button + " does nothing to the champion");
+}
+
 void Bot::OpenChampion() {
-  // He will not talk on his way to bed or to the toilet.
-  for (int i = 0; i < 10 && !game_->IsShown("gladiatorPanel"); ++i) Use(Champion().Owner().Name());
-  Do("wait 1");
+  PressAtChampion("interact", [this] { return Sees("gladiatorPanel"); });
   if (Sees("gladiatorTypePanel")) Do("click MurmilloButton");
 }
 
@@ -109,10 +119,25 @@ void Bot::HealChampion() {
     const WireList<Slot>& bag = Inventory::Instance->slots;
     const auto cell = std::ranges::find_if(bag, isSyringe);
     if (cell == bag.end()) return;
-    Do("press backpackbtn\nhover " + (*cell)->Owner().Name() + "\nwait 3.2");
+    // Only the first cells hand things over.
+    const std::string clickCell = "click " + (*cell)->Owner().Name();
+    Do("press backpackbtn\nwait 0.5\n" + clickCell + "\nclick Slot0");
+    if (Inventory::Instance->movingItem) Do(clickCell);
+    Do("hover Slot1\nhover Slot0\nwait 3.2");
     ClosePanels();
-    Do("walk " + Champion().Owner().Name() + "\npress clickusebtn\nwait 1");
+    PressAtChampion("clickusebtn", [] { return HeldItems::Instance->IsEmpty(); });
   }
+}
+
+void Bot::RestChampion() {
+  const GladiatorStats& stats = *Champion().gladiatorStats;
+  if (stats.currentStamina >= kLeastStamina) return;
+  if (Champion().myEnum != GladiatorEnum::Rest) {
+    OpenChampion();
+    Do("click TrainButton\nclick RestButton");
+    ClosePanels();
+  }
+  for (int second = 0; second < 300 && stats.currentStamina < kLeastStamina; ++second) game_->Wait(1);
 }
 
 void Bot::SendChampionToDungeon() {
@@ -136,7 +161,7 @@ void Bot::Bet(float share) {
 
 void Bot::FightDuel() {
   Use("warsign");
-  Do("click EnterDuelBtn\nclick SelectGladiator1\nclick DuelButton");
+  Do("click EnterDuelBtn\nclick SelectGladiator1\nclick DuelButton\nexpect hidden duelPanel");
   WatchFight();
 }
 
@@ -145,7 +170,7 @@ void Bot::FightTournament() {
   Do("click EnterTournamentBtn");
   for (int row = 1; row <= std::min(GladiatorManager::Instance->GetGladiatorCount(), 3); ++row)
     Do("click SelectGladiator" + Plain(row));
-  Do("click TournamentButton");
+  Do("click TournamentButton\nexpect hidden tournamentPanel");
   WatchFight();
 }
 

@@ -25,9 +25,9 @@ CameraController& Neck() { return *Motor().m_cameraController; }
 Vec3 Feet() { return Motor().Owner().Position(); }
 Vec3 Eye() { return Neck().Owner().Position(); }
 
-Vec3 VantageOf(const Object& thing) {
+Vec3 VantageOf(const Object& thing, int attempt = 0) {
   Motor();
-  const std::optional<Vec3> vantage = FindVantage(thing);
+  const std::optional<Vec3> vantage = FindVantage(thing, attempt);
   if (!vantage) throw DriveError("the look ray cannot hit " + thing.Path() + " from anywhere one can stand");
   return *vantage;
 }
@@ -128,6 +128,8 @@ class Pilot {
   void Sidestep() {
     const int frames = 15 + 5 * (++sidesteps_ % 12);
     const float side = sidesteps_ % 2 ? 1 : -1;
+    // If neither side has helped, this is a nook, such as the one behind an open gate.
+    for (int frame = 0; sidesteps_ > 2 && frame < frames; ++frame) Push(0, -1);
     Rest(frames, side);
     for (int frame = 0; frame < frames; ++frame) Push(0, 0.5F);
   }
@@ -153,7 +155,7 @@ void Walk(Driver& driver, Arguments& arguments, Json& answer) {
   if (!(driver.store.Get(keys::kSensitivity) > 0)) throw DriveError("the view cannot turn while `sens` is 0");
   Pilot pilot(driver);
   for (int i = 0; i < kTries && thing; ++i) {
-    const Vec3 goal = VantageOf(*thing);
+    const Vec3 goal = VantageOf(*thing, i);
     pilot.RunTo(goal);
     if (!thing) break;
     pilot.LookAt(*thing);

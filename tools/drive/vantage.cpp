@@ -78,7 +78,7 @@ std::optional<Vec3> FindAim(const Object& thing, Vec3 eye) {
   return {};
 }
 
-std::optional<Vec3> FindVantage(const Object& thing) {
+std::optional<Vec3> FindVantage(const Object& thing, int attempt) {
   World& world = thing.GetWorld();
   if (!CanBeLookedAt(thing)) {
     const std::optional<NavPoint> ground = NavMesh::Of(world).Nearest(thing.Position(), 10);
@@ -91,7 +91,8 @@ std::optional<Vec3> FindVantage(const Object& thing) {
   for (const Collider* target : TargetsOf(thing)) {
     const Bounds bounds = target->WorldBounds();
     // From its front first, then further and further round either side.
-    for (int i = 0; i < kBearings; ++i) {
+    for (int tried = 0; tried < kBearings; ++tried) {
+      const int i = (tried + attempt * 3) % kBearings;
       const float turn = float((i + 1) / 2 * (i % 2 ? 1 : -1)) * 360 / kBearings;
       const Vec3 away = Yaw(Heading(thing.Forward()) + turn) * kForward;
       for (const float distance : kDistances) {

@@ -18,6 +18,7 @@ class SlaveManager : public Manager<SlaveManager> {
   void RandomSlaveOpen();
   // Cages count from 1.
   void OpenCage(int number);
+  bool HasAffordableSlave() const;
 
   void OnFirstFrame() override { RandomSlaveOpen(); }
 

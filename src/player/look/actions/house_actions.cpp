@@ -7,7 +7,9 @@
 #include "foundation/messages/messages.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sleep_manager.h"
+#include "gladiators/gladiator_manager.h"
 #include "gladiators/ludus/my_gladiator_manager.h"
+#include "gladiators/market/slave_manager.h"
 #include "player/look/player_ray.h"
 #include "player/panels/player_camera_controller.h"
 #include "player/panels/player_controller.h"
@@ -52,6 +54,11 @@ void OpenChest(Object& panel, Animator& lid) {
   PlaySfx(Clips().chestOpen, 0.3F);
 }
 
+// A ruined school must be let sleep, or its day would never end. The tournament waits for it.
+bool CanFieldAGladiator() {
+  return GladiatorManager::Instance->GetGladiatorCount() > 0 || SlaveManager::Instance->HasAffordableSlave();
+}
+
 }  // namespace
 
 void OpenLudusPanel(Object& /*desk*/) {
@@ -76,7 +83,7 @@ void ViewSignBoard(Object& /*board*/) {
 }
 
 void GoToBed(Object& /*bed*/) {
-  if (!WarSign::Instance->noReadyTournamentObj->IsShown())
+  if (!WarSign::Instance->noReadyTournamentObj->IsShown() && CanFieldAGladiator())
     return Warn("You cannot sleep without participating in the tournament. Today is Tournament Day"_t);
   const float time = GameTimer::Instance->game_Time;
   if (time > 9 && time < 20) return Warn("I can sleep after 20:00"_t);
