@@ -113,7 +113,7 @@ void FillTrainingPage(const art::Box& page, GladiatorPanel& panel, GladiatorShee
     training.statUp.Add(choice.mark);
     sheet.upperring.Add(AddRing(choice.button, glyph));
     choice.button.Text(name.english).TextSize(15).Centered();
-    training.statTxt.Add(choice.button.Value().TextSize(22));
+    training.statTxt.Add(choice.button.Value().Named("value").TextSize(22));
   }
   page.Note("Training costs stamina. A full ring adds a point.").Centered();
 
@@ -148,7 +148,7 @@ void FillBrainPage(const art::Box& page) {
   art::AddMedallion(wine.Actions(), amphora, 84);
   wine.Text("Wine makes him happier. Each time he wants twice as much.").Centered().Grow();
   brain.wineTxt =
-      art::AddAmount(wine.Primary("Give wine", Call<&BrainPanel::GiveWineButton>(brain)), amphora);
+      art::AddAmount(wine.Secondary("Give wine", Call<&BrainPanel::GiveWineButton>(brain)), amphora);
 }
 
 }  // namespace lanista::scenes
