@@ -129,11 +129,12 @@ TEST(Body, TheControlsFollowTheCamera) {
   game.Do("goto warsign");
   EXPECT_EQ(shown(), "touchpad joystick interactButton ");
   game.Do("click interactButton");
-  EXPECT_EQ(shown(), "leaveViewButton ");
-  game.Do("click leaveViewButton");
+  EXPECT_EQ(shown(), "");
+  game.Do("click SignBoardClose");
   EXPECT_FALSE(PlayerController::Instance->freezed);
 
   PlayerCameraController::Instance->ClosePlayerCamera();
+  EXPECT_EQ(shown(), "leaveViewButton ");
   ScreenControls::Instance->arenaCam2 = &game.GetWorld().Root().AddChild();
   EXPECT_EQ(shown(), "touchpad arenaWButton ");
 }

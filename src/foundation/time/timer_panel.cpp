@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/text/text.h"
 #include "foundation/time/game_timer.h"
 
 namespace lanista {
@@ -31,7 +32,8 @@ void TimerPanel::SleepTimer() {
 }
 
 void TimerPanel::OnFrame() {
-  timerTxt->SetText(Plain(timerSlider->Value()) + " hours");
+  const float hours = timerSlider->Value();
+  timerTxt->SetText(Tr(hours == 1 ? "{0} hour"_t : "{0} hours"_t, {Plain(hours)}));
   if (!timerOn) return;
   timer_ += GetWorld().RealDeltaTime();
   // The clock is exactly whole in the one frame in which it strikes.

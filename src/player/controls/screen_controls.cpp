@@ -18,7 +18,8 @@ void ScreenControls::OnLateFrame() {
   const bool inArena = IsInArena();
   touchpad->SetActive(ownEyes || inArena);
   walkJoystick->SetActive(ownEyes && !inArena);
-  escapeButton->SetActive(!ownEyes && !inArena);
+  // The sign board has a cross of its own.
+  escapeButton->SetActive(!ownEyes && !inArena && !PlayerController::Instance->signCamera->IsShown());
   if (IsOn(arenaCam2) || !inArena) arenaPad->SetActive(inArena);
   Display().pointerCaptured = ownEyes && !PlayerController::Instance->freezed && !Display().touch;
 }

@@ -16,6 +16,17 @@
 #include "player/panels/player_camera_controller.h"
 
 namespace lanista {
+namespace {
+
+// Pop-ups about a thing linger while the look passes straight to another kind, unless that is a gladiator.
+void ClosePopUps() {
+  SellItemManager::Instance->CloseSellItemInfo();
+  SlaveInfoManager::Instance->CloseSlaveInfoPanel();
+  CoinShowManager::Instance->CloseCoinInfo();
+  CowInfoManager::Instance->cowInfoPanel->Hide();
+}
+
+}  // namespace
 
 Object* PlayerRay::Look() const {
   // Zones and other triggers that are not meant to be looked at sit on the layer that rays ignore.
@@ -60,6 +71,7 @@ void PlayerRay::OnFrame() {
 
 void PlayerRay::Regard(Object& thing) {
   itemInfo_ = thing.Get<ItemInfo>();
+  if (thing.Get<Gladiator>()) ClosePopUps();
   if (const Kind* kind = KindOf(thing)) {
     RegardKind(*kind, thing);
   } else {
@@ -100,12 +112,8 @@ void PlayerRay::RegardNothing() {
   ForgetKind();
 }
 
-// Pop-ups about a thing linger while the look passes straight to another kind, and close only here.
 void PlayerRay::ForgetKind() {
-  SellItemManager::Instance->CloseSellItemInfo();
-  SlaveInfoManager::Instance->CloseSlaveInfoPanel();
-  CoinShowManager::Instance->CloseCoinInfo();
-  CowInfoManager::Instance->cowInfoPanel->Hide();
+  ClosePopUps();
   SwitchOutline(nullptr);
   if (std::exchange(offering_, false)) Withdraw();
 }
