@@ -139,6 +139,15 @@ TEST(Body, TheControlsFollowTheCamera) {
   EXPECT_EQ(shown(), "touchpad arenaWButton ");
 }
 
+TEST(Body, TheArenasGateBarsTheSandUntilItIsOpened) {
+  Game game;
+  const auto fromTheMiddle = [] { return glm::length(FirstPersonController::Instance->Owner().Position()); };
+  game.Do("goto atArena\naxis Vertical 1\nwait 5");
+  EXPECT_GT(fromTheMiddle(), 15);
+  game.Do("press interact\nwait 4");
+  EXPECT_LT(fromTheMiddle(), 14);
+}
+
 TEST(Body, EachZoneBringsDownItsOwnPanel) {
   Game game;
   const auto down = [&zones = *PlayerInLudusManager::Instance] {

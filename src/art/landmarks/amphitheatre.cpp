@@ -168,7 +168,11 @@ void Vault(const Site& bay, float depth, bool closed) {
   }
   pen.At({0, kStandsFloor - 0.1F, -(depth + kWallThickness) / 2}).Box({width + 0.3F, 0.1F, length});
   WallTorch(middle.At({width / 2, 2, 0.9F}, -90));
-  if (!closed) return;
+  if (!closed) {
+    // The arch in the outer wall is taller than the passage, and would show the sky over it.
+    pen.At({0, kStandsFloor - 0.1F, -depth + 0.05F}).Block({width + 0.3F, 1.5F, 0.1F});
+    return;
+  }
   Upright(pen.At({0, 0, -depth}).Colored(kArchShade), {width, kStandsFloor});
   bay.At({0, 0, -depth - 0.15F}).Solid({width, kWallHeight, 0.3F});
 }

@@ -13,6 +13,7 @@
 #include "foundation/items/item_manager.h"
 #include "foundation/messages/messages.h"
 #include "gladiators/gladiator.h"
+#include "gladiators/panel/gladiator_panel.h"
 #include "player/hands/held_items.h"
 #include "player/look/player_ray.h"
 
@@ -27,8 +28,6 @@ constexpr std::pair<ItemGroup, bool Slot::*> kGroupFlags[] = {
     {ItemGroup::kSword, &Slot::sword},   {ItemGroup::kAxe, &Slot::axe},
     {ItemGroup::kSpear, &Slot::spear},   {ItemGroup::kDagger, &Slot::dagger},
     {ItemGroup::kShield, &Slot::shield}, {ItemGroup::kNet, &Slot::net}};
-
-Gladiator* OpenGladiator() { return PlayerRay::Instance->_savedGladiator; }
 
 std::string KeyName(const Slot& slot) { return "saveslot" + Plain(slot.slotNumber); }
 

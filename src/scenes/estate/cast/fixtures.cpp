@@ -35,6 +35,12 @@ void AddFixtures(Estate& estate) {
   OpenForAllComers(estate.town.farm.livestock.gate.left);
   OpenForAllComers(estate.town.farm.livestock.gate.right);
 
+  const DoubleDoor& gate = estate.town.arena.visitorsGate;
+  for (const Hinge& hinge : {gate.left, gate.right}) {
+    MakeUsable(*hinge.leaf, "arenadoor");
+    AddSwing(hinge, "open", 0.6F);
+  }
+
   const WarSignBoard& sign = estate.town.arena.warSign;
   MakeUsable(*sign.board, "warsign", "Arena sign board"_t);
   estate.player.signCamera = AddCutAwayCamera(estate.cast, sign.view);

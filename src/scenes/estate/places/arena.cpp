@@ -86,6 +86,7 @@ Arena BuildArena(Object& parent) {
   arena.enemy = BuildSide(BayAt(centre, kWestTunnel), "Enemy");
   arena.leftCell = BuildCell(BayAt(centre, kWestCell), "LeftCell");
   arena.rightCell = BuildCell(BayAt(centre, kEastCell), "RightCell");
+  arena.visitorsGate = HangGate(BayAt(centre, kEntrance).At({0, 0, 0.05F}), "VisitorsGate");
   for (int i = 0; i < 10; ++i)
     arena.walkPoints.push_back(centre.Turned(36.0F * float(i)).Spot({0, 0, i % 2 ? 3.5F : 6.5F}, 180));
   for (float x : {-3.0F, -1.0F, 1.0F, 3.0F})

@@ -47,6 +47,8 @@ struct Arena {
   ArenaSide enemy;
   ArenaCell leftCell;
   ArenaCell rightCell;
+  // Between the public's passage and the sand.
+  DoubleDoor visitorsGate;
   std::vector<Placement> walkPoints;
   // They face the spectator.
   std::vector<Placement> victorySpots;
