@@ -77,6 +77,8 @@ TEST_F(TownTest, EveryMarkerIsAShortWalkFromTheSchoolGate) {
 // Floods the town with a ball the size of the player, a metre at a time.
 TEST_F(TownTest, WhereverThePlayerCanGoThereIsTaggedGround) {
   constexpr CastFilter kEverything{.layers = kAllLayers};
+  for (const Hinge& hinge : {town_.arena.visitorsGate.left, town_.arena.visitorsGate.right})
+    hinge.leaf->SetLocalRotation(Yaw(hinge.openYaw));
   std::set<std::pair<int, int>> seen;
   std::vector<Vec3> open{glm::round(town_.school.gateway.position) + kUp * 0.9F};
   while (!open.empty()) {
