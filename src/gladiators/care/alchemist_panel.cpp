@@ -32,14 +32,21 @@ constexpr Lasting kRefusal{.english = 2};
 
 }  // namespace
 
+const FlowerCounts& RecipeOf(PotionKind kind, size_t power) {
+  return kBrews[size_t(kind)].recipes.at(power - 1);
+}
+
+std::string PotionNameOf(PotionKind kind, size_t power) {
+  return std::string(kBrews[size_t(kind)].stem) + Plain(int(power));
+}
+
 void AlchemistPanel::BuildPotion() {
   PlaySfx(Clips().btnDistinct, 0.3F);
   LookUpRecipe();
   if (!Inventory::Instance->CheckBagIsEmpty()) return Warn("I can't carry more items"_t, kRefusal);
   if (Power() == 0) return Warn("You should increase your potion power"_t, kRefusal);
   if (!selectedPotion) return Warn("You must choose a potion type"_t, kRefusal);
-  const std::string potionName = std::string(kBrews[size_t(*selectedPotion)].stem) + Plain(int(Power()));
-  const Item* potion = ItemManager::Instance->Potion(potionName);
+  const Item* potion = ItemManager::Instance->Potion(PotionNameOf(*selectedPotion, Power()));
   if (!potion || !TakeFlowers()) return Warn("I don't have enough material"_t, kRefusal);
   Inventory::Instance->AddItem(*potion);
   quest::kCreatePotion.Complete(Store());
@@ -70,7 +77,7 @@ void AlchemistPanel::LookUpRecipe() {
   if (Power() == 0) {
     needed = {};
   } else if (selectedPotion) {
-    needed = kBrews[size_t(*selectedPotion)].recipes[Power() - 1];
+    needed = RecipeOf(*selectedPotion, Power());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "engine/core/object.h"
 
@@ -48,5 +49,9 @@ class AlchemistPanel : public Component {
   void LookUpRecipe();
   bool TakeFlowers();
 };
+
+// What a potion of the kind and of a power from 1 to the highest takes, and its potionName.
+const FlowerCounts& RecipeOf(PotionKind kind, size_t power);
+std::string PotionNameOf(PotionKind kind, size_t power);
 
 }  // namespace lanista

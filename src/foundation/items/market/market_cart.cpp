@@ -16,8 +16,6 @@ namespace {
 constexpr int kShopExtensionUpgrade = 2;
 constexpr float kLockSeconds = 10;
 constexpr float kNoBuyerChance = 0.3F;
-// Of the item's price.
-constexpr float kLowestOffer = 0.6F;
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void MarketCartManager::BuyItem() {
   }
   if (onSale.empty() || Random().Value() <= kNoBuyerChance) return;
   Slot& sold = *Random().Pick(onSale);
-  earnedCoin += Truncate(sold.myItem->prices * Random().Range(kLowestOffer, 1));
+  earnedCoin += Truncate(sold.myItem->prices * Random().Range(kLowestOffer, kHighestOffer));
   sold.Hold(nullptr);
 }
 

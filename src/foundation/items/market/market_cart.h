@@ -20,6 +20,9 @@ class MarketCartManager : public Manager<MarketCartManager> {
  public:
   static constexpr int kFirstHour = 10;
   static constexpr int kLastHour = 21;
+  // A buyer pays between these shares of the item's price.
+  static constexpr float kLowestOffer = 0.6F;
+  static constexpr float kHighestOffer = 1;
 
   void BuyItem();
   void CheckSlotExtension();
