@@ -1,10 +1,10 @@
-#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/slider.h"
 #include "estate/forge/blacksmith_panel.h"
 #include "estate/market/stalls.h"
 #include "estate/tavern/gambling.h"
@@ -55,7 +55,7 @@ void AddNailSellerTrips(Trips& trips) {
     for (int amount = 1; amount <= kMostInStock; ++amount) {
       buy.Choose(float(amount));
       sell.Choose(float(amount));
-      const std::string what = "nail seller, good " + std::to_string(good) + " x" + std::to_string(amount);
+      const std::string what = buy.slider->Owner().Name() + " x" + std::to_string(amount);
       trips.push_back({what + " sold at once", buyOne * float(amount), sell.Price()});
       trips.push_back({what + " bought at once", buy.Price(), sellOne * float(amount)});
     }

@@ -152,7 +152,9 @@ void Bot::Bet(float share) {
   const Side a = SideOf(book.teamABetGladiator);
   const Side b = SideOf(book.teamBBetGladiator);
   const float edge = Might(a, b) / Might(b, a);
-  const bool clear = std::max(edge, 1 / edge) > 1.5F;
+  // The odds agree when the other side would pay more than double.
+  const float otherOdds = edge > 1 ? book.teamBBet : book.teamABet;
+  const bool clear = std::max(edge, 1 / edge) > 1.5F && otherOdds > 2;
   const float stake = std::min(clear ? Stored(keys::kMoney) * share : 10, book.betSlider->Max());
   Do(edge > 1 ? "click SelectTeamA" : "click SelectTeamB");
   Do("slide betSlider " + Whole(stake) + "\nclick Bet");
