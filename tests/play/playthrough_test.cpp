@@ -105,7 +105,8 @@ class Campaign {
   Bot bot_;
 };
 
-// About one champion in ten falls in a tournament. The player then starts over; anything else is a failure.
+// About one champion in seven falls in a tournament, most often in the second. The player then starts over;
+// anything else is a failure.
 TEST(Playthrough, AFreshInstallIsPlayedThroughFiveQuestsAndThreeTournaments) {
   for (const uint32_t seed : {100U, 200U, 300U}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
