@@ -1,9 +1,9 @@
 #include "estate/family/street_worker.h"
 
 #include "engine/core/number_text.h"
+#include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "estate/another_place.h"
 #include "foundation/keys.h"
 
 namespace lanista {
@@ -13,7 +13,7 @@ void StreetWorker::OnFirstFrame() {
 }
 
 void StreetWorker::ChooseAnotherPlace() {
-  randCount_ = AnotherPlace(randCount_, workPositions.size(), Random());
+  randCount_ = Random().OtherIndex(randCount_, workPositions.size());
   MoveOn();
 }
 

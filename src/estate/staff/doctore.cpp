@@ -1,5 +1,6 @@
 #include "estate/staff/doctore.h"
 
+#include "engine/core/random.h"
 #include "engine/kits/head_look.h"
 #include "player/ambient/patrols.h"
 #include "player/ambient/walker.h"
@@ -26,6 +27,6 @@ void Doctore::OnFrame() {
   if (!IsCallPending(&Doctore::newrand)) CallLater(&Doctore::newrand, 3);
 }
 
-void Doctore::newrand() { rand_ = OtherPoint(Random(), patrolPos, rand_); }
+void Doctore::newrand() { rand_ = Random().OtherIndex(rand_, patrolPos.size()); }
 
 }  // namespace lanista

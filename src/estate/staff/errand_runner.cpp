@@ -16,6 +16,6 @@ void ErrandRunner::GoAboutWork() {
     CallLater(&ErrandRunner::NewWorkPos, Random().Range(15, 30));
 }
 
-void ErrandRunner::NewWorkPos() { _randCount = OtherPoint(Random(), workPositions, _randCount); }
+void ErrandRunner::NewWorkPos() { _randCount = Random().OtherIndex(_randCount, workPositions.size()); }
 
 }  // namespace lanista
