@@ -21,6 +21,8 @@ class Rng {
   float Value();
   bool Chance(float probability) { return Value() < probability; }
 
+  // Any index below `count`, which must not be zero.
+  size_t AnyIndex(size_t count) { return size_t(IntExclusive(0, int(count))); }
   // Any index below `count` but `current`, each as likely. With fewer than two there is no other.
   size_t OtherIndex(size_t current, size_t count);
 

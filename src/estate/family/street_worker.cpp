@@ -8,9 +8,7 @@
 
 namespace lanista {
 
-void StreetWorker::OnFirstFrame() {
-  randCount_ = size_t(Random().IntExclusive(0, int(workPositions.size())));
-}
+void StreetWorker::OnFirstFrame() { randCount_ = Random().AnyIndex(workPositions.size()); }
 
 void StreetWorker::ChooseAnotherPlace() {
   randCount_ = Random().OtherIndex(randCount_, workPositions.size());

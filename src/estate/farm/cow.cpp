@@ -68,7 +68,7 @@ void Cow::LoadCow() {
   myEnum = CowEnum::Barn;
 }
 
-void Cow::OnFirstFrame() { randCount_ = size_t(Random().IntExclusive(0, int(barnCowRandomPos.size()))); }
+void Cow::OnFirstFrame() { randCount_ = Random().AnyIndex(barnCowRandomPos.size()); }
 
 void Cow::OnFrame() {
   if (dead) return;

@@ -2,13 +2,12 @@
 
 #include "engine/core/random.h"
 #include "engine/kits/head_look.h"
-#include "player/ambient/patrols.h"
 #include "player/ambient/walker.h"
 
 namespace lanista {
 
 void Doctore::OnFirstFrame() {
-  rand_ = AnyPoint(Random(), patrolPos);
+  rand_ = Random().AnyIndex(patrolPos.size());
   if (IsUnderContract()) Employee();
 }
 

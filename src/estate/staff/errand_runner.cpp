@@ -1,12 +1,11 @@
 #include "estate/staff/errand_runner.h"
 
 #include "engine/core/random.h"
-#include "player/ambient/patrols.h"
 
 namespace lanista {
 
 void ErrandRunner::OnFirstFrame() {
-  _randCount = AnyPoint(Random(), workPositions);
+  _randCount = Random().AnyIndex(workPositions.size());
   Workman::OnFirstFrame();
 }
 

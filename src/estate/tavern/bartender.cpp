@@ -13,7 +13,7 @@
 
 namespace lanista {
 
-void Bartender::OnFirstFrame() { point_ = size_t(Random().IntExclusive(0, int(bartenderTransform.size()))); }
+void Bartender::OnFirstFrame() { point_ = Random().AnyIndex(bartenderTransform.size()); }
 
 float Bartender::PlayerDist() const { return Distance(Owner().Position(), playerPos->Position()); }
 

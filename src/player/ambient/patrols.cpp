@@ -8,12 +8,8 @@
 
 namespace lanista {
 
-size_t AnyPoint(Rng& random, const std::vector<Placement>& points) {
-  return size_t(random.IntExclusive(0, int(points.size())));
-}
-
 void Civil::OnFirstFrame() {
-  _rand = AnyPoint(Random(), patrolPositions);
+  _rand = Random().AnyIndex(patrolPositions.size());
   walker->PutAt(Random().Pick(patrolPositions));
 }
 
@@ -38,7 +34,7 @@ void Civil::newPos() {
 }
 
 void LudusGuard::OnFirstFrame() {
-  _randCount = AnyPoint(Random(), ludusgeneralPatrolPoints);
+  _randCount = Random().AnyIndex(ludusgeneralPatrolPoints.size());
   walker->WalkTo(ludusgeneralPatrolPoints[_randCount]);
 }
 

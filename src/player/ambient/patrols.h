@@ -10,9 +10,6 @@ class AudioSource;
 class HeadLook;
 class Walker;
 
-// The index of a point drawn at random.
-size_t AnyPoint(Rng& random, const std::vector<Placement>& points);
-
 // A townsperson, who strolls from point to point and lingers at each.
 class Civil : public Component {
  public:
