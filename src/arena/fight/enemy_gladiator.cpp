@@ -42,7 +42,7 @@ constexpr float kTurnDegreesPerSecond = 540;
 void EnemyGladiator::Prepare() {
   if (!isGladiator) changeGladiatorStyle->BakeTime();
   anim->SetTrigger("fight");
-  walkPoint_ = size_t(Random().IntExclusive(0, int(allTransform.size())));
+  walkPoint_ = Random().AnyIndex(allTransform.size());
   myAgent->updateRotation = false;
   headLookController->SetEnabled(true);
   FightStart();
@@ -122,7 +122,7 @@ void EnemyGladiator::ChooseVictorySpot() {
   const auto hasTakenIt = [this](const EnemyGladiator* comrade) {
     return comrade->IsCallPending(&EnemyGladiator::victoryOpen) && comrade->victorySpot_ == victorySpot_;
   };
-  victorySpot_ = size_t(Random().IntExclusive(0, int(winPositions.size())));
+  victorySpot_ = Random().AnyIndex(winPositions.size());
   for (size_t tries = 0; tries < winPositions.size() && std::ranges::any_of(Comrades(), hasTakenIt); ++tries)
     victorySpot_ = (victorySpot_ + 1) % winPositions.size();
 }

@@ -24,7 +24,8 @@ enum class Manner : uint8_t {
   // A caged slave.
   kDejected,
   kSittingOnGround,
-  // On a seat kSeatHeight high under the origin; the drinker has a cup in the right hand.
+  // On a seat kSeatHeight high (art/furniture/furniture.h) under the origin; the drinker has a cup in the
+  // right hand.
   kSeated,
   kSeatedTalking,
   kSeatedDrinking,
@@ -37,7 +38,6 @@ enum class Manner : uint8_t {
   kArmed,
   kCount
 };
-constexpr float kSeatHeight = 0.45F;
 
 // Boolean "walk". Trigger "dead", and the state "die" to play by name. The graphs of workers build on it.
 GraphPtr PersonGraph(Manner manner = Manner::kPlain);

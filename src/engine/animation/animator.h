@@ -35,7 +35,6 @@ class Animator : public Component {
   void Play(std::string_view state, float fadeSeconds = 0.2F);
   std::string_view StateName() const;
 
-  float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
   // Ignores the time scale, so that it goes on while the game is paused.
   void UseRealTime() { realTime_ = true; }

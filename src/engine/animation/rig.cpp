@@ -110,12 +110,6 @@ const MeshPtr& SkinnedMesh::GetMesh() const {
   return mesh_;
 }
 
-void SkinnedMesh::SetMesh(MeshPtr mesh) {
-  mesh_ = std::move(mesh);
-  make_ = nullptr;
-  if (rig_) rig_->merged_ = nullptr;
-}
-
 void SkinnedMesh::OnEnabled() {
   rig_ = Owner().GetInParents<Rig>();
   if (!rig_) return;

@@ -80,7 +80,6 @@ class SkinnedMesh : public Component {
   explicit SkinnedMesh(std::function<MeshPtr()> make) : make_(std::move(make)) {}
 
   const MeshPtr& GetMesh() const;
-  void SetMesh(MeshPtr mesh);
 
   void OnEnabled() override;
   void OnDisabled() override;

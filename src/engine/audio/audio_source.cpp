@@ -14,7 +14,6 @@ void AudioSource::Play() {
   AudioOf(*this).Start(*this, settings.loop, 1, true);
 }
 
-void AudioSource::Stop() { AudioOf(*this).Stop(*this); }
 bool AudioSource::IsPlaying() const { return AudioOf(*this).IsPlaying(*this); }
 void AudioSource::OnDisabled() { AudioOf(*this).StopLoop(*this); }
 

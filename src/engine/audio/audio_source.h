@@ -27,8 +27,6 @@ class AudioSource : public Component {
   void PlayOneShot(const SoundPtr& clip, float volume = 1);
   // Starts the loop from its beginning.
   void Play();
-  // Ends the loop and the one-shots.
-  void Stop();
   bool IsPlaying() const;
 
   void OnEnabled() override { Play(); }

@@ -48,10 +48,6 @@ void AudioSystem::Start(const AudioSource& source, const SoundPtr& clip, float v
   if (const AudioDevice::Mix mix = MixOf(sound); mix.gain > 0) sound.voice = device_->Start(clip, false, mix);
 }
 
-void AudioSystem::Stop(const AudioSource& source) {
-  StopWhere([&](const Sound& sound) { return sound.source == &source; });
-}
-
 void AudioSystem::StopLoop(const AudioSource& source) {
   StopWhere([&](const Sound& sound) { return sound.source == &source && sound.loops; });
 }

@@ -49,7 +49,6 @@ class AudioSystem : public System {
   };
 
   void Start(const AudioSource& source, const SoundPtr& clip, float volume, bool loop);
-  void Stop(const AudioSource& source);
   void StopLoop(const AudioSource& source);
   bool IsPlaying(const AudioSource& source) const;
   void StopWhere(const std::function<bool(const Sound&)>& matches);

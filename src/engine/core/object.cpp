@@ -182,7 +182,6 @@ void Object::RefreshLife() {
 void Object::MarkMoved() {
   if (moved_) return;
   moved_ = true;
-  ++revision_;
   for (const auto& component : components_) {
     if (component->hooks_ & kMoved) component->OnMoved();
   }

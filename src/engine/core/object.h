@@ -70,8 +70,6 @@ class Object : public Tracked {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void LookAt(Vec3 point);
-  // Changes when the world transform has changed since it was last read, so followers can skip still objects.
-  uint32_t TransformRevision() const { return revision_; }
 
   template <std::derived_from<Component> T, class... Args>
   T& Add(Args&&... args) {
@@ -150,7 +148,6 @@ class Object : public Tracked {
   mutable Mat4 matrix_{1};
   mutable Quat rotation_ = kNoRotation;
   mutable bool moved_ = true;
-  uint32_t revision_ = 1;
   Layer layer_ = Layer::kDefault;
   bool active_ = true;
   bool shown_;

@@ -28,6 +28,10 @@ int Rng::IntExclusive(int low, int top) {
   return IntInclusive(low, top > low ? top - 1 : top + 1);
 }
 
+size_t Rng::OtherIndex(size_t current, size_t count) {
+  return count < 2 ? current : (current + size_t(IntExclusive(1, int(count)))) % count;
+}
+
 float Rng::Range(float low, float high) { return low + (high - low) * Value(); }
 
 float Rng::Value() { return float(Next() >> 8) / float((1 << 24) - 1); }

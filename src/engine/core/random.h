@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -19,6 +20,11 @@ class Rng {
   // From 0 to 1.
   float Value();
   bool Chance(float probability) { return Value() < probability; }
+
+  // Any index below `count`, which must not be zero.
+  size_t AnyIndex(size_t count) { return size_t(IntExclusive(0, int(count))); }
+  // Any index below `count` but `current`, each as likely. With fewer than two there is no other.
+  size_t OtherIndex(size_t current, size_t count);
 
   // The list must not be empty.
   template <class List>

@@ -35,7 +35,6 @@ void World::Start() {
   });
   if (!unwired.empty()) throw std::logic_error("The scene is not fully wired: " + unwired);
 
-  RunSystems(&System::OnSceneBuilt);
   started_ = true;
   root_->RefreshLife();
 }

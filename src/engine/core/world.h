@@ -32,8 +32,6 @@ class System {
  public:
   virtual ~System() = default;
 
-  // The scene is built, and no hook has run yet.
-  virtual void OnSceneBuilt() {}
   virtual void BeginFrame() {}
   // After the components' OnFixedStep.
   virtual void FixedStep() {}

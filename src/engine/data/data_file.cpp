@@ -22,8 +22,6 @@ struct DataReader {
       for (const toml::node& value : *array) items.push_back(Read(value, {}));
     } else if (source.is_number()) {
       node.value_ = source.value_or(0.0);
-    } else if (source.is_boolean()) {
-      node.value_ = source.as_boolean()->get();
     } else if (source.is_string()) {
       node.value_ = source.as_string()->get();
     }
@@ -77,8 +75,6 @@ float DataNode::AsFloat() const {
   if (!(std::abs(value) < 1e30)) Fail("the number is out of range");
   return float(value);
 }
-
-bool DataNode::AsBool() const { return As<bool>("true or false"); }
 
 const std::string& DataNode::AsString() const { return As<std::string>("a text"); }
 

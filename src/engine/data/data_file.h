@@ -25,7 +25,6 @@ class DataNode {
 
   int AsInt() const;
   float AsFloat() const;
-  bool AsBool() const;
   const std::string& AsString() const;
   // Zero for a key that is left out.
   float OptionalFloat(std::string_view key) const;
@@ -40,7 +39,7 @@ class DataNode {
   template <class T>
   const T& As(const char* expected) const;
 
-  std::variant<std::monostate, bool, double, std::string, std::vector<DataNode>> value_;
+  std::variant<std::monostate, double, std::string, std::vector<DataNode>> value_;
   std::string key_;
   std::shared_ptr<const std::string> file_;
   int line_ = 0;

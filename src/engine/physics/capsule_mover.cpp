@@ -150,10 +150,6 @@ class Passage {
 CapsuleMover::CapsuleMover(float radius, float height)
     : Collider(Shape::Capsule(radius, height, {0, height / 2 + kSkinWidth, 0}), ColliderRole::kCharacter) {}
 
-void CapsuleMover::SetCenter(Vec3 center) {
-  if (center != Center()) SetShape(Shape::Capsule(Radius(), Height(), center));
-}
-
 void CapsuleMover::Teleport(Vec3 position) {
   Owner().SetPosition(position);
   grounded_ = false;

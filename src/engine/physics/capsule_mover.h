@@ -27,7 +27,6 @@ class CapsuleMover : public Collider {
   float Radius() const { return GetShape().size.x / 2; }
   float Height() const { return GetShape().size.y; }
   Vec3 Center() const { return GetShape().center; }
-  void SetCenter(Vec3 center);
 
   float stepHeight = 0.35F;
   float slopeLimit = 46;

@@ -10,11 +10,6 @@ Collider::Collider(Shape shape, ColliderRole role) : shape_(std::move(shape)), r
 
 Collider::~Collider() = default;
 
-void Collider::SetShape(Shape shape) {
-  shape_ = std::move(shape);
-  Refresh();
-}
-
 Shape Collider::WorldShape() const {
   const Mat4& matrix = Owner().WorldMatrix();
   const auto stretch = [&](Vec3 axis) { return Length(Vec3(matrix * Vec4(shape_.rotation * axis, 0))); };

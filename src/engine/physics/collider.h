@@ -34,7 +34,6 @@ class Collider : public Component {
   ~Collider() override;
 
   const Shape& GetShape() const { return shape_; }
-  void SetShape(Shape shape);
   ColliderRole Role() const { return role_; }
   bool IsTrigger() const { return role_ == ColliderRole::kTrigger; }
   const std::string& Tag() const { return Owner().Tag(); }

@@ -31,7 +31,6 @@ class Ragdoll : public Component {
   void GoLimp(Vec3 push);
   // Hands the bones back to the animator. Hiding or disabling it does the same.
   void Recover();
-  bool IsLimp() const { return limbs_ != nullptr; }
   bool IsAtRest() const;
 
   void OnDisabled() override { Recover(); }

@@ -17,10 +17,8 @@ class RigidBody : public Component {
   explicit RigidBody(float mass = 1);
   ~RigidBody() override;
 
-  float Mass() const { return mass_; }
   // A kinematic body goes where its object is put, and ignores forces.
   void SetKinematic(bool kinematic);
-  bool IsKinematic() const { return kinematic_; }
 
   Vec3 Velocity() const { return velocity_; }
   void SetVelocity(Vec3 velocity);

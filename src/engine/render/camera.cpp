@@ -34,13 +34,6 @@ std::optional<Vec3> Camera::WorldToScreen(Vec3 point) const {
   return Vec3((Vec2(clip.x, -clip.y) / clip.w + 1.0F) * 0.5F * ScreenSize(), clip.w);
 }
 
-Vec3 Camera::ScreenToDirection(Vec2 pixel) const {
-  const Mat4 projection = ProjectionMatrix(nearPlane);
-  const Vec2 fromCenter = pixel / ScreenSize() * 2.0F - 1.0F;
-  return Owner().Rotation() *
-         Normalized({fromCenter.x / projection[0][0], -fromCenter.y / projection[1][1], 1});
-}
-
 Vec2 Camera::ScreenSize() const { return Vec2(Display().screen.width, Display().screen.height); }
 
 }  // namespace lanista

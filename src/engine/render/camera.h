@@ -17,8 +17,6 @@ class Camera : public Rendered<Camera> {
   Mat4 ProjectionMatrix(float nearDistance) const;
   // X and Y in screen pixels from the top left, Z in metres ahead. None for a point behind the camera.
   std::optional<Vec3> WorldToScreen(Vec3 point) const;
-  // The direction from the camera through a screen pixel.
-  Vec3 ScreenToDirection(Vec2 pixel) const;
 
   // Vertical, in degrees.
   float fieldOfView = 60;

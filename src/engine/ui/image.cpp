@@ -20,7 +20,7 @@ Vec2 Clockwise(float turn) { return {std::cos(turn * 2 * kPi), std::sin(turn * 2
 
 void Image::Paint(Painter& painter) {
   Rect rect = ContentRect();
-  if (sprite_ && !stretched_ && sprite_.GetSlice().pixels <= 0) rect = Fitted(*sprite_.Pixels(), rect);
+  if (sprite_ && sprite_.GetSlice().pixels <= 0) rect = Fitted(*sprite_.Pixels(), rect);
   const auto draw = [&] {
     Fill fill = GetFill();
     if (mode_ == FillMode::kRing) fill.radius = INFINITY;

@@ -19,7 +19,6 @@ class Image : public Widget {
 
   const Sprite& GetSprite() const { return sprite_; }
   void SetSprite(const Sprite& sprite) { sprite_ = sprite; }
-  void SetStretched(bool stretched) { stretched_ = stretched; }
   void SetFillMode(FillMode mode) { mode_ = mode; }
   float FillAmount() const { return amount_; }
   void SetFillAmount(float amount) { amount_ = amount > 0 ? Clamp01(amount) : 0; }
@@ -31,7 +30,6 @@ class Image : public Widget {
   Sprite sprite_;
   FillMode mode_ = FillMode::kFromLeft;
   float amount_ = 1;
-  bool stretched_ = false;
 };
 
 // The 3D view, blurred and multiplied by the tint. It stops the pointer.

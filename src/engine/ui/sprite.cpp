@@ -10,10 +10,6 @@ struct Sprite::Source {
 Sprite::Sprite(std::function<Bitmap()> paint, Slice slice)
     : source_(std::make_shared<Source>(Source{.paint = std::move(paint)})), slice_(slice) {}
 
-Sprite::Sprite(BitmapPtr bitmap, Slice slice)
-    : source_(bitmap ? std::make_shared<Source>(Source{.bitmap = std::move(bitmap)}) : nullptr),
-      slice_(slice) {}
-
 const BitmapPtr& Sprite::Pixels() const {
   if (!source_->bitmap) source_->bitmap = std::make_shared<Bitmap>(source_->paint());
   return source_->bitmap;

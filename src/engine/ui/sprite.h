@@ -20,7 +20,6 @@ class Sprite {
 
   Sprite() = default;
   explicit Sprite(std::function<Bitmap()> paint, Slice slice = {});
-  explicit Sprite(BitmapPtr bitmap, Slice slice = {});
 
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Sprite& other) const { return source_ == other.source_; }

@@ -42,7 +42,6 @@ class Widget : public Component {
   Color Tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
   // Of it and all inside it. At zero they take no pointer either.
-  float Opacity() const { return opacity_; }
   void SetOpacity(float opacity) { opacity_ = Clamp01(opacity); }
   void SetPointerMode(PointerMode mode) { pointerMode_ = mode; }
 

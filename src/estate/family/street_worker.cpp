@@ -1,19 +1,17 @@
 #include "estate/family/street_worker.h"
 
 #include "engine/core/number_text.h"
+#include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "estate/another_place.h"
 #include "foundation/keys.h"
 
 namespace lanista {
 
-void StreetWorker::OnFirstFrame() {
-  randCount_ = size_t(Random().IntExclusive(0, int(workPositions.size())));
-}
+void StreetWorker::OnFirstFrame() { randCount_ = Random().AnyIndex(workPositions.size()); }
 
 void StreetWorker::ChooseAnotherPlace() {
-  randCount_ = AnotherPlace(randCount_, workPositions.size(), Random());
+  randCount_ = Random().OtherIndex(randCount_, workPositions.size());
   MoveOn();
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/number_text.h"
+#include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "estate/another_place.h"
 #include "estate/family/mother_in_law.h"
 #include "player/ambient/walker.h"
 
@@ -68,7 +68,7 @@ void Cow::LoadCow() {
   myEnum = CowEnum::Barn;
 }
 
-void Cow::OnFirstFrame() { randCount_ = size_t(Random().IntExclusive(0, int(barnCowRandomPos.size()))); }
+void Cow::OnFirstFrame() { randCount_ = Random().AnyIndex(barnCowRandomPos.size()); }
 
 void Cow::OnFrame() {
   if (dead) return;
@@ -95,7 +95,7 @@ void Cow::Roam() {
   CallLater(&Cow::newRandBarnPos, float(Random().IntInclusive(30, 59)));
 }
 
-void Cow::newRandBarnPos() { randCount_ = AnotherPlace(randCount_, barnCowRandomPos.size(), Random()); }
+void Cow::newRandBarnPos() { randCount_ = Random().OtherIndex(randCount_, barnCowRandomPos.size()); }
 
 void Cow::Live(float seconds) {
   if (milk < kRipe) milk += kRipening * seconds;

@@ -1,13 +1,13 @@
 #include "estate/staff/doctore.h"
 
+#include "engine/core/random.h"
 #include "engine/kits/head_look.h"
-#include "player/ambient/patrols.h"
 #include "player/ambient/walker.h"
 
 namespace lanista {
 
 void Doctore::OnFirstFrame() {
-  rand_ = AnyPoint(Random(), patrolPos);
+  rand_ = Random().AnyIndex(patrolPos.size());
   if (IsUnderContract()) Employee();
 }
 
@@ -26,6 +26,6 @@ void Doctore::OnFrame() {
   if (!IsCallPending(&Doctore::newrand)) CallLater(&Doctore::newrand, 3);
 }
 
-void Doctore::newrand() { rand_ = OtherPoint(Random(), patrolPos, rand_); }
+void Doctore::newrand() { rand_ = Random().OtherIndex(rand_, patrolPos.size()); }
 
 }  // namespace lanista

@@ -1,12 +1,11 @@
 #include "estate/staff/errand_runner.h"
 
 #include "engine/core/random.h"
-#include "player/ambient/patrols.h"
 
 namespace lanista {
 
 void ErrandRunner::OnFirstFrame() {
-  _randCount = AnyPoint(Random(), workPositions);
+  _randCount = Random().AnyIndex(workPositions.size());
   Workman::OnFirstFrame();
 }
 
@@ -16,6 +15,6 @@ void ErrandRunner::GoAboutWork() {
     CallLater(&ErrandRunner::NewWorkPos, Random().Range(15, 30));
 }
 
-void ErrandRunner::NewWorkPos() { _randCount = OtherPoint(Random(), workPositions, _randCount); }
+void ErrandRunner::NewWorkPos() { _randCount = Random().OtherIndex(_randCount, workPositions.size()); }
 
 }  // namespace lanista

@@ -13,7 +13,7 @@
 
 namespace lanista {
 
-void Bartender::OnFirstFrame() { point_ = size_t(Random().IntExclusive(0, int(bartenderTransform.size()))); }
+void Bartender::OnFirstFrame() { point_ = Random().AnyIndex(bartenderTransform.size()); }
 
 float Bartender::PlayerDist() const { return Distance(Owner().Position(), playerPos->Position()); }
 
@@ -40,10 +40,7 @@ void Bartender::Roam() {
     walker->Stand();
 }
 
-void Bartender::newRand() {
-  const size_t count = bartenderTransform.size();
-  point_ = (point_ + size_t(Random().IntExclusive(1, int(count)))) % count;
-}
+void Bartender::newRand() { point_ = Random().OtherIndex(point_, bartenderTransform.size()); }
 
 void Bartender::ServiceTime() {
   myEnum = BartenderEnum::Service;

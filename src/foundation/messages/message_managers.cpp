@@ -48,8 +48,6 @@ void TooltipManager::ShowToolTip(std::string_view tip) {
 
 void TooltipManager::CloseToolTip() { tooltipAnim->SetBool("on", false); }
 
-bool TooltipManager::IsShowing() const { return tooltipAnim->GetBool("on"); }
-
 void CrosshairManager::CrosshairSetNormal() { crosshairImage->SetSprite(normalCross); }
 
 void CrosshairManager::CrosshairSetBig() { crosshairImage->SetSprite(bigCross); }

@@ -42,7 +42,6 @@ class TooltipManager : public Manager<TooltipManager> {
  public:
   void ShowToolTip(std::string_view tip);
   void CloseToolTip();
-  bool IsShowing() const;
 
   Wire<Label> toolTipTxt{this, "toolTipTxt"};
   Wire<Animator> tooltipAnim{this, "tooltipAnim"};

@@ -8,16 +8,8 @@
 
 namespace lanista {
 
-size_t AnyPoint(Rng& random, const std::vector<Placement>& points) {
-  return size_t(random.IntExclusive(0, int(points.size())));
-}
-
-size_t OtherPoint(Rng& random, const std::vector<Placement>& points, size_t current) {
-  return (current + size_t(random.IntExclusive(1, int(points.size())))) % points.size();
-}
-
 void Civil::OnFirstFrame() {
-  _rand = AnyPoint(Random(), patrolPositions);
+  _rand = Random().AnyIndex(patrolPositions.size());
   walker->PutAt(Random().Pick(patrolPositions));
 }
 
@@ -37,12 +29,12 @@ void Civil::NewWalkSfx() {
 }
 
 void Civil::newPos() {
-  _rand = OtherPoint(Random(), patrolPositions, _rand);
+  _rand = Random().OtherIndex(_rand, patrolPositions.size());
   checkNewPos = true;
 }
 
 void LudusGuard::OnFirstFrame() {
-  _randCount = AnyPoint(Random(), ludusgeneralPatrolPoints);
+  _randCount = Random().AnyIndex(ludusgeneralPatrolPoints.size());
   walker->WalkTo(ludusgeneralPatrolPoints[_randCount]);
 }
 
@@ -60,7 +52,7 @@ void LudusGuard::OnFrame() {
 }
 
 void LudusGuard::NewPatrol() {
-  _randCount = OtherPoint(Random(), ludusgeneralPatrolPoints, _randCount);
+  _randCount = Random().OtherIndex(_randCount, ludusgeneralPatrolPoints.size());
   walker->WalkTo(ludusgeneralPatrolPoints[_randCount]);
 }
 

@@ -10,10 +10,6 @@ class AudioSource;
 class HeadLook;
 class Walker;
 
-// The index of a point drawn at random. There must be two for another to be found.
-size_t AnyPoint(Rng& random, const std::vector<Placement>& points);
-size_t OtherPoint(Rng& random, const std::vector<Placement>& points, size_t current);
-
 // A townsperson, who strolls from point to point and lingers at each.
 class Civil : public Component {
  public:

@@ -179,5 +179,18 @@ TEST(Random, RangesKeepToTheirEnds) {
   EXPECT_EQ(random.IntExclusive(3, 3), 3);
 }
 
+TEST(Random, AnotherIndexIsNeverTheCurrentOneAndWithoutOthersStays) {
+  Rng random(7);
+  std::set<size_t> others;
+  for (int i = 0; i < 200; ++i) {
+    const size_t other = random.OtherIndex(2, 4);
+    EXPECT_NE(other, 2U);
+    others.insert(other);
+  }
+  EXPECT_THAT(others, ElementsAre(0, 1, 3));
+  EXPECT_EQ(random.OtherIndex(0, 1), 0U);
+  EXPECT_EQ(random.OtherIndex(0, 0), 0U);
+}
+
 }  // namespace
 }  // namespace lanista

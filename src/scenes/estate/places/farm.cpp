@@ -5,12 +5,14 @@
 #include "art/buildings/outbuildings.h"
 #include "art/farm/farmland.h"
 #include "art/furniture/furniture.h"
+#include "art/motion/graphs.h"
 #include "art/town/fittings.h"
 #include "art/town/floors.h"
 #include "art/town/masonry.h"
 #include "art/town/plants.h"
 #include "art/town/props.h"
 #include "art/town/roofs.h"
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/estate/places/furnishing.h"
 
@@ -20,18 +22,7 @@ namespace {
 using namespace art;
 
 constexpr float kLane = -46;
-
-class TurningSails : public Component {
- public:
-  void OnFrame() override {
-    roll_ = std::fmod(roll_ + kDegreesPerSecond * DeltaTime(), 360.F);
-    Owner().SetLocalRotation(Euler(0, 0, roll_));
-  }
-
- private:
-  static constexpr float kDegreesPerSecond = 16;
-  float roll_ = 0;
-};
+constexpr float kSecondsPerTurnOfTheSails = 22.5F;
 
 // A trodden way between two points, wandering a little at its edges.
 void Track(const Site& site, Vec3 from, Vec3 to, float width, float lift) {
@@ -244,7 +235,7 @@ void Windmill(const Site& site, Farm& farm) {
   farm.windmill->Add<Collider>(Shape::Cylinder(kWindmillRadius + 0.1F, 8, {0, 4, 0}));
   Object& sails = site.At(kWindmillHub).Child("Hub").AddChild("Sails");
   sails.Add<MeshRenderer>(BuildMesh([](const Pen& pen) { DrawWindmillSails(pen.DropsBelow(0.3F)); }));
-  sails.Add<TurningSails>();
+  sails.Add<Animator>(SpinGraph(kForward, kSecondsPerTurnOfTheSails));
   for (const Vec3 at : {Vec3{1.5F, 0, 2.5F}, Vec3{2.05F, 0, 2.1F}, Vec3{-1.6F, 0, 2.4F}})
     Sack(site.Draw().At(at));
   farm.windmillDoor = site.Spot({0, 0, kWindmillRadius + 1.2F}, 180);
