@@ -8,8 +8,11 @@ namespace {
 
 constexpr Color kDarkIron = kIron.Shaded(0.55F);
 
+// By day the fire is out, and the basket must still read as a torch: it holds a load of tarred wood.
 void Cresset(const Pen& pen) {
   pen.Colored(kDarkIron).Lathe({{0.04F, -0.22F}, {0.13F, -0.06F}, {0.15F, 0.03F}, {0.1F, 0}}, 6);
+  pen.Colored(kBronze).At({0, -0.07F, 0}).Cylinder(0.14F, 0.04F, 6);
+  pen.Colored(kTimber.Shaded(0.55F)).Grain(0.35F).Only(Detail::kUpToMiddle).Cone(0.11F, 0.03F, 0.13F, 5);
 }
 
 }  // namespace
