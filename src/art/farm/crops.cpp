@@ -1,4 +1,5 @@
 #include "art/farm/farmland.h"
+#include "art/kit/faces.h"
 #include "art/kit/palette.h"
 
 namespace lanista::art {
@@ -98,7 +99,17 @@ void DrawHaystack(const Pen& pen) {
 }
 
 void DrawHayBale(const Pen& pen) {
-  pen.Colored(kStraw).Grain(0.08F).Block(kBaleSize, 0.07F);
+  const Pen straw = pen.Colored(kStraw).Grain(0.14F);
+  straw.Block(kBaleSize, 0.07F);
+  // The cut ends are rougher and darker than the pressed sides, which is what tells a bale from a box.
+  straw.Only(Detail::kUpToMiddle).Colored(kStraw.Shaded(0.78F)).Mirror([](const Pen& side) {
+    side.At({kBaleSize.x / 2, 0.05F, 0}).Block({0.02F, kBaleSize.y - 0.1F, kBaleSize.z - 0.1F}, 0.008F);
+  });
+  // The seams between the pressed flakes.
+  straw.Only(Detail::kNearOnly).Colored(kStraw.Shaded(0.84F)).Around(2, [](const Pen& side, int) {
+    for (float x : {-0.42F, -0.1F, 0.14F, 0.44F})
+      Upright(side.At({x, 0.05F, kBaleSize.z / 2 + 0.003F}), {0.018F, kBaleSize.y - 0.1F});
+  });
   pen.Only(Detail::kNearOnly).Colored(kLeather).Mirror([](const Pen& side) {
     side.At({0.28F, 0, 0}).Block({0.035F, kBaleSize.y + 0.008F, kBaleSize.z + 0.016F});
   });
