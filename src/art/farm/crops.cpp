@@ -18,8 +18,11 @@ void DrawWheatField(const Pen& pen, Vec2 size, Rng& random) {
   pen.Colored(kSoil).Block({size.x + 0.4F, 0.03F, size.y + 0.4F});
   for (float z = 0.45F - size.y / 2; z < size.y / 2; z += 0.9F) {
     const Pen row = pen.At({0, 0, z});
-    row.Colored(kStraw.Shaded(random.Range(0.85F, 0.95F)))
-        .Taper({size.x - 0.3F, 0.5F}, {size.x - 0.1F, 0.62F}, 0.55F);
+    // Stalks, darker and greener toward the soil, under a crown of ears that is rounded rather than flat.
+    const Color straw = kStraw.Shaded(random.Range(0.85F, 0.95F));
+    row.Colored(Mix(straw, kLeaf, 0.35F).Shaded(0.8F))
+        .Taper({size.x - 0.3F, 0.5F}, {size.x - 0.2F, 0.6F}, 0.32F);
+    row.At({0, 0.32F, 0}).Colored(straw).Taper({size.x - 0.2F, 0.6F}, {size.x - 0.1F, 0.3F}, 0.24F);
     for (float x = 0.1F - size.x / 2; x < size.x / 2; x += 0.13F) {
       const Pen ear = row.Only(random.Chance(0.3F) ? Detail::kUpToMiddle : Detail::kNearOnly)
                           .At({x, 0.2F, random.Range(-0.36F, 0.36F)})
