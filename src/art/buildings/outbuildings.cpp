@@ -212,6 +212,11 @@ void Barn(const Site& site) {
       DrawHayBale(stack.Draw().At(at));
     stack.Solid({2.2F, 1.1F, 0.7F});
   }
+  // A lamp by the wall, or the barn is black at night.
+  const Site lamp = site.At({x - 0.4F, 0, 0.4F});
+  DrawLampStand(lamp.Draw());
+  lamp.Solid({0.3F, 1.5F, 0.3F});
+  SteadyLight(lamp.At({-0.3F, 2.1F, 0}), 8, 1.2F);
 }
 
 void Woodshed(const Site& site) {
