@@ -11,13 +11,13 @@ constexpr Color kDarkIron = kIron.Shaded(0.55F);
 void Cresset(const Pen& pen) {
   pen.Colored(kDarkIron).Lathe({{0.04F, -0.22F}, {0.13F, -0.06F}, {0.15F, 0.03F}, {0.1F, 0}}, 6);
   pen.Colored(kBronze).At({0, -0.07F, 0}).Cylinder(0.14F, 0.04F, 6);
-  Kindling(pen.Only(Detail::kUpToMiddle), 0.11F, 0.13F);
+  Kindling(pen.Only(Detail::kUpToMiddle), 0.11F, 0.2F);
 }
 
 }  // namespace
 
 void Kindling(const Pen& pen, float radius, float height) {
-  pen.Colored(kTimber.Shaded(0.55F)).Grain(0.35F).Cone(radius, radius * 0.27F, height, 5);
+  pen.Colored(kTimber.Shaded(0.75F)).Grain(0.35F).Cone(radius, radius * 0.27F, height, 5);
 }
 
 void Orator(const Pen& pen) {
