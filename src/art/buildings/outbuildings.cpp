@@ -95,6 +95,11 @@ void Room(const Site& site, Vec3 size, Vec2 doorway, const RoomStyle& style) {
 void Ceiling(const Site& site, Vec3 size) {
   const Pen pen = site.Draw(kFreshWood).At({0, size.y - 0.06F, 0});
   pen.Block({size.x - 0.1F, 0.05F, size.z - 0.1F});
+  // The seams between the boards, which lie across the beams.
+  const Pen seams = pen.Only(Detail::kNearOnly).Colored(kFreshWood.Shaded(0.72F)).Rotated(180, 0, 0);
+  for (float z = 0.35F - size.z / 2; z < size.z / 2 - 0.2F; z += 0.35F) {
+    Level(seams.At({0, 0.003F, z}), {size.x - 0.1F, 0.03F});
+  }
   for (float x = 0.9F - size.x / 2; x < size.x / 2 - 0.4F; x += 1.3F) {
     pen.Only(Detail::kNearOnly).Colored(kTimber).At({x, -0.1F, 0}).Box({0.18F, 0.22F, size.z - 0.2F});
   }
@@ -212,6 +217,11 @@ void Barn(const Site& site) {
       DrawHayBale(stack.Draw().At(at));
     stack.Solid({2.2F, 1.1F, 0.7F});
   }
+  // A lamp by the wall, or the barn is black at night.
+  const Site lamp = site.At({x - 0.4F, 0, 0.4F});
+  DrawLampStand(lamp.Draw());
+  lamp.Solid({0.3F, 1.5F, 0.3F});
+  SteadyLight(lamp.At({-0.3F, 2.1F, 0}), 8, 1.2F);
 }
 
 void Woodshed(const Site& site) {

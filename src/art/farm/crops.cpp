@@ -1,4 +1,5 @@
 #include "art/farm/farmland.h"
+#include "art/kit/faces.h"
 #include "art/kit/palette.h"
 
 namespace lanista::art {
@@ -17,8 +18,11 @@ void DrawWheatField(const Pen& pen, Vec2 size, Rng& random) {
   pen.Colored(kSoil).Block({size.x + 0.4F, 0.03F, size.y + 0.4F});
   for (float z = 0.45F - size.y / 2; z < size.y / 2; z += 0.9F) {
     const Pen row = pen.At({0, 0, z});
-    row.Colored(kStraw.Shaded(random.Range(0.85F, 0.95F)))
-        .Taper({size.x - 0.3F, 0.5F}, {size.x - 0.1F, 0.62F}, 0.55F);
+    // Stalks, darker and greener toward the soil, under a crown of ears that is rounded rather than flat.
+    const Color straw = kStraw.Shaded(random.Range(0.85F, 0.95F));
+    row.Colored(Mix(straw, kLeaf, 0.35F).Shaded(0.8F))
+        .Taper({size.x - 0.3F, 0.5F}, {size.x - 0.2F, 0.6F}, 0.32F);
+    row.At({0, 0.32F, 0}).Colored(straw).Taper({size.x - 0.2F, 0.6F}, {size.x - 0.1F, 0.3F}, 0.24F);
     for (float x = 0.1F - size.x / 2; x < size.x / 2; x += 0.13F) {
       const Pen ear = row.Only(random.Chance(0.3F) ? Detail::kUpToMiddle : Detail::kNearOnly)
                           .At({x, 0.2F, random.Range(-0.36F, 0.36F)})
@@ -98,7 +102,17 @@ void DrawHaystack(const Pen& pen) {
 }
 
 void DrawHayBale(const Pen& pen) {
-  pen.Colored(kStraw).Grain(0.08F).Block(kBaleSize, 0.07F);
+  const Pen straw = pen.Colored(kStraw).Grain(0.14F);
+  straw.Block(kBaleSize, 0.07F);
+  // The cut ends are rougher and darker than the pressed sides, which is what tells a bale from a box.
+  straw.Only(Detail::kUpToMiddle).Colored(kStraw.Shaded(0.78F)).Mirror([](const Pen& side) {
+    side.At({kBaleSize.x / 2, 0.05F, 0}).Block({0.02F, kBaleSize.y - 0.1F, kBaleSize.z - 0.1F}, 0.008F);
+  });
+  // The seams between the pressed flakes.
+  straw.Only(Detail::kNearOnly).Colored(kStraw.Shaded(0.84F)).Around(2, [](const Pen& side, int) {
+    for (float x : {-0.42F, -0.1F, 0.14F, 0.44F})
+      Upright(side.At({x, 0.05F, kBaleSize.z / 2 + 0.003F}), {0.018F, kBaleSize.y - 0.1F});
+  });
   pen.Only(Detail::kNearOnly).Colored(kLeather).Mirror([](const Pen& side) {
     side.At({0.28F, 0, 0}).Block({0.035F, kBaleSize.y + 0.008F, kBaleSize.z + 0.016F});
   });

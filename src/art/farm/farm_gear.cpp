@@ -3,6 +3,7 @@
 #include "art/kit/faces.h"
 #include "art/kit/palette.h"
 #include "art/town/fittings.h"
+#include "art/town/masonry.h"
 #include "art/town/props.h"
 
 namespace lanista::art {
@@ -162,6 +163,7 @@ void DrawWindmill(const Pen& pen) {
       {{2.35F, 7.4F}, {1.5F, 8.4F}, {1.58F, 8.4F}, {0.7F, 9.3F}, {0.78F, 9.3F}, {0, 10.1F}}, 12);
   pen.Colored(kTimber).Rod({0, kWindmillHub.y, 1.5F}, kWindmillHub, 0.24F, 0.2F);
   pen.Colored(kTravertine).At({0, 0, 2.25F}).Arch({1.7F, 2.5F, 0.5F}, 1.15F, 2.2F);
+  ArchRing(pen.Colored(kTravertine.Shaded(0.88F)).At({0, 0, 2.5F}), {1.15F, 2.2F}, 0.22F);
   DoorLeaf(pen.At({-0.6F, 0, 2.42F}), {1.2F, 2.2F}, kSea);
   for (const float yaw : {0.F, 90.F, 180.F, 270.F}) {
     Window(pen.Turned(yaw).At({0, 4.7F, 1.93F}).Rotated(-5, 0, 0), {0.55F, 0.85F}, kSea);

@@ -82,7 +82,11 @@ void DrawCounter(const Pen& pen, float length) {
   constexpr Color kInlays[] = {kPlaster, kCypress};
   pen.Colored(kWallRed).Block({length - 0.1F, 0.97F, 0.7F});
   pen.Colored(kTravertine.Shaded(0.75F)).Block({length, 0.14F, 0.8F}, 0.02F);
-  pen.Colored(kMarble).At({0, 0.97F, 0}).Block({length + 0.05F, 0.08F, kCounterSection.x}, 0.02F);
+  // A grey stone slab: white marble burns out under the lamps.
+  pen.Colored(Mix(kMarble, kIron, 0.7F))
+      .Grain(0.1F)
+      .At({0, 0.97F, 0})
+      .Block({length + 0.05F, 0.08F, kCounterSection.x}, 0.02F);
   const int bays = int(length / 1.1F);
   for (int bay = 0; bay < bays; ++bay) {
     const Pen at = pen.At({length * ((float(bay) + 0.5F) / float(bays) - 0.5F), 0, 0});

@@ -5,6 +5,7 @@
 #include "art/landmarks/arena_facade.h"
 #include "art/people/people.h"
 #include "art/town/fittings.h"
+#include "art/town/floors.h"
 #include "art/town/masonry.h"
 #include "art/town/props.h"
 #include "art/town/roofs.h"
@@ -175,6 +176,8 @@ void Vault(const Site& bay, float depth, bool closed) {
   }
   Upright(pen.At({0, 0, -depth}).Colored(kArchShade), {width, kStandsFloor});
   bay.At({0, 0, -depth - 0.15F}).Solid({width, kWallHeight, 0.3F});
+  // Beyond the sand, the passages and cells would stand on the meadow.
+  Paving(middle, {width + 0.3F, length}, kCobble, 0.8F);
 }
 
 // The magistrate's box, which faces the entrance across the sand.

@@ -109,6 +109,11 @@ void Lighthouse(const Site& site) {
     pen = pen.At({0, stage.y, 0});
     pen.Colored(kWallRed).Block({stage.x + 0.7F, 0.5F, stage.x + 0.7F});
   }
+  // The beacon burns in a lantern of four piers under a cap, so that by day the tower reads as a light.
+  pen = pen.At({0, 0.5F, 0});
+  pen.Colored(kBronze).Lathe({{0.6F, 0}, {1.3F, 0.5F}, {1.15F, 0.55F}}, 8);
+  pen.Around(4, [](const Pen& side, int) { side.At({1.05F, 0, 1.05F}).Block({0.35F, 3.2F, 0.35F}); });
+  pen.Colored(kWallRed).At({0, 3.2F, 0}).Turned(45).Cone(2.2F, 0, 1.4F, 4);
   site.At({0, 19.6F, 0}).Fire(9, 14);
 }
 

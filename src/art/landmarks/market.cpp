@@ -51,6 +51,8 @@ void Booth(const Site& site, const Wares& wares) {
     back.Only(Detail::kUpToMiddle).At({0, y, 0}).Box({half * 2, 0.08F, 0.12F});
   wares.atBack(back.At({0, 0, 0.06F}));
   site.At({0, 0, kBackZ + 0.25F}).Solid({half * 2, 2.2F, 0.6F});
+  // The cloth above stops the eye, and so what is behind it stays hidden.
+  site.At({0, 2.2F, kBackZ}).Solid({half * 2, 1.48F, 0.08F});
 }
 
 }  // namespace

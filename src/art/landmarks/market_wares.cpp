@@ -166,8 +166,15 @@ void AlchemyBack(const Pen& pen) {
   Row(Shelf(pen, 0.75F), 6, 1.4F, [](const Pen& at, int i) { Jug(at.Scaled(1.3F), kDyes[i]); });
   Row(Shelf(pen, 1.3F), 8, 1.5F,
       [](const Pen& at, int i) { Show(at.Scaled(1.3F), ItemKind::kPotion, i * 5 % 12, Detail::kNearOnly); });
-  Row(pen.At({0, 1.78F, 0.14F}), 7, 1.45F,
-      [](const Pen& at, int i) { at.Colored(Mix(kOlive, kDyes[i % 5], 0.3F)).Cone(0.12F, 0.01F, 0.38F, 5); });
+  // Bunches of herbs hang to dry from a pole, each tied at the stalks and spread at the leaves.
+  const Pen pole = pen.At({0, 2.3F, 0.14F});
+  pole.Colored(kTimber).Beam({-1.62F, 0, 0}, {1.62F, 0, 0}, Vec2(0.04F));
+  Row(pole.At({0, -0.52F, 0}), 7, 1.45F, [](const Pen& at, int i) {
+    const Pen leaves = at.Colored(Mix(kOlive, kDyes[i % 5], 0.3F)).Grain(0.12F);
+    leaves.Cone(0.12F, 0.02F, 0.38F, 5);
+    leaves.Rotated(180, 0, 0).Cone(0.12F, 0.04F, 0.07F, 5);
+    at.Colored(kStraw).Only(Detail::kUpToMiddle).At({0, 0.36F, 0}).Cylinder(0.012F, 0.16F, 3);
+  });
 }
 
 void ToolBack(const Pen& pen) {

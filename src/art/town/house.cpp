@@ -26,7 +26,10 @@ void ShopFront(const Pen& pen, Rng& random) {
   const Pen wood = pen.Colored(kTimber).Only(Detail::kUpToMiddle);
   wood.At({0, 2.38F, 0}).Box({2.7F, 0.2F, 0.24F});
   wood.Mirror([](const Pen& side) { side.At({1.15F, 0, 0}).Block({0.16F, 2.3F, 0.2F}); });
-  wood.Colored(kTravertine).Block({2.14F, 0.9F, 0.6F}, 0.04F);
+  // A masonry counter under a slab, its front painted.
+  wood.Colored(kTravertine).Block({2.14F, 0.84F, 0.6F}, 0.04F);
+  wood.Colored(kMarble.Shaded(0.92F)).At({0, 0.84F, 0.02F}).Block({2.24F, 0.06F, 0.66F}, 0.015F);
+  Upright(wood.Colored(kWallRed).At({0, 0.14F, 0.302F}), {1.9F, 0.56F});
   wood.Only(Detail::kNearOnly).At({0, 1.55F, 0.1F}).Box({2.14F, 0.05F, 0.24F});
   for (float x : {-0.7F, 0.05F, 0.65F}) {
     const Pen shelf = pen.Only(Detail::kNearOnly);

@@ -133,9 +133,22 @@ void Archway(const Site& site, Vec3 size, Vec2 opening, Color color) {
   pen.At({0, size.y, 0})
       .Colored(color.Shaded(1.05F))
       .Taper({size.x, size.z}, {size.x + 0.3F, size.z + 0.3F}, 0.22F);
+  if (size.z >= 1.4F) {
+    // A deep passage shows its coursing inside as well.
+    Rng random = site.Dice();
+    const Vec2 face{size.z, opening.y - opening.x / 2 - 0.4F};
+    for (float side : {-1.0F, 1.0F})
+      Ashlar(pen.At({side * opening.x / 2, 0.4F, 0}).Turned(-side * 90), random, face, int(size.z * 2));
+  }
   const float pier = (size.x - opening.x) / 2;
-  for (float side : {-1.0F, 1.0F})
+  for (float side : {-1.0F, 1.0F}) {
+    // A darker footing, so that the piers stand on the ground rather than on nothing.
+    pen.Colored(color.Shaded(0.78F))
+        .Only(Detail::kUpToMiddle)
+        .At({side * (opening.x + pier) / 2, 0, 0})
+        .Block({pier, 0.4F, size.z + 0.08F}, 0.03F);
     site.At({side * (opening.x + pier) / 2, 0, 0}).Solid({pier, size.y, size.z});
+  }
 }
 
 void Steps(const Site& site, float width, int count, float rise, float tread) {

@@ -10,9 +10,15 @@ constexpr Color kDarkIron = kIron.Shaded(0.55F);
 
 void Cresset(const Pen& pen) {
   pen.Colored(kDarkIron).Lathe({{0.04F, -0.22F}, {0.13F, -0.06F}, {0.15F, 0.03F}, {0.1F, 0}}, 6);
+  pen.Colored(kBronze).At({0, -0.07F, 0}).Cylinder(0.14F, 0.04F, 6);
+  Kindling(pen.Only(Detail::kUpToMiddle), 0.11F, 0.2F);
 }
 
 }  // namespace
+
+void Kindling(const Pen& pen, float radius, float height) {
+  pen.Colored(kTimber.Shaded(0.75F)).Grain(0.35F).Cone(radius, radius * 0.27F, height, 5);
+}
 
 void Orator(const Pen& pen) {
   pen.Scaled({1, 1, 0.72F})
@@ -214,7 +220,7 @@ void WallTorch(const Site& site) {
 void Brazier(const Site& site) {
   const Pen pen = site.Draw(kBronze);
   pen.At({0, 0.82F, 0}).Lathe({{0.12F, 0}, {0.38F, 0.14F}, {0.46F, 0.32F}, {0.38F, 0.28F}}, 8);
-  pen.Colored(kUmber).At({0, 1.1F, 0}).Grain(0.3F).Cone(0.36F, 0.1F, 0.1F, 6);
+  Kindling(pen.At({0, 1.1F, 0}), 0.36F, 0.1F);
   pen.Only(Detail::kUpToMiddle).Around(3, [](const Pen& side, int) {
     side.Rod({0, 0, 0.38F}, {0, 0.5F, 0.17F}, 0.045F, 0.035F, 4);
     side.Rod({0, 0.48F, 0.17F}, {0, 0.95F, 0.32F}, 0.035F, 0.045F, 4);

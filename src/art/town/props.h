@@ -36,6 +36,8 @@ void Statue(const Site& site, float scale = 1, Color color = kMarble);
 // A banner on a pole.
 void Standard(const Site& site, Color color = kWallRed);
 
+// A heap of tarred wood in a fire basket. By day, when the fire is out, it is what makes the basket read.
+void Kindling(const Pen& pen, float radius, float height);
 // Each of these has a night light.
 void Torch(const Site& site);
 // The site is on the wall's face, at the bracket's height.

@@ -66,7 +66,9 @@ Object& BuildCameraBounds(const Site& centre) {
 
 Object& AddFire(const Site& bay) {
   const Site bracket = bay.At({0, 2.5F, 0.05F});
-  bracket.Draw(kBronze).Lathe({{0.05F, -0.6F}, {0.2F, -0.2F}, {0.5F, 0}, {0.42F, 0}}, 8);
+  const Pen bowl = bracket.Draw(kBronze);
+  bowl.Lathe({{0.05F, -0.6F}, {0.2F, -0.2F}, {0.5F, 0}, {0.42F, 0}}, 8);
+  Kindling(bowl.At({0, -0.08F, 0.2F}), 0.3F, 0.24F);
   Object& glow = bracket.At({0, 0, 0.25F}).Fire(2, 20).AddChild("Glow", {0, 0.4F, 0.3F});
   auto& sprite = glow.Add<WorldSprite>(nullptr, Vec2(2.4F));
   sprite.tint = Rgb(0xFFA850).WithAlpha(0.5F);

@@ -115,7 +115,7 @@ void FarmersStand(const Site& site, Farm& farm) {
     DrawFlowerBox(site.Draw().At({0.76F * (float(i) - 1.5F), kTableHeight, 0.4F}), kPetals[i], random);
   }
   Stores(site.At({0, 0, -0.9F}));
-  Basket(site.Draw().At({-1.5F, 0, 1.4F}), kWallRed);
+  Basket(site.Draw().At({-1.2F, 0, 1.8F}), kWallRed);
   farm.farmer = site.Spot({0.6F, 0, 1.7F});
   farm.customer = site.Spot({0.6F, 0, 3.2F}, 180);
 }
