@@ -17,7 +17,7 @@ void AddFishingExperience(SettingsStore& store, int amount) {
 void FishingStats::OnFrame() {
   fishingStatsSlider->SetValue(Store().Get(keys::kFishExp));
   fishingStatsSliderValue->SetText(Percent(Plain(fishingStatsSlider->Value())));
-  fishingLvltxt->SetText("lvl:" + Plain(Store().Get(keys::kFishLevel)));
+  fishingLvltxt->SetText(Tr("Level {0}"_t, {Plain(Store().Get(keys::kFishLevel))}));
 }
 
 }  // namespace lanista
