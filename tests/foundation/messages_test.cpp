@@ -58,6 +58,19 @@ TEST(Messages, TheEnergyAndTheSaveBannerStayBehindAnOpenPanel) {
                              testing::Not(testing::Contains("Game saved"))));
 }
 
+TEST(Messages, AWarningRisesAboveAnOpenPanelAndComesBackBelowTheHud) {
+  Game game;
+  game.display.screen = {800, 500};
+  game.Do("goto gambling\npress interact\nclick Plus\nclick Roll\nwait 0.5");
+  ASSERT_EQ(game.Warning(), "You must choose a dice");
+  EXPECT_THAT(VisibleTexts(game), testing::IsSupersetOf({"You must choose a dice", "Dice"}));
+
+  game.Do("press escape\nwait 3");
+  Warn("Bed"_t);
+  game.Wait(0.5);
+  EXPECT_GT(game.Get<Widget>("warning").ScreenRect().position.y, 60) << "below the money and the clock";
+}
+
 TEST(Messages, ATipDuringAnothersDelayReplacesItsText) {
   Game game;
   ShowTip("Bed"_t, 5);
