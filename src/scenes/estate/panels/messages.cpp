@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kWarningPlace{0, 84};
 // Over the title of a panel that fills the screen's height, and above the rest.
-constexpr Vec2 kWarningOverPanels{0, 8};
+constexpr Vec2 kWarningOverPanels{0, 24};
 
 // Sits on the backdrop of the panels, under which the HUD's top row is hidden anyway.
 class RaisesTheWarning : public Component {
