@@ -78,8 +78,8 @@ void Uncle::FinishWork() {
 
 void Uncle::RefreshPanel() {
   woodSlider->SetMax(float(earnedWood));
-  woodKgPercent->SetText(Plain(woodSlider->Value()) + "kg");
-  earnedWoodTxt->SetText(Plain(earnedWood) + "kg");
+  woodKgPercent->SetText(Plain(woodSlider->Value()) + " kg");
+  earnedWoodTxt->SetText(Plain(earnedWood) + " kg");
   takeBtn->SetInteractable(earnedWood > 0);
 }
 
