@@ -97,7 +97,8 @@ TEST_F(Care, TheMedicHealsOneManADay) {
   const GladiatorStats& second = *RecruitGladiator({.health = 30, .mainVitality = 5}).gladiatorStats;
   Visit("mediscus");
   game.Do(
-      "click HealButton\n click SelectMediscus1\n expect text medicusPanel/healthTxt 1%\n click HealButton");
+      "expect text medicusPanel/healthTxt -\n click HealButton\n click SelectMediscus1\n expect text "
+      "medicusPanel/healthTxt 1%\n click HealButton");
   EXPECT_THAT(first.currentHealth, testing::AllOf(testing::Ge(21), testing::Lt(41)));
   game.Do("click SelectMediscus2\n expect tidy\n click CloseMedicusPanelButton");
   Visit("mediscus");

@@ -53,7 +53,7 @@ void MediscusPanel::OnFrame() {
   if (selectedGladiator && !selectedGladiator->IsLive()) Fill();
   healthButton->SetInteractable(healable);
   healthTxt->SetText(selectedGladiator ? Percent(Whole(selectedGladiator->gladiatorStats->currentHealth))
-                                       : "");
+                                       : "-");
 }
 
 void MediscusPanel::Fill() {
