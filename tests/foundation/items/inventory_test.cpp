@@ -42,6 +42,16 @@ TEST(Bag, ClosingReturnsTheHeldItemOrFindsItTheFirstFreeCell) {
   }
 }
 
+TEST(Bag, StandsBesideAChestWithTheirTitlesAndCrossesInLine) {
+  Game game;
+  game.display.screen = {800, 500};
+  game.Do("goto chest\n press interact\n wait 0.6");
+  const Rect bag = game.GetShown("CloseInventoryPanelButton").Get<Widget>()->ScreenRect();
+  const Rect chest = game.GetShown("CloseChestPanel").Get<Widget>()->ScreenRect();
+  EXPECT_NEAR(bag.position.y, chest.position.y, 0.5F);
+  EXPECT_GT(bag.position.x, chest.End().x) << "the bag stands to the right";
+}
+
 TEST(Bag, ASaveKeepsTheHeldItemAndALoadPassesOverUnknownNumbers) {
   Game game;
   Pack({"Ruby"});
