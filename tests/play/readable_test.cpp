@@ -13,6 +13,7 @@
 #include "foundation/text/language.h"
 #include "play/monkey.h"
 #include "player/panels/player_controller.h"
+#include "support/gladiators.h"
 #include "support/items.h"
 
 namespace lanista {
@@ -160,6 +161,19 @@ const Screen kOtherScreens[] = {
        game.Do(
            "recruit 2\ngoto warsign\npress interact\nclick EnterDuelBtn\nclick SelectGladiator1\n"
            "click duelObject1\nclick DuelButton\nawait shown arenaHudObj\nwait 2");
+     }},
+    {"choosing a type",
+     [](Game& game) {
+       const Gladiator& man = RecruitGladiator({.lvl = 3});
+       game.Do("goto " + man.Owner().Name() + "\npress interact\nwait 0.6\nexpect shown gladiatorTypePanel");
+     }},
+    {"boost",
+     [](Game& game) {
+       game.Do(
+           "set tournamentDay int 0\nestate\nrecruit 3\nstrength 20\nwait 2\ngoto warsign\npress interact\n"
+           "click EnterTournamentBtn\nclick SelectGladiator1\nclick SelectGladiator2\nclick "
+           "SelectGladiator3\n"
+           "click TournamentButton\nawait shown boostPanel\nwait 1");
      }},
     {"won",
      [](Game& game) {
