@@ -51,7 +51,7 @@ void MediscusPanel::OnEnabled() { Fill(); }
 void MediscusPanel::OnFrame() {
   // An auction can end while the panel is open, and the day's heal must not go to a man who is gone.
   if (selectedGladiator && !selectedGladiator->IsLive()) Fill();
-  healthButton->SetInteractable(healable);
+  healthButton->SetInteractable(healable && selectedGladiator);
   healthTxt->SetText(selectedGladiator ? Percent(Whole(selectedGladiator->gladiatorStats->currentHealth))
                                        : "-");
 }
