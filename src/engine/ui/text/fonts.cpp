@@ -72,7 +72,6 @@ class Fonts::Library {
   }
 
  private:
-  std::unique_ptr<FT_LibraryRec_, Release<FT_Done_FreeType>> library_;
   static std::vector<uint8_t> Table(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
     if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
@@ -81,6 +80,7 @@ class Fonts::Library {
     return table;
   }
 
+  std::unique_ptr<FT_LibraryRec_, Release<FT_Done_FreeType>> library_;
   std::array<std::unique_ptr<FT_FaceRec, Release<FT_Done_Face>>, kFiles.size()> faces_;
   std::array<std::optional<Kerning>, kFiles.size()> kernings_;
 };
