@@ -1,10 +1,12 @@
 #include "foundation/messages/messages.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "drive/ui_survey.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "foundation/messages/message_managers.h"
+#include "foundation/save/save_manager.h"
 #include "support/game.h"
 
 namespace lanista {
@@ -33,6 +35,40 @@ TEST(Messages, TheFirstWarningWinsAndLastsByLanguage) {
   game.store.Set(keys::kLanguage, "latin");
   Warn("Bed"_t);
   EXPECT_EQ(game.Warning(), "");
+}
+
+std::vector<std::string> VisibleTexts(Game& game) {
+  std::vector<std::string> texts;
+  for (const PlacedWidget& placed : UiSurvey(game.GetWorld()).Visible())
+    texts.emplace_back(placed.widget->Caption());
+  return texts;
+}
+
+// The gladiator's panel reaches the foot of a small screen, where both would lie.
+TEST(Messages, TheEnergyAndTheSaveBannerStayBehindAnOpenPanel) {
+  Game game;
+  game.display.screen = {800, 500};
+  game.Do("recruit 1\npress energy\nwait 0.5");
+  EXPECT_THAT(VisibleTexts(game), testing::Contains("Energy"));
+  game.Do("goto Gladiator1\npress interact\npress energy\nwait 0.5");
+  SaveManager::Instance->SaveGame(false);
+  game.Wait(0.5);
+  EXPECT_THAT(VisibleTexts(game),
+              testing::AllOf(testing::Contains("Gladiator"), testing::Not(testing::Contains("Energy")),
+                             testing::Not(testing::Contains("Game saved"))));
+}
+
+TEST(Messages, AWarningRisesAboveAnOpenPanelAndComesBackBelowTheHud) {
+  Game game;
+  game.display.screen = {800, 500};
+  game.Do("goto gambling\npress interact\nclick Plus\nclick Roll\nwait 0.5");
+  ASSERT_EQ(game.Warning(), "You must choose a dice");
+  EXPECT_THAT(VisibleTexts(game), testing::IsSupersetOf({"You must choose a dice", "Dice"}));
+
+  game.Do("press escape\nwait 3");
+  Warn("Bed"_t);
+  game.Wait(0.5);
+  EXPECT_GT(game.Get<Widget>("warning").ScreenRect().position.y, 60) << "below the money and the clock";
 }
 
 TEST(Messages, ATipDuringAnothersDelayReplacesItsText) {

@@ -52,5 +52,11 @@ TEST(SlaveMarket, EverySlaveAndCageDoorCanBeUsed) {
   }
 }
 
+TEST(SlaveMarket, ASlavesCardGoesWhenTheLookPassesStraightToAnotherThing) {
+  Game game;
+  game.Do("lategame\ngoto slave\nexpect shown slaveInfoPanel");
+  game.Do("goto cow\npress interact\nexpect shown cowInfoPanel\nexpect hidden slaveInfoPanel");
+}
+
 }  // namespace
 }  // namespace lanista

@@ -1,19 +1,34 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "arena/expeditions/monk.h"
 #include "drive/ui_survey.h"
 #include "engine/render/outline.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "estate/fishing/fishing_panel.h"
 #include "foundation/text/language.h"
 #include "play/monkey.h"
 #include "player/panels/player_controller.h"
+#include "support/gladiators.h"
+#include "support/items.h"
 
 namespace lanista {
 namespace {
 
 constexpr Resolution kScreens[] = {{1920, 1080}, {2400, 1080}, {800, 500}};
+
+// What the audit finds on the screen as it is now, at each size.
+void AuditEverySize(Game& game, std::set<std::string>& problems, std::string_view prefix = "") {
+  for (const Resolution screen : kScreens) {
+    game.display.screen = screen;
+    game.Step();
+    for (const std::string& problem : game.Audit()) problems.insert(std::string(prefix) + problem);
+  }
+}
 
 // Uses everything in the town, presses every button that this brings up, and audits each screen on the way.
 class Tour {
@@ -64,11 +79,7 @@ class Tour {
   void Audit() {
     game_.Wait(0.6);
     ++screensSeen;
-    for (const Resolution screen : kScreens) {
-      game_.display.screen = screen;
-      game_.Step();
-      for (const std::string& problem : game_.Audit()) problems.insert(problem);
-    }
+    AuditEverySize(game_, problems);
   }
 
   Game& game_;
@@ -87,6 +98,108 @@ TEST_P(EveryPanel, IsReadable) {
     for (const std::string& problem : tour.problems) ADD_FAILURE() << problem;
   }
 }
+
+using Step = FishingPanel::Step;
+
+void WaitOut(Game& game, Step step) {
+  for (int i = 0; i < 250 && FishingPanel::Instance->CurrentStep() == step; ++i) game.Wait(0.1);
+}
+
+// Casts, reels in and types the letters; a wrong first letter loses the fish.
+void Fish(Game& game, bool wrongLetter) {
+  game.Do("goto fishingrod\nkey E\ngoto fishing\nkey E");
+  const FishingPanel& panel = *FishingPanel::Instance;
+  WaitOut(game, Step::kWaiting);
+  for (; panel.CurrentStep() == Step::kReeling; game.Wait(0.1)) {
+    if (panel.catchSlider->Value() < panel.openFishArea->fishAreaMin + 8) game.Do("click fishclickButton");
+  }
+  if (wrongLetter) game.Do(panel.key[0].myKey == 'A' ? "key B" : "key A");
+  for (const LetterBox* box : panel.key) game.Do("key " + std::string(1, box->myKey));
+  WaitOut(game, wrongLetter ? Step::kLetters : Step::kCatching);
+  EXPECT_EQ(panel.CurrentStep(), wrongLetter ? Step::kMissed : Step::kCaught);
+}
+
+// The screens that the tour of the town does not come upon: each is reached from a fresh game.
+struct Screen {
+  const char* name;
+  std::function<void(Game&)> reach;
+};
+
+const std::string kToMenu = "press escape\nclick MenuButton\nclick YesBtn\nawait scene Menu";
+
+const Screen kOtherScreens[] = {
+    {"menu", [](Game& game) { game.Do(kToMenu + "\nwait 1"); }},
+    {"school",
+     [](Game& game) { game.Do(kToMenu + "\nclick StartGameButton\nclick AreYouSureStart\nwait 1"); }},
+    {"loading", [](Game& game) { game.Do(kToMenu + "\nclick ContinueButton\nawait shown loadingBar"); }},
+    {"welcome",
+     [](Game& game) {
+       game.Do(
+           kToMenu +
+           "\nclick StartGameButton\nclick AreYouSureStart\nwait 1\nclick NextButton\nclick GameStartButton\n"
+           "await scene Estate\nwait 3\nexpect shown CloseInfoPanel");
+     }},
+    {"decision",
+     [](Game& game) {
+       game.SleepIntoDecision();
+       game.SleepIntoDecision();
+       game.Do("wait 1\nexpect shown decisionPanel");
+     }},
+    {"dice",
+     [](Game& game) {
+       game.Do("goto gambling\npress interact\nclick Select3BTN\nslide moneySlider 10\nclick Roll\nwait 4");
+     }},
+    {"catch", [](Game& game) { Fish(game, false); }},
+    {"miss", [](Game& game) { Fish(game, true); }},
+    {"loot",
+     [](Game& game) {
+       for (int i = 0; i < 30; ++i) Monk::Instance->LootTime("hell", 9);
+       game.Do("recruit 1\nset questnumber int 3\ngoto dungeon\npress interact\nclick DungeonRow1\nwait 0.6");
+     }},
+    {"fight",
+     [](Game& game) {
+       game.Do(
+           "recruit 2\ngoto warsign\npress interact\nclick EnterDuelBtn\nclick SelectGladiator1\n"
+           "click duelObject1\nclick DuelButton\nawait shown arenaHudObj\nwait 2");
+     }},
+    {"choosing a type",
+     [](Game& game) {
+       const Gladiator& man = RecruitGladiator({.lvl = 3});
+       game.Do("goto " + man.Owner().Name() + "\npress interact\nwait 0.6\nexpect shown gladiatorTypePanel");
+     }},
+    {"boost",
+     [](Game& game) {
+       game.Do(
+           "set tournamentDay int 0\nestate\nrecruit 3\nstrength 20\nwait 2\ngoto warsign\npress interact\n"
+           "click EnterTournamentBtn\nclick SelectGladiator1\nclick SelectGladiator2\nclick "
+           "SelectGladiator3\n"
+           "click TournamentButton\nawait shown boostPanel\nwait 1");
+     }},
+    {"won",
+     [](Game& game) {
+       game.Do(
+           "recruit 2\nstrength 500\ngoto warsign\npress interact\n"
+           "click EnterDuelBtn\nclick SelectGladiator1\nclick duelObject1\n"
+           "click DuelButton\nawait shown exitBattleInfo\nwait 3");
+     }},
+};
+
+class EveryOtherScreen : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryOtherScreen, IsReadable) {
+  std::set<std::string> problems;
+  for (const Screen& screen : kOtherScreens) {
+    for (const bool touch : {true, false}) {
+      Game game({.touch = touch}, GetParam());
+      screen.reach(game);
+      AuditEverySize(game, problems, std::string(screen.name) + ": ");
+    }
+  }
+  for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryOtherScreen, testing::ValuesIn(kLanguageNames),
+                         [](const auto& each) { return std::string(each.param); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryPanel, testing::ValuesIn(kLanguageNames),
                          [](const auto& each) { return std::string(each.param); });

@@ -31,7 +31,7 @@ void FighterEntry::OnPointerExit() {
 }
 
 void GladiatorList::OnFrame() {
-  gladiatorNameTxt->SetText("-" + myGladiator->gladiatorName + "-");
+  gladiatorNameTxt->SetText(myGladiator->gladiatorName);
   gladiatorNameTxt->SetColor(selectedInfo->IsShown() ? selectedColor : normalColor);
   awayInfo->SetActive(myGladiator->inDungeon);
   healthBar->SetValue(myStats->currentHealth / myStats->maxHealth);

@@ -107,8 +107,7 @@ void Monk::OnFrame() {
   }
   ReadSlider();
   sendTheDungeonButton->SetInteractable(selectedObject != nullptr);
-  selectGladiatorNameTxt->SetText(selectedObject ? "-" + selectedObject->myGladiator->gladiatorName + "-"
-                                                 : "");
+  selectGladiatorNameTxt->SetText(selectedObject ? selectedObject->myGladiator->gladiatorName : "");
 }
 
 void Monk::MarkRows() {

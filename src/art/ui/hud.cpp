@@ -61,7 +61,8 @@ Box AddKeyHint(const Pane& pane, std::string_view key, const Caption& caption) {
 
 PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption) {
   const NoticeLook& look = kNoticeLooks[size_t(kind)];
-  const Box plate = AddPlate(pane).Pad({10, 7, 16, 7}).MaxSize(460, 0).At(anchor::kCenter);
+  // Narrow enough to pass between the quests and the buttons at the sides of the smallest screen.
+  const Box plate = AddPlate(pane).Pad({10, 7, 16, 7}).MaxSize(360, 0).At(anchor::kCenter);
   plate.Filled({.color = look.ground.WithAlpha(0.94F),
                 .bottom = look.ground.Shaded(0.55F).WithAlpha(0.94F),
                 .radius = 8,

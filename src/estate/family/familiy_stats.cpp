@@ -5,6 +5,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/text/text.h"
 #include "foundation/upgrades.h"
 
 namespace lanista {
@@ -33,7 +34,7 @@ constexpr Record kRecords[] = {{"familiyhealth", &FamiliyStats::health},
 
 void ShowAndClamp(float& value, Slider& bar, Label& percent) {
   bar.SetValue(value);
-  percent.SetText(Whole(value) + "%");
+  percent.SetText(Percent(Whole(value)));
   value = value > 0 ? std::min(value, 100.0F) : 0;
 }
 

@@ -56,7 +56,7 @@ void Grandfather::FinishWork() { myAnim->SetTrigger("reset"); }
 void Grandfather::RefreshPanel() {
   ironSlider->SetMax(float(earnedIron));
   takeBtn->SetInteractable(ironSlider->Value() >= 1);
-  ironSliderPercent->SetText(Plain(ironSlider->Value()) + "kg");
+  ironSliderPercent->SetText(Kilograms(Plain(ironSlider->Value())));
   earnedIronTxt->SetText(Plain(earnedIron));
 }
 

@@ -78,8 +78,8 @@ void Uncle::FinishWork() {
 
 void Uncle::RefreshPanel() {
   woodSlider->SetMax(float(earnedWood));
-  woodKgPercent->SetText(Plain(woodSlider->Value()) + "kg");
-  earnedWoodTxt->SetText(Plain(earnedWood) + "kg");
+  woodKgPercent->SetText(Kilograms(Plain(woodSlider->Value())));
+  earnedWoodTxt->SetText(Kilograms(Plain(earnedWood)));
   takeBtn->SetInteractable(earnedWood > 0);
 }
 

@@ -20,8 +20,8 @@ struct Produce {
   const char* unit;
 };
 
-constexpr Produce kProduce[] = {{keys::kMilk, &GlobalPriceList::milkPrice, "L"},
-                                {keys::kWool, &GlobalPriceList::woolPrice, "kg"},
+constexpr Produce kProduce[] = {{keys::kMilk, &GlobalPriceList::milkPrice, " L"},
+                                {keys::kWool, &GlobalPriceList::woolPrice, " kg"},
                                 {keys::kEggs, &GlobalPriceList::eggprice, ""}};
 
 }  // namespace

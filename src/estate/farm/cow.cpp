@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "estate/family/mother_in_law.h"
+#include "foundation/text/text.h"
 #include "player/ambient/walker.h"
 
 namespace lanista {
@@ -132,7 +133,7 @@ void CowInfoManager::ShowCowInfoPanel(const Cow& animal) {
   healthSlider->SetValue(animal.health);
   starvingSlider->SetValue(animal.starving);
   milkSlider->SetValue(animal.milk);
-  milkPercent->SetText("%" + Fixed(animal.milk, 1));
+  milkPercent->SetText(Percent(Fixed(animal.milk, 1)));
   cowInfoPanel->Show();
 }
 

@@ -37,7 +37,7 @@ void FarmerPanel::OnFrame() {
     const float owned = Store().Get(kOffers[ware].owned);
     const float price = Prices::Instance->*kOffers[ware].price;
     const auto format = [ware](float value) { return ware > kHay ? Whole(value) : Plain(value); };
-    ownedTxt[ware].SetText(ware == kHay ? format(owned) + "kg" : "x" + format(owned));
+    ownedTxt[ware].SetText(ware == kHay ? Kilograms(format(owned)) : "x" + format(owned));
     priceTxt[ware].SetText(format(price));
     if (ware < kHay) buyButtons[ware].SetInteractable(owned < kHerdSize);
   }

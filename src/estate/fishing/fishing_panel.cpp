@@ -22,8 +22,6 @@
 namespace lanista {
 namespace {
 
-constexpr int kCastEnergy = 15;
-
 bool Require(bool met, Text refusal) {
   if (!met) Warn(refusal, {2, 2});
   return met;

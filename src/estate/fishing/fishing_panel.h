@@ -38,6 +38,8 @@ class FishingPanel : public Manager<FishingPanel> {
 
   enum class Step : uint8_t { kWaiting, kReeling, kLetters, kCatching, kCaught, kMissed };
 
+  static constexpr int kCastEnergy = 15;
+
   // Shows the panel, unless the cast is refused.
   void CastFromShore();
   Step CurrentStep() const { return step_; }

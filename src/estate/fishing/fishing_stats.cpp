@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 
@@ -15,8 +16,8 @@ void AddFishingExperience(SettingsStore& store, int amount) {
 
 void FishingStats::OnFrame() {
   fishingStatsSlider->SetValue(Store().Get(keys::kFishExp));
-  fishingStatsSliderValue->SetText("%" + Plain(fishingStatsSlider->Value()));
-  fishingLvltxt->SetText("lvl:" + Plain(Store().Get(keys::kFishLevel)));
+  fishingStatsSliderValue->SetText(Percent(Plain(fishingStatsSlider->Value())));
+  fishingLvltxt->SetText(Tr("Level {0}"_t, {Plain(Store().Get(keys::kFishLevel))}));
 }
 
 }  // namespace lanista

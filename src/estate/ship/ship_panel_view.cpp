@@ -59,7 +59,7 @@ void ShipPanel::ShowRegion() {
 
 void ShipPanel::ShowCargo() {
   const ShipLog log = Log();
-  totalCapacityTxt->SetText(Plain(log.CargoWeight()) + "/" + Plain(log.Capacity()) + "KG");
+  totalCapacityTxt->SetText(Plain(log.CargoWeight()) + " / " + Kilograms(Plain(log.Capacity())));
   for (size_t good = 0; good < kCargoKinds; ++good) {
     ownedTxt[good].SetText(Times(log.Ashore(good)));
     aboardTxt[good].SetText(Times(log.Cargo()[good]));

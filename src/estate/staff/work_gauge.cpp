@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 
@@ -13,7 +14,7 @@ void WorkGauge::Start() {
 
 bool WorkGauge::Advance(float pointsPerSecond) {
   slider->SetValue(slider->Value() + DeltaTime() * pointsPerSecond);
-  percentTxt->SetText("%" + Whole(slider->Value()));
+  percentTxt->SetText(Percent(Whole(slider->Value())));
   if (slider->Value() < kDone) return false;
   Owner().Hide();
   return true;

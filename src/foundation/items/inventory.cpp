@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "foundation/items/item_info_manager.h"
 #include "foundation/items/slot.h"
+#include "foundation/messages/message_managers.h"
 
 namespace lanista {
 namespace {
@@ -33,6 +34,8 @@ void Inventory::MovingNewslot(Slot& slot, const Item& item) {
   movingItem = &item;
   trail_.push_back(&slot);
   movingImage->SetSprite(item.itemIcon);
+  // Says where the item may go, for as long as it is in the hand.
+  TooltipManager::Instance->pressSpaceTooltip->Show();
 }
 
 void Inventory::DeleteMovingItem() {
@@ -40,6 +43,7 @@ void Inventory::DeleteMovingItem() {
   movingItem = nullptr;
   trail_.clear();
   movingImage->SetSprite({});
+  TooltipManager::Instance->pressSpaceTooltip->Hide();
 }
 
 void Inventory::ClosedInventory(int chestNumber) {

@@ -20,5 +20,7 @@ constexpr Text operator""_t(const char* english, size_t length) { return {{engli
 std::string_view Tr(Text text);
 // With {0}, {1} and so on filled in: Tr("Day {0}"_t, {Plain(day)}).
 std::string Tr(Text text, std::initializer_list<std::string_view> values);
+// A share as the language writes it: "50%", "50 %" or "%50".
+inline std::string Percent(std::string_view number) { return Tr("{0}%"_t, {number}); }
 
 }  // namespace lanista

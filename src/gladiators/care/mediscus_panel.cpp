@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/audio_manager.h"
+#include "foundation/text/text.h"
 #include "foundation/upgrades.h"
 #include "gladiators/gladiator.h"
 #include "gladiators/gladiator_manager.h"
@@ -50,8 +51,9 @@ void MediscusPanel::OnEnabled() { Fill(); }
 void MediscusPanel::OnFrame() {
   // An auction can end while the panel is open, and the day's heal must not go to a man who is gone.
   if (selectedGladiator && !selectedGladiator->IsLive()) Fill();
-  healthButton->SetInteractable(healable);
-  healthTxt->SetText(selectedGladiator ? "%" + Whole(selectedGladiator->gladiatorStats->currentHealth) : "");
+  healthButton->SetInteractable(healable && selectedGladiator);
+  healthTxt->SetText(selectedGladiator ? Percent(Whole(selectedGladiator->gladiatorStats->currentHealth))
+                                       : "-");
 }
 
 void MediscusPanel::Fill() {

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/text/text.h"
 #include "gladiators/gladiator.h"
 #include "gladiators/panel/gladiator_panel.h"
 
@@ -32,7 +33,7 @@ constexpr Bonus kBonuses[] = {
 void ShowMeter(Slider& bar, Label& label, float value, float max = 100) {
   bar.SetMax(max);
   bar.SetValue(value);
-  label.SetText("%" + Fixed(value, 1));
+  label.SetText(Percent(Fixed(value, 1)));
 }
 
 }  // namespace

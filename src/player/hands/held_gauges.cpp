@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/keys.h"
+#include "foundation/text/text.h"
 #include "player/hands/fishing_rod.h"
 #include "player/hands/held_items.h"
 
@@ -16,7 +17,7 @@ void HeldGauges::OnFrame() {
   fishingHud->SetActive(hand.Holds(Held::kRod));
   if (!fishingHud->IsShown()) return;
   rodDurationSlider->SetValue(hand.myFishingRod->fishingRodDuration);
-  rodDurationValue->SetText("%" + Plain(Truncate(rodDurationSlider->Value())));
+  rodDurationValue->SetText(Percent(Plain(Truncate(rodDurationSlider->Value()))));
   wormInfo->SetText("x" + Whole(Store().Get(keys::kWorms)));
 }
 

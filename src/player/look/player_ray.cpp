@@ -18,7 +18,7 @@
 namespace lanista {
 namespace {
 
-// Pop-ups about a thing linger while the look passes straight to another kind, unless that is a gladiator.
+// The cards about a thing, which go as soon as the look leaves it, so that two never stand together.
 void ClosePopUps() {
   SellItemManager::Instance->CloseSellItemInfo();
   SlaveInfoManager::Instance->CloseSlaveInfoPanel();
@@ -71,7 +71,7 @@ void PlayerRay::OnFrame() {
 
 void PlayerRay::Regard(Object& thing) {
   itemInfo_ = thing.Get<ItemInfo>();
-  if (thing.Get<Gladiator>()) ClosePopUps();
+  if (thing.Get<Outline>() != normalOutline_ || thing.Get<Gladiator>()) ClosePopUps();
   if (const Kind* kind = KindOf(thing)) {
     RegardKind(*kind, thing);
   } else {

@@ -25,6 +25,9 @@ constexpr Player::Panel kPanels[] = {
     &Player::duelPanel,         &Player::tournamentPanel, &Player::infoPanel,
     &Player::optionsPanel,      &Player::decisionPanel,   &Player::inventoryObj};
 
+// Panels side by side have their titles at one height.
+constexpr Anchor kTitlesInLine{Align::kCenter, Align::kStart};
+
 }  // namespace
 
 Layers::Layers(const art::Pane& screen)
@@ -34,7 +37,7 @@ Layers::Layers(const art::Pane& screen)
       firstPersonHud(screen.Sheet()),
       cutAway(screen.Sheet()),
       backdrop(screen.Add<Backdrop>(Rgb(0xA89888), Layout{.anchor = anchor::kFill})),
-      panels(screen.Sheet().Flowing(Flow::kRow).Gap(4).Content(anchor::kCenter)),
+      panels(screen.Sheet().Row(4).At(anchor::kCenter).Content(kTitlesInLine)),
       overlay(screen.Sheet()),
       messages(screen.Sheet().Untouchable()) {}
 

@@ -74,7 +74,9 @@ class Cart : public testing::Test {
 TEST_F(Cart, SellsOnTheHourWhileOpenAndKeepsTheTakingsUntilFetched) {
   Inventory::Instance->AddItem(ItemNamed("Tuna"));
   Open();
-  game.Do("click Slot0\n click Slot62\n expect text estimatedTxt 60 - 100\n expect tidy");
+  game.Do(
+      "expect text estimatedTxt 0\n click Slot0\n click Slot62\n expect text estimatedTxt 60–100\n expect "
+      "tidy");
   const Slot& cell = shop.marketCartSlot[2];
   for (int i = 0; i < 10; ++i) Strike(12);
   game.Do("click OpenShop\n press escape");

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "foundation/items/item_info_manager.h"
+#include "foundation/messages/message_managers.h"
 #include "foundation/save/save_manager.h"
 #include "support/game.h"
 #include "support/items.h"
@@ -11,6 +12,7 @@ namespace lanista {
 namespace {
 
 bool IsCardUp() { return ItemInfoManager::Instance->itemInfoAnim->GetBool("on"); }
+bool IsHintUp() { return TooltipManager::Instance->pressSpaceTooltip->IsShown(); }
 
 void Pack(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) Inventory::Instance->AddItem(ItemNamed(name));
@@ -20,7 +22,11 @@ TEST(Bag, ClosingReturnsTheHeldItemOrFindsItTheFirstFreeCell) {
   for (const bool touch : {false, true}) {
     Game game({.touch = touch});
     Pack({"Ruby", "Iron Axe", "Tuna"});
-    game.Do("press backpackbtn\n click Slot0\n click Slot7\n click Slot2\n press escape");
+    game.Do("press backpackbtn\n click Slot0");
+    EXPECT_TRUE(IsHintUp()) << "says where the held item may go";
+    game.Do("click Slot7");
+    EXPECT_FALSE(IsHintUp());
+    game.Do("click Slot2\n press escape");
     EXPECT_EQ(BagCell(7).myItem, &ItemNamed("Ruby"));
     EXPECT_EQ(BagCell(2).myItem, &ItemNamed("Tuna"));
 
@@ -29,10 +35,21 @@ TEST(Bag, ClosingReturnsTheHeldItemOrFindsItTheFirstFreeCell) {
     EXPECT_EQ(held.GetSprite(), ItemNamed("Iron Axe").itemIcon);
     EXPECT_TRUE(held.ScreenRect().Contains(game.Get<Widget>("Slot1").ScreenRect().Center()));
     game.Do("click CloseInventoryPanelButton");
+    EXPECT_FALSE(IsHintUp());
     EXPECT_EQ(BagCell(0).myItem, &ItemNamed("Iron Axe"));
     EXPECT_EQ(BagCell(1).myItem, &ItemNamed("Tuna"));
     EXPECT_FALSE(held.GetSprite());
   }
+}
+
+TEST(Bag, StandsBesideAChestWithTheirTitlesAndCrossesInLine) {
+  Game game;
+  game.display.screen = {800, 500};
+  game.Do("goto chest\n press interact\n wait 0.6");
+  const Rect bag = game.GetShown("CloseInventoryPanelButton").Get<Widget>()->ScreenRect();
+  const Rect chest = game.GetShown("CloseChestPanel").Get<Widget>()->ScreenRect();
+  EXPECT_NEAR(bag.position.y, chest.position.y, 0.5F);
+  EXPECT_GT(bag.position.x, chest.End().x) << "the bag stands to the right";
 }
 
 TEST(Bag, ASaveKeepsTheHeldItemAndALoadPassesOverUnknownNumbers) {

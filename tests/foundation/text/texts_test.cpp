@@ -95,5 +95,13 @@ TEST(Texts, FollowTheStoredLanguage) {
   EXPECT_EQ(Tr({"{1} of {0}, {7}"}, {"{1}", "b"}), "b of {1}, {7}");
 }
 
+TEST(Texts, PutThePercentSignWhereTheLanguageDoes) {
+  for (const auto& [language, written] :
+       {std::pair{"english", "50%"}, {"german", "50\u00a0%"}, {"turkish", "%50"}}) {
+    Game game({}, language);
+    EXPECT_EQ(Percent("50"), written) << language;
+  }
+}
+
 }  // namespace
 }  // namespace lanista

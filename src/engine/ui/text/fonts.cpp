@@ -1,13 +1,17 @@
 #include "engine/ui/text/fonts.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include "engine/core/paths.h"
+#include "engine/ui/text/kerning.h"
 
 namespace lanista {
 namespace {
@@ -53,6 +57,12 @@ class Fonts::Library {
     return faces_[font].get();
   }
 
+  float Kern(uint8_t font, uint16_t left, uint16_t right) {
+    FT_Face face = Open(font);
+    if (!kernings_[font]) kernings_[font] = Kerning(Table(face, FT_MAKE_TAG('G', 'P', 'O', 'S')));
+    return float(kernings_[font]->Between(left, right)) / float(face->units_per_EM) * kFiles[font].scale;
+  }
+
   Glyph Load(char32_t character, uint8_t font) {
     FT_Face face = Open(font);
     const FT_UInt index = FT_Get_Char_Index(face, character);
@@ -62,8 +72,17 @@ class Fonts::Library {
   }
 
  private:
+  static std::vector<uint8_t> Table(FT_Face face, FT_ULong tag) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
+    std::vector<uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length) != 0) return {};
+    return table;
+  }
+
   std::unique_ptr<FT_LibraryRec_, Release<FT_Done_FreeType>> library_;
   std::array<std::unique_ptr<FT_FaceRec, Release<FT_Done_Face>>, kFiles.size()> faces_;
+  std::array<std::optional<Kerning>, kFiles.size()> kernings_;
 };
 
 Fonts::Fonts() : library_(std::make_unique<Library>()) {}
@@ -78,6 +97,14 @@ Glyph Fonts::Find(char32_t character, Face face) {
     }
   }
   return glyph;
+}
+
+float Fonts::Kern(Glyph left, Glyph right) {
+  if (left.font != right.font || left.index == 0 || right.index == 0) return 0;
+  const uint64_t pair = uint64_t(left.font) << 32 | uint64_t(left.index) << 16 | right.index;
+  const auto [entry, isNew] = kerns_.try_emplace(pair);
+  if (isNew) entry->second = library_->Kern(left.font, left.index, right.index);
+  return entry->second;
 }
 
 GlyphImage Fonts::Render(Glyph glyph, float pixelSize, float shift) {

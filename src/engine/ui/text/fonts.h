@@ -31,6 +31,8 @@ class Fonts {
 
   Glyph Find(char32_t character, Face face);
   bool HasGlyph(char32_t character, Face face = Face::kRegular) { return Find(character, face).index != 0; }
+  // What to add to the left one's advance when the right one follows, as a share of the text size.
+  float Kern(Glyph left, Glyph right);
   // `shift` moves it right by part of a pixel.
   GlyphImage Render(Glyph glyph, float pixelSize, float shift);
 
@@ -39,6 +41,7 @@ class Fonts {
 
   std::unique_ptr<Library> library_;
   std::unordered_map<uint32_t, Glyph> glyphs_;
+  std::unordered_map<uint64_t, float> kerns_;
 };
 
 }  // namespace lanista

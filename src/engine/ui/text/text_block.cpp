@@ -40,6 +40,12 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Fonts& fonts
     if (code < ' ' && code != '\n') code = ' ';
     const Glyph glyph = fonts.Find(code == '\n' ? ' ' : code, style.face);
     const bool mayStartLine = previous == '\n' || (style.wrap && MayBreakBetween(previous, code));
+    // A pair that a line may part is left as it is, and so is a blank that may end a line.
+    if (!mayStartLine && !IsBlank(code) && !IsBlank(previous)) {
+      const float kern = fonts.Kern(characters_.back().glyph, glyph);
+      characters_.back().glyph.advance += kern;
+      word += kern;
+    }
     characters_.push_back({code, glyph, mayStartLine});
     word = (mayStartLine ? 0 : word) + glyph.advance;
     if (!IsBlank(code)) longestWord_ = std::max(longestWord_, word);

@@ -50,7 +50,9 @@ TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
 
 void AddEnergy(Estate& estate) {
   EnergyManager& energy = estate.AddManager<EnergyManager>();
-  const art::Box plate = art::AddPlate(estate.ui.messages).Named("energyPanel").At(anchor::kBottom, {0, -8});
+  // Under the panels, whose feet it would hide; a panel that spends energy shows the cost itself.
+  const art::Box plate =
+      art::AddPlate(estate.ui.hud).Named("energyPanel").Untouchable().At(anchor::kBottom, {0, -8});
   const art::Meter meter = art::AddMeter(plate, Glyph::kStamina, "Energy", art::theme::kProgress);
   meter.row.Width(260);
   energy.energyPanel = AddFading(plate, {0, -10});
@@ -61,7 +63,7 @@ void AddEnergy(Estate& estate) {
 void AddSaving(Estate& estate) {
   SaveManager& save = estate.AddManager<SaveManager>();
   const art::Box banner =
-      art::AddPlate(estate.ui.messages).Named("gameSaved").At(anchor::kBottomLeft, {8, -8});
+      art::AddPlate(estate.ui.hud).Named("gameSaved").Untouchable().At(anchor::kBottomLeft, {8, -8});
   banner.Icon(Glyph::kScroll);
   banner.Text("Game saved");
   save.gameSavedAnim = AddFading(banner, {0, -10});

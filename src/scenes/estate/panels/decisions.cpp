@@ -36,14 +36,14 @@ std::array<Story, Decisions::kStoryCount> Stories(Decisions& to) {
        Role::kMotherInLaw,
        "An old woman waits at your gate. \"Ten coins, master, and I will pray for your fighters.\" "
        "As she bows, something heavy clinks under her rags.",
-       {{Call<&Decisions::GiveMoneyToBeggar>(to), "Give her alms", "-10"},
-        {Call<&Decisions::StealHerMoney>(to), "Reach for her purse", "+20 / -20"},
+       {{Call<&Decisions::GiveMoneyToBeggar>(to), "Give her alms", "−10"},
+        {Call<&Decisions::StealHerMoney>(to), "Reach for her purse", "+20 / −20"},
         decline}},
       {"A letter from Caesar",
        Role::kGuard,
        "The grain fleet is late and the legions are hungry. Caesar asks every school for food. "
        "\"It is only a request,\" says the messenger, and writes down your name.",
-       {{Call<&Decisions::DonateFood>(to), "Send the food", "-15", Resource::kFood},
+       {{Call<&Decisions::DonateFood>(to), "Send the food", "−15", Resource::kFood},
         {Call<&Decisions::IgnoreTheMessage>(to), "Ignore the letter"}}},
       {"The broken axle",
        Role::kNailTrader,
@@ -55,8 +55,8 @@ std::array<Story, Decisions::kStoryCount> Stories(Decisions& to) {
        Role::kGambler,
        "A stranger, still merry from the night, holds out both fists. \"One hides a ring. "
        "A hundred coins say Fortuna will not tell you which.\"",
-       {{Call<&Decisions::Left>(to), "The left hand", "+100 / -100"},
-        {Call<&Decisions::Right>(to), "The right hand", "+100 / -100"},
+       {{Call<&Decisions::Left>(to), "The left hand", "+100 / −100"},
+        {Call<&Decisions::Right>(to), "The right hand", "+100 / −100"},
         decline}},
       {"The patron",
        Role::kBettor,

@@ -8,13 +8,39 @@
 #include "scenes/estate/estate.h"
 
 namespace lanista::scenes {
+namespace {
+
+constexpr Vec2 kWarningPlace{0, 84};
+// Over the title of a panel that fills the screen's height, and above the rest.
+constexpr Vec2 kWarningOverPanels{0, 24};
+
+// Sits on the backdrop of the panels, under which the HUD's top row is hidden anyway.
+class RaisesTheWarning : public Component {
+ public:
+  explicit RaisesTheWarning(Widget& warning) : warning_(warning) {}
+  void OnEnabled() override { Place(kWarningOverPanels); }
+  void OnDisabled() override { Place(kWarningPlace); }
+
+ private:
+  void Place(Vec2 offset) {
+    Layout layout = warning_.GetLayout();
+    layout.offset = offset;
+    warning_.SetLayout(layout);
+  }
+
+  Widget& warning_;
+};
+
+}  // namespace
 
 void AddMessages(Estate& estate) {
   const art::Box& layer = estate.ui.messages;
 
   WarningTooltipManager& warnings = estate.AddManager<WarningTooltipManager>();
   const art::PopUp warning = art::AddPopUp(layer, art::Notice::kWarning);
-  warnings.warningToolAnim = AddFading(warning.plate.Named("warning").At(anchor::kTop, {0, 84}), {0, -16});
+  warnings.warningToolAnim =
+      AddFading(warning.plate.Named("warning").At(anchor::kTop, kWarningPlace), {0, -16});
+  estate.ui.backdrop.Owner().Add<RaisesTheWarning>(*warning.plate);
   warnings.warningTxt = warning.text;
 
   ShortTipManager& tips = estate.AddManager<ShortTipManager>();

@@ -22,13 +22,14 @@ struct BoostLook {
   Glyph glyph;
   Text caption;
   const char* gain;
+  bool share = false;
 };
 
-constexpr BoostLook kBoostLooks[] = {{"StunBoost", Glyph::kStun, "Stun"_t, "+15-24"},
-                                     {"DamageBoost", Glyph::kSwords, "Damage"_t, "+50%"},
-                                     {"HealBoost", Glyph::kHeart, "Health"_t, "+25%"},
-                                     {"CritBoost", Glyph::kCritical, "Critical"_t, "+15-24"},
-                                     {"LifeStealBoost", Glyph::kLifeSteal, "Life steal"_t, "+15-24"}};
+constexpr BoostLook kBoostLooks[] = {{"StunBoost", Glyph::kStun, "Stun"_t, "15–24"},
+                                     {"DamageBoost", Glyph::kSwords, "Damage"_t, "50", true},
+                                     {"HealBoost", Glyph::kHeart, "Health"_t, "25", true},
+                                     {"CritBoost", Glyph::kCritical, "Critical"_t, "15–24"},
+                                     {"LifeStealBoost", Glyph::kLifeSteal, "Life steal"_t, "15–24"}};
 
 constexpr std::array<std::pair<Resource, const char*>, kPrizeStocks.size()> kPrizeLooks{
     {{Resource::kCoins, "money"},
@@ -59,7 +60,8 @@ void AddBoostPanel(const Estate& estate, TournamentPanel& tournament) {
     card.Flowing(Flow::kColumn).Gap(2).Pad({5, 4}).Size(126, 58).Content(anchor::kCenter);
     const art::Box top = card.Row(5).Content(anchor::kCenter);
     art::AddKeyCap(top, {&BoostPanel::kLetters[i], 1}, 22);
-    art::AddAmount(top, look.glyph, look.gain).Colored(art::theme::kGood);
+    art::AddAmount(top, look.glyph, "+" + (look.share ? Percent(look.gain) : std::string(look.gain)))
+        .Colored(art::theme::kGood);
     card.Styled(look.caption.english, art::theme::kValueText).TextSize(14).Centered();
   }
   panel.timerSlider = banner.Gauge(art::theme::kProgress, 8);

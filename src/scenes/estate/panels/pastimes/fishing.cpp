@@ -1,5 +1,6 @@
 #include "scenes/estate/panels/pastimes/fishing.h"
 
+#include "art/items/icons.h"
 #include "art/ui/blocks.h"
 #include "art/ui/hud.h"
 #include "engine/kits/touch_controls.h"
@@ -28,9 +29,10 @@ art::Node<OnScreenButton> AddVirtualButton(const art::Pane& pane, const std::str
 
 // With its key beside the caption, where there is a keyboard.
 art::Box AddAction(const art::Pane& row, const std::string& button, const art::Caption& caption,
-                   const ButtonStyle& style) {
+                   const ButtonStyle& style, const std::vector<art::Cost>& costs = {}) {
   const art::Box plate = AddVirtualButton(row, button, style).Pad({14, 4}).Gap(8).MinSize(120, 40);
   plate.Styled(caption, theme::kButtonText);
+  if (!costs.empty()) art::AddCosts(plate, costs);
   const art::Box cap = plate.Stack().Untouchable();
   art::AddKeyCap(cap, KeyCapOf(button), 20);
   plate.Owner().Add<ControlOffer>().keyHint = &cap.Owner();
@@ -121,7 +123,9 @@ void AddFishing(Estate& estate) {
       AddNotice(stages, Glyph::kHook, kWhite, "It got away. Another cast takes a worm and 15 energy.");
 
   const art::Box actions = window.body.Actions();
-  fishing.castAgain = AddAction(actions, "spacebarfish", "Cast again", theme::PrimaryButton());
+  fishing.castAgain =
+      AddAction(actions, "spacebarfish", "Cast again", theme::PrimaryButton(),
+                {{art::ResourceIcon(art::Resource::kWorm), 1}, {Glyph::kStamina, FishingPanel::kCastEnergy}});
   AddAction(actions, "nofish", "Stop fishing", theme::SecondaryButton());
 }
 

@@ -29,7 +29,7 @@ Box AddShipCard(const art::Pane& column, int rank) {
   name.Heading(art::Verbatim(kShipNames[rank])).Grow();
   name.Note(art::Verbatim(Plain(rank + 1) + " / " + Plain(art::kShipCount)));
   art::AddStat(card, Glyph::kSwords, "Power", Plain(kShipClasses[rank].power));
-  art::AddStat(card, Glyph::kBag, "Capacity", Plain(kShipClasses[rank].capacity) + "KG");
+  art::AddStat(card, Glyph::kBag, "Capacity", Kilograms(Plain(kShipClasses[rank].capacity)));
   return card;
 }
 
