@@ -1,6 +1,7 @@
 #include "scenes/estate/places/town.h"
 
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
