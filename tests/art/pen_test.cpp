@@ -1,5 +1,7 @@
 #include "art/kit/pen.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace lanista::art {

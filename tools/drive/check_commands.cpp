@@ -8,9 +8,9 @@ namespace {
 constexpr int kLongestAwait = 300 * 60;
 
 bool Holds(std::partial_ordering order, std::string_view relation) {
-  const std::pair<std::string_view, bool> relations[] = {{"==", order == 0}, {"!=", order != 0},
-                                                         {"<", order < 0},   {"<=", order <= 0},
-                                                         {">", order > 0},   {">=", order >= 0}};
+  const std::pair<std::string_view, bool> relations[] = {
+      {"==", std::is_eq(order)},   {"!=", std::is_neq(order)}, {"<", std::is_lt(order)},
+      {"<=", std::is_lteq(order)}, {">", std::is_gt(order)},   {">=", std::is_gteq(order)}};
   for (const auto& [name, holds] : relations) {
     if (name == relation) return holds;
   }

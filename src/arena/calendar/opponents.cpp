@@ -20,10 +20,11 @@ void OpponentProfile::Roll(GladiatorStats& record, Rng& rng) const {
 
 const OpponentProfile& PickProfile(std::span<const OpponentProfile> table, int tier, int opponent, Rng& rng) {
   tier = std::clamp(tier, 1, table.back().tier);
-  const auto rows =
-      std::ranges::equal_range(table, std::pair(tier, opponent), {},
-                               [](const OpponentProfile& row) { return std::pair(row.tier, row.opponent); });
-  return rows.size() == 1 || rng.Value() > 0.6F ? rows.front() : rows.back();
+  // Bounds rather than a subrange, which clang 14 cannot compile from libstdc++ 12.
+  const auto key = [](const OpponentProfile& row) { return std::pair(row.tier, row.opponent); };
+  const auto first = std::ranges::lower_bound(table, std::pair(tier, opponent), {}, key);
+  const auto last = std::ranges::upper_bound(table, std::pair(tier, opponent), {}, key);
+  return last - first == 1 || rng.Value() > 0.6F ? *first : *std::prev(last);
 }
 
 DuelSides RollDuelSides(int tier, int day, Rng& rng) {

@@ -35,7 +35,7 @@ void ShakenGrid(Rng& random, Vec2 size, float cell,
       points.emplace_back(point.x, 0, point.y);
     }
   }
-  const auto at = [&](int x, int z) { return points[size_t(x * (count.y + 1) + z)]; };
+  const auto at = [&](int x, int z) { return points[size_t(x) * size_t(count.y + 1) + size_t(z)]; };
   for (int x = 0; x < count.x; ++x) {
     for (int z = 0; z < count.y; ++z) draw({at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)});
   }

@@ -16,6 +16,7 @@ struct Color {
   constexpr Color Shaded(float by) const { return {Byte(r * by), Byte(g * by), Byte(b * by), a}; }
   bool operator==(const Color&) const = default;
 
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is positive there, and std::lround is not constexpr.
   static constexpr uint8_t Byte(float v) { return v <= 0 ? 0 : (v >= 255 ? 255 : uint8_t(v + 0.5F)); }
 };
 

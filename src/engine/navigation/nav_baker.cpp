@@ -54,7 +54,7 @@ struct TileGrid {
     columns = int(world.Size().x / kNavTileSize) + 1;
     rows = int(world.Size().z / kNavTileSize) + 1;
     if (columns * rows > kMostTiles) throw std::logic_error("The ground is too large for a navigation mesh");
-    solids.resize(size_t(columns * rows));
+    solids.resize(size_t(columns) * size_t(rows));
     for (const Shape& shape : geometry.ground) Add({&shape, shape.GetBounds(), true});
     for (const Shape& shape : geometry.obstacles) Add({&shape, shape.GetBounds(), false});
   }
@@ -65,7 +65,7 @@ struct TileGrid {
     const glm::ivec3 last(glm::floor((solid.bounds.max - world.min + kBorder) / kNavTileSize));
     for (int row = std::max(first.z, 0); row <= std::min(last.z, rows - 1); ++row) {
       for (int column = std::max(first.x, 0); column <= std::min(last.x, columns - 1); ++column) {
-        solids[size_t(row * columns + column)].push_back(solid);
+        solids[size_t(row) * size_t(columns) + size_t(column)].push_back(solid);
       }
     }
   }

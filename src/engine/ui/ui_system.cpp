@@ -1,7 +1,6 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/display_settings.h"
 #include "engine/input/input_state.h"
@@ -141,7 +140,10 @@ std::optional<PlacedWidget> UiSystem::Find(const Widget& widget) {
 }
 
 Widget* UiSystem::WidgetAt(Vec2 pixel) {
-  for (const PlacedWidget& placed : Placed() | std::views::reverse) {
+  // The topmost first, without a reversed view: clang 14 cannot compile those of libstdc++ 12.
+  const std::vector<PlacedWidget>& all = Placed();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const PlacedWidget& placed = *it;
     if (!placed.takesPointer || !placed.clip.Contains(pixel)) continue;
     if (Rect{Vec2(0), placed.widget->Size()}.Contains(placed.transform.Inverse(pixel))) return placed.widget;
   }

@@ -1,5 +1,6 @@
 #include "art/motion/graphs.h"
 
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>

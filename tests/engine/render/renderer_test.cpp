@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "art/kit/pen.h"

@@ -1,5 +1,7 @@
 #include "gallery/showcase.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/offscreen_display.h"

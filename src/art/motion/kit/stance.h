@@ -42,6 +42,16 @@ struct Stance {
   // At 1 whatever the hands hold is put away.
   float stowed = 0;
 
+ private:
+  // Ahead of its callers, so that clang can evaluate them at compile time.
+  template <class T>
+  constexpr Stance With(T Stance::*field, const std::type_identity_t<T>& value) const {
+    Stance changed = *this;
+    changed.*field = value;
+    return changed;
+  }
+
+ public:
   constexpr Stance Hips(Vec3 shift, Vec3 turn = Vec3(0)) const {
     return With(&Stance::hips, shift).With(&Stance::hipsTurn, turn);
   }
@@ -83,13 +93,6 @@ struct Stance {
  private:
   static constexpr Vec3 Across(Vec3 point) { return {-point.x, point.y, point.z}; }
   static constexpr Vec3 AcrossTurn(Vec3 angles) { return {angles.x, -angles.y, -angles.z}; }
-
-  template <class T>
-  constexpr Stance With(T Stance::*field, const std::type_identity_t<T>& value) const {
-    Stance changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 };
 
 constexpr Stance kStanding{};

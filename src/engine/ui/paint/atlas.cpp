@@ -1,6 +1,7 @@
 #include "engine/ui/paint/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lanista {
 namespace {
@@ -68,7 +69,7 @@ Rect Atlas::Insert(const Bitmap& picture, bool repeatEdges) {
 }
 
 Atlas::Entry Atlas::OfGlyph(Glyph glyph, float pixelSize, int shift) {
-  const auto quarters = uint64_t(pixelSize * 4 + 0.5F);
+  const auto quarters = uint64_t(std::lround(pixelSize * 4));
   const uint64_t key = quarters << 32 | uint64_t(shift) << 24 | uint64_t(glyph.font) << 16 | glyph.index;
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
