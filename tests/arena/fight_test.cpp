@@ -210,6 +210,13 @@ TEST_F(Fight, TheFreeCameraFliesButStaysOverTheSand) {
     EXPECT_LT(Length(Flat(camera.Position())), 15.2F);
     EXPECT_NEAR(camera.Position().y, 6, 6);
   }
+  // However hard the wheel is turned, it stops short of what is ahead or behind.
+  for (const float notches : {400.0F, -400.0F}) {
+    fights.Input().FeedWheel(notches);
+    game.Step();
+    EXPECT_LT(Length(Flat(camera.Position())), 15.2F);
+    EXPECT_NEAR(camera.Position().y, 6, 6);
+  }
 }
 
 }  // namespace
