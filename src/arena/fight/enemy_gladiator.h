@@ -37,7 +37,8 @@ class EnemyGladiator : public Component {
   // Sends the tournament's second and third opponents to their cells.
   void SetToTournamentGladiator();
   void LowRandomChest();
-  // The weapon has arrived.
+  // The weapon is on its way, and an instant later has arrived.
+  void SwingAnimationEvent();
   void AttackAnimationEvent();
   void Hitted(EnemyGladiator& enemyGladiator);
   // Back on his feet at his start, with nothing of the fight left pending.

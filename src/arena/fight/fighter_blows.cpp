@@ -26,10 +26,13 @@ void Flash(Object& marker) {
 
 void EnemyGladiator::PlayAny(const SoundList& clips) { mySource->PlayOneShot(Random().Pick(clips)); }
 
+void EnemyGladiator::SwingAnimationEvent() {
+  if (IsLive() && !dead) PlayAny(Clips().whoosh);
+}
+
 void EnemyGladiator::AttackAnimationEvent() {
   if (!IsLive() || dead) return;
   if (enemy && !enemy->dead && enemyDist_ < kOutOfReach) enemy->Hitted(*this);
-  PlayAny(Clips().whoosh);
 }
 
 void EnemyGladiator::Hitted(EnemyGladiator& enemyGladiator) {

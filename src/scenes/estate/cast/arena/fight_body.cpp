@@ -95,6 +95,7 @@ EnemyGladiator& AddFightBody(const Estate& estate, Object& body, const art::Figh
   for (int clip = 1; clip <= kAttackClips; ++clip)
     figure.animator.OnEvent("Attack" + Plain(clip) + "AnimationEvent",
                             [&fighter] { fighter.AttackAnimationEvent(); });
+  figure.animator.OnEvent("SwingAnimationEvent", [&fighter] { fighter.SwingAnimationEvent(); });
   AddMarkers(fighter, estate.screen);
   return fighter;
 }
