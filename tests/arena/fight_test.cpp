@@ -6,8 +6,12 @@
 #include "arena/fight/gladiator_random_item.h"
 #include "arena/fight/gladiatorvs_manager.h"
 #include "arena/stage/arena_manager.h"
+#include "art/motion/skeletons.h"
+#include "engine/animation/rig.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 #include "foundation/quests/quest_steps.h"
 #include "gladiators/looks/change_gladiator_style.h"
 #include "player/panels/player_controller.h"
@@ -217,6 +221,28 @@ TEST_F(Fight, TheFreeCameraFliesButStaysOverTheSand) {
     EXPECT_LT(Length(Flat(camera.Position())), 15.2F);
     EXPECT_NEAR(camera.Position().y, 6, 6);
   }
+}
+
+TEST_F(Fight, TheMarkersHangOverTheHeadAsHeLungesAndCrouches) {
+  SendOwn(1, 1, false);
+  const Camera& camera = *Camera::Main(world);
+  int seen = 0;
+  float furthest = 0;
+  for (int frame = 0; frame < 3000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+    game.Step();
+    for (const EnemyGladiator* body : fights.mySlots) {
+      if (!body || !body->yourGladiatorInfo->IsShown()) continue;
+      const Rig& rig = *body->Owner().GetInChildren<Rig>().front();
+      const std::optional<Vec3> head = camera.WorldToScreen(rig.BonePosition(art::human::kHead));
+      if (!head) continue;
+      const Rect laurel = body->yourGladiatorInfo->Get<Widget>()->ScreenRect();
+      furthest = std::max(furthest, std::abs(laurel.Center().x - head->x));
+      EXPECT_LT(laurel.End().y, head->y);
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 500);
+  EXPECT_LT(furthest, 12);
 }
 
 }  // namespace
