@@ -9,8 +9,8 @@ namespace lanista {
 namespace {
 
 constexpr float kChestHeight = 1.25F;
-// Once it is decided, the prize and the way out fill the lower half of the screen: the camera looks down
-// at the winners' feet from further off, which shows them whole above it.
+// Once the school has won, the prize and the way out fill the lower half of the screen: the camera looks
+// down at the winners' feet from further off, which shows them whole above it.
 constexpr float kWinnersAim = 0.3F;
 constexpr float kWinnersBackOff = 1.6F;
 constexpr float kNearest = 4.4F;
@@ -86,7 +86,7 @@ SpectatorCamera::Shot SpectatorCamera::Melee() const {
   all.insert(all.end(), foes.begin(), foes.end());
   if (all.empty()) return shot_;
   Shot shot = Framing(all, yaw);
-  if (fights.myGladiator.empty() || fights.enemyGladiator.empty()) {
+  if (fights.duelWin) {
     shot.aim = kWinnersAim;
     shot.distance += kWinnersBackOff;
   }
