@@ -8,6 +8,7 @@
 #include "arena/stage/arena_manager.h"
 #include "art/motion/skeletons.h"
 #include "engine/animation/rig.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
@@ -243,6 +244,27 @@ TEST_F(Fight, TheMarkersHangOverTheHeadAsHeLungesAndCrouches) {
   }
   EXPECT_GT(seen, 500);
   EXPECT_LT(furthest, 12);
+}
+
+TEST_F(Fight, AFistThudsAndABladeRingsToo) {
+  SendOwn(1, 1, false);
+  game.Wait(14);
+  EnemyGladiator& ours = *fights.mySlots.front();
+  EnemyGladiator& theirs = *fights.enemySlots.front();
+  for (const WeaponType weapon : {WeaponType::kNone, WeaponType::kSword}) {
+    ours.weaponType = weapon;
+    const auto heard = [&](std::string_view clip) {
+      return std::ranges::count_if(AudioOf(world).Log(),
+                                   [&](const auto& played) { return played.name.starts_with(clip); });
+    };
+    // Until one is not evaded.
+    for (int tries = 0; tries == 0 || (tries < 50 && heard("humanhit") == 0); ++tries) {
+      AudioOf(world).ClearLog();
+      theirs.Hitted(ours);
+    }
+    EXPECT_EQ(heard("humanhit"), 1);
+    EXPECT_EQ(heard("swordhitbody"), weapon == WeaponType::kNone ? 0 : 1);
+  }
 }
 
 }  // namespace

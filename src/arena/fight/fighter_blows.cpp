@@ -64,7 +64,8 @@ void EnemyGladiator::Evade() {
 
 void EnemyGladiator::TakeBlow(EnemyGladiator& attacker) {
   PlayAny(Clips().humanhit);
-  PlayAny(Clips().swordhitbody);
+  // A fist lands with a thud alone; only a blade rings.
+  if (attacker.weaponType != WeaponType::kNone) PlayAny(Clips().swordhitbody);
   anim->SetTrigger(Random().Value() > 0.47F ? "hitted" : "hitted2");
 
   const Blow blow =
