@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "arena/betting/bettor_panel.h"
@@ -7,6 +9,7 @@
 #include "arena/fight/gladiatorvs_manager.h"
 #include "arena/stage/arena_manager.h"
 #include "art/motion/skeletons.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
@@ -265,6 +268,28 @@ TEST_F(Fight, AFistThudsAndABladeRingsToo) {
     EXPECT_EQ(heard("humanhit"), 1);
     EXPECT_EQ(heard("swordhitbody"), weapon == WeaponType::kNone ? 0 : 1);
   }
+}
+
+// Only the gait carries a man over the sand: a blow, a flinch or a guard that slid him would drag his feet.
+TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
+  PlaceBet(4, 4, true);
+  float stepped = 0;
+  float slid = 0;
+  std::map<const EnemyGladiator*, Vec3> before;
+  for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+    game.Step();
+    for (const EnemyGladiator* body : fights.readyGladiator) {
+      if (!body->Owner().IsShown() || body->dead) continue;
+      const Vec3 now = body->Owner().Position();
+      if (before.contains(body)) {
+        const std::string_view state = body->anim->StateName();
+        (state == "advance" || state == "retreat" ? stepped : slid) += Length(Flat(now - before[body]));
+      }
+      before[body] = now;
+    }
+  }
+  EXPECT_GT(stepped, 100);
+  EXPECT_LT(slid, 0.02F * stepped);
 }
 
 }  // namespace

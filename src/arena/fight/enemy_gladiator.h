@@ -101,8 +101,11 @@ class EnemyGladiator : public Component {
   void ChooseVictorySpot();
   void victoryOpen() { victory = true; }
   void FaceTarget();
-  void Stride();
-  void GiveGround();
+  // A blow, a parry or a flinch carries him as far as it goes: meanwhile he is neither walked nor pushed.
+  bool IsMidMove() const;
+  void Stride(Vec3 yielded);
+  // The way he was pushed, if he was.
+  Vec3 GiveGround();
   bool NeedsNewTarget() const;
   void KeepState();
   void StunDefrost();
