@@ -18,6 +18,7 @@
 #include "engine/ui/widget.h"
 #include "foundation/quests/quest_steps.h"
 #include "gladiators/looks/change_gladiator_style.h"
+#include "gladiators/looks/change_gladiator_weapon.h"
 #include "player/panels/player_controller.h"
 #include "support/game.h"
 #include "support/gladiators.h"
@@ -249,24 +250,39 @@ TEST_F(Fight, TheMarkersHangOverTheHeadAsHeLungesAndCrouches) {
   EXPECT_LT(furthest, 12);
 }
 
-TEST_F(Fight, AFistThudsAndABladeRingsToo) {
+TEST_F(Fight, AFistThudsAndAWeaponRingsOnABodyOrAShield) {
   SendOwn(1, 1, false);
   game.Wait(14);
   EnemyGladiator& ours = *fights.mySlots.front();
   EnemyGladiator& theirs = *fights.enemySlots.front();
-  for (const WeaponType weapon : {WeaponType::kNone, WeaponType::kSword}) {
-    ours.weaponType = weapon;
+  struct Case {
+    WeaponType weapon;
+    bool blocked;
+    int thuds, rings;
+  };
+  const Case cases[] = {{WeaponType::kNone, false, 1, 0},
+                        {WeaponType::kSword, false, 1, 1},
+                        {WeaponType::kNone, true, 1, 0},
+                        {WeaponType::kAxe, true, 0, 1}};
+  const std::vector<Object*>& shields = theirs.changeGladiatorWeapon->shield;
+  for (const Case& blow : cases) {
+    ours.weaponType = blow.weapon;
+    for (Object* shield : shields) shield->SetActive(false);
+    shields[blow.blocked ? 1 : 0]->SetActive(true);
     const auto heard = [&](std::string_view clip) {
       return std::ranges::count_if(AudioOf(world).Log(),
                                    [&](const auto& played) { return played.name.starts_with(clip); });
     };
-    // Until one is not evaded.
-    for (int tries = 0; tries == 0 || (tries < 50 && heard("humanhit") == 0); ++tries) {
+    // Until the blow lands, or is caught on the shield.
+    for (int tries = 0; tries < 100; ++tries) {
       AudioOf(world).ClearLog();
+      theirs.blockHud->Hide();
       theirs.Hitted(ours);
+      if (blow.blocked ? theirs.blockHud->IsShown() : heard("humanhit") > 0) break;
     }
-    EXPECT_EQ(heard("humanhit"), 1);
-    EXPECT_EQ(heard("swordhitbody"), weapon == WeaponType::kNone ? 0 : 1);
+    EXPECT_EQ(heard("humanhit"), blow.thuds) << int(blow.weapon) << blow.blocked;
+    EXPECT_EQ(heard(blow.blocked ? "swordhitshield" : "swordhitbody"), blow.rings)
+        << int(blow.weapon) << blow.blocked;
   }
 }
 

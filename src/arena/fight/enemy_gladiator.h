@@ -131,7 +131,7 @@ class EnemyGladiator : public Component {
   Routine AttackRoutine();
 
   // fighter_blows.cpp
-  void Evade();
+  void Evade(const EnemyGladiator& attacker);
   void TakeBlow(EnemyGladiator& attacker);
   void LifeSteal();
   void PlayAny(const SoundList& clips);

@@ -39,7 +39,7 @@ void EnemyGladiator::Hitted(EnemyGladiator& enemyGladiator) {
   StopRoutine(myAttackRoutine_);
   criticHud->Hide();
   if (RollEvasion(Random())) {
-    Evade();
+    Evade(enemyGladiator);
   } else {
     TakeBlow(enemyGladiator);
   }
@@ -47,7 +47,7 @@ void EnemyGladiator::Hitted(EnemyGladiator& enemyGladiator) {
   ++enemyGladiator.hitTimer;
 }
 
-void EnemyGladiator::Evade() {
+void EnemyGladiator::Evade(const EnemyGladiator& attacker) {
   for (Object* marker : {&*blockHud, &*dodgeHud, &*parryHud}) marker->Hide();
   // The first of the list is the empty hand.
   const std::vector<Object*>& shields = changeGladiatorWeapon->shield;
@@ -55,7 +55,7 @@ void EnemyGladiator::Evade() {
                   [](const Object* shield) { return shield->IsActive(); })) {
     anim->SetTrigger("dodgeshield");
     blockHud->Show();
-    PlayAny(Clips().swordhitshield);
+    PlayAny(attacker.weaponType == WeaponType::kNone ? Clips().humanhit : Clips().swordhitshield);
   } else {
     anim->SetTrigger("dodge");
     (Random().Value() > 0.5F ? parryHud : dodgeHud)->Show();
@@ -64,7 +64,7 @@ void EnemyGladiator::Evade() {
 
 void EnemyGladiator::TakeBlow(EnemyGladiator& attacker) {
   PlayAny(Clips().humanhit);
-  // A fist lands with a thud alone; only a blade rings.
+  // A fist lands with a thud alone, on a body or a shield; only a weapon rings.
   if (attacker.weaponType != WeaponType::kNone) PlayAny(Clips().swordhitbody);
   anim->SetTrigger(Random().Value() > 0.47F ? "hitted" : "hitted2");
 
