@@ -250,7 +250,7 @@ TEST_F(Fight, TheMarkersHangOverTheHeadAsHeLungesAndCrouches) {
   EXPECT_LT(furthest, 12);
 }
 
-TEST_F(Fight, AFistThudsAndAWeaponRingsOnABodyOrAShield) {
+TEST_F(Fight, ABlowSoundsOfWhatStruckWhereAndRingsOneBell) {
   SendOwn(1, 1, false);
   game.Wait(14);
   EnemyGladiator& ours = *fights.mySlots.front();
@@ -284,6 +284,16 @@ TEST_F(Fight, AFistThudsAndAWeaponRingsOnABodyOrAShield) {
     EXPECT_EQ(heard(blow.blocked ? "swordhitshield" : "swordhitbody"), blow.rings)
         << int(blow.weapon) << blow.blocked;
   }
+
+  // A blow that stuns, poisons and strikes hard rings the bell once.
+  shields[0]->SetActive(true);
+  shields[1]->SetActive(false);
+  ours.gladiatorStats->stun = ours.gladiatorStats->poisoning = ours.gladiatorStats->critical = 100;
+  for (int tries = 0; tries == 0 || (tries < 100 && !theirs.criticHud->IsShown()); ++tries) {
+    AudioOf(world).ClearLog();
+    theirs.Hitted(ours);
+  }
+  EXPECT_EQ(std::ranges::count(AudioOf(world).Log(), std::string("stunsfx"), &AudioSystem::Played::name), 1);
 }
 
 // Only the gait carries a man over the sand: a blow, a flinch or a guard that slid him would drag his feet.

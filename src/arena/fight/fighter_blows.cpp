@@ -73,16 +73,17 @@ void EnemyGladiator::TakeBlow(EnemyGladiator& attacker) {
   if (blow.stuns) {
     stun_ = false;
     fightEnums = FightEnum::Stun;
-    mySource->PlayOneShot(Clips().stunsfx);
   }
-  if (blow.critical) {
-    criticHud->Show();
-    mySource->PlayOneShot(Clips().stunsfx, 0.7F);
-  }
+  if (blow.critical) criticHud->Show();
   if (blow.poisons) {
     poison = true;
     poisonDelay_ = false;
+  }
+  // One bell for all that the blow did: several at once would only be louder.
+  if (blow.stuns || blow.poisons) {
     mySource->PlayOneShot(Clips().stunsfx);
+  } else if (blow.critical) {
+    mySource->PlayOneShot(Clips().stunsfx, 0.7F);
   }
   if (blow.stealsLife) {
     attacker.LifeSteal();
