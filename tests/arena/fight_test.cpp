@@ -267,6 +267,11 @@ TEST_F(Fight, ABlowSoundsOfWhatStruckWhereAndRingsOneBell) {
   const std::vector<Object*>& shields = theirs.changeGladiatorWeapon->shield;
   for (const Case& blow : cases) {
     ours.weaponType = blow.weapon;
+    // The swing before it: a fist's is softer than a weapon's.
+    AudioOf(world).ClearLog();
+    ours.SwingAnimationEvent();
+    ASSERT_EQ(AudioOf(world).Log().size(), 1U);
+    EXPECT_EQ(AudioOf(world).Log()[0].volume < 1, blow.weapon == WeaponType::kNone);
     for (Object* shield : shields) shield->SetActive(false);
     shields[blow.blocked ? 1 : 0]->SetActive(true);
     const auto heard = [&](std::string_view clip) {

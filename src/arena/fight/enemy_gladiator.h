@@ -134,7 +134,7 @@ class EnemyGladiator : public Component {
   void Evade(const EnemyGladiator& attacker);
   void TakeBlow(EnemyGladiator& attacker);
   void LifeSteal();
-  void PlayAny(const SoundList& clips);
+  void PlayAny(const SoundList& clips, float volume = 1);
 
   // fighter_death.cpp
   void Die();

@@ -15,6 +15,7 @@ namespace {
 
 // A swing begun at a foe who has fallen since does not reach the next one across the arena.
 constexpr float kOutOfReach = 5;
+constexpr float kFistSwish = 0.35F;
 
 // From its beginning, also when it is showing already.
 void Flash(Object& marker) {
@@ -24,10 +25,13 @@ void Flash(Object& marker) {
 
 }  // namespace
 
-void EnemyGladiator::PlayAny(const SoundList& clips) { mySource->PlayOneShot(Random().Pick(clips)); }
+void EnemyGladiator::PlayAny(const SoundList& clips, float volume) {
+  mySource->PlayOneShot(Random().Pick(clips), volume);
+}
 
 void EnemyGladiator::SwingAnimationEvent() {
-  if (IsLive() && !dead) PlayAny(Clips().whoosh);
+  // A bare fist only swishes.
+  if (IsLive() && !dead) PlayAny(Clips().whoosh, weaponType == WeaponType::kNone ? kFistSwish : 1);
 }
 
 void EnemyGladiator::AttackAnimationEvent() {
