@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "arena/betting/bettor_panel.h"
@@ -6,10 +8,17 @@
 #include "arena/fight/gladiator_random_item.h"
 #include "arena/fight/gladiatorvs_manager.h"
 #include "arena/stage/arena_manager.h"
+#include "art/motion/skeletons.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 #include "foundation/quests/quest_steps.h"
 #include "gladiators/looks/change_gladiator_style.h"
+#include "gladiators/looks/change_gladiator_weapon.h"
 #include "player/panels/player_controller.h"
 #include "support/game.h"
 #include "support/gladiators.h"
@@ -210,6 +219,108 @@ TEST_F(Fight, TheFreeCameraFliesButStaysOverTheSand) {
     EXPECT_LT(Length(Flat(camera.Position())), 15.2F);
     EXPECT_NEAR(camera.Position().y, 6, 6);
   }
+  // However hard the wheel is turned, it stops short of what is ahead or behind.
+  for (const float notches : {400.0F, -400.0F}) {
+    fights.Input().FeedWheel(notches);
+    game.Step();
+    EXPECT_LT(Length(Flat(camera.Position())), 15.2F);
+    EXPECT_NEAR(camera.Position().y, 6, 6);
+  }
+}
+
+TEST_F(Fight, TheMarkersHangOverTheHeadAsHeLungesAndCrouches) {
+  SendOwn(1, 1, false);
+  const Camera& camera = *Camera::Main(world);
+  int seen = 0;
+  float furthest = 0;
+  for (int frame = 0; frame < 3000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+    game.Step();
+    for (const EnemyGladiator* body : fights.mySlots) {
+      if (!body || !body->yourGladiatorInfo->IsShown()) continue;
+      const Rig& rig = *body->Owner().GetInChildren<Rig>().front();
+      const std::optional<Vec3> head = camera.WorldToScreen(rig.BonePosition(art::human::kHead));
+      if (!head) continue;
+      const Rect laurel = body->yourGladiatorInfo->Get<Widget>()->ScreenRect();
+      furthest = std::max(furthest, std::abs(laurel.Center().x - head->x));
+      EXPECT_LT(laurel.End().y, head->y);
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 500);
+  EXPECT_LT(furthest, 12);
+}
+
+TEST_F(Fight, ABlowSoundsOfWhatStruckWhereAndRingsOneBell) {
+  SendOwn(1, 1, false);
+  game.Wait(14);
+  EnemyGladiator& ours = *fights.mySlots.front();
+  EnemyGladiator& theirs = *fights.enemySlots.front();
+  struct Case {
+    WeaponType weapon;
+    bool blocked;
+    int thuds, rings;
+  };
+  const Case cases[] = {{WeaponType::kNone, false, 1, 0},
+                        {WeaponType::kSword, false, 1, 1},
+                        {WeaponType::kNone, true, 1, 0},
+                        {WeaponType::kAxe, true, 0, 1}};
+  const std::vector<Object*>& shields = theirs.changeGladiatorWeapon->shield;
+  for (const Case& blow : cases) {
+    ours.weaponType = blow.weapon;
+    // The swing before it: a fist's is softer than a weapon's.
+    AudioOf(world).ClearLog();
+    ours.SwingAnimationEvent();
+    ASSERT_EQ(AudioOf(world).Log().size(), 1U);
+    EXPECT_EQ(AudioOf(world).Log()[0].volume < 1, blow.weapon == WeaponType::kNone);
+    for (Object* shield : shields) shield->SetActive(false);
+    shields[blow.blocked ? 1 : 0]->SetActive(true);
+    const auto heard = [&](std::string_view clip) {
+      return std::ranges::count_if(AudioOf(world).Log(),
+                                   [&](const auto& played) { return played.name.starts_with(clip); });
+    };
+    // Until the blow lands, or is caught on the shield.
+    for (int tries = 0; tries < 100; ++tries) {
+      AudioOf(world).ClearLog();
+      theirs.blockHud->Hide();
+      theirs.Hitted(ours);
+      if (blow.blocked ? theirs.blockHud->IsShown() : heard("humanhit") > 0) break;
+    }
+    EXPECT_EQ(heard("humanhit"), blow.thuds) << int(blow.weapon) << blow.blocked;
+    EXPECT_EQ(heard(blow.blocked ? "swordhitshield" : "swordhitbody"), blow.rings)
+        << int(blow.weapon) << blow.blocked;
+  }
+
+  // A blow that stuns, poisons and strikes hard rings the bell once.
+  shields[0]->SetActive(true);
+  shields[1]->SetActive(false);
+  ours.gladiatorStats->stun = ours.gladiatorStats->poisoning = ours.gladiatorStats->critical = 100;
+  for (int tries = 0; tries == 0 || (tries < 100 && !theirs.criticHud->IsShown()); ++tries) {
+    AudioOf(world).ClearLog();
+    theirs.Hitted(ours);
+  }
+  EXPECT_EQ(std::ranges::count(AudioOf(world).Log(), std::string("stunsfx"), &AudioSystem::Played::name), 1);
+}
+
+// Only the gait carries a man over the sand: a blow, a flinch or a guard that slid him would drag his feet.
+TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
+  PlaceBet(4, 4, true);
+  float stepped = 0;
+  float slid = 0;
+  std::map<const EnemyGladiator*, Vec3> before;
+  for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+    game.Step();
+    for (const EnemyGladiator* body : fights.readyGladiator) {
+      if (!body->Owner().IsShown() || body->dead) continue;
+      const Vec3 now = body->Owner().Position();
+      if (before.contains(body)) {
+        const std::string_view state = body->anim->StateName();
+        (state == "advance" || state == "retreat" ? stepped : slid) += Length(Flat(now - before[body]));
+      }
+      before[body] = now;
+    }
+  }
+  EXPECT_GT(stepped, 100);
+  EXPECT_LT(slid, 0.02F * stepped);
 }
 
 }  // namespace

@@ -109,5 +109,23 @@ TEST(ItemArt, APortraitShowsTheNearestSurfaceFromTheFrontOnAClearGround) {
   EXPECT_EQ(Portrait(Mesh{}, {}, 8).At(4, 4).a, 0);
 }
 
+// Seen from opposite sides, a solid model covers the same ground: a board drawn only from the front would
+// let the sand show through from behind.
+TEST(ItemArt, EveryShieldIsAsSolidFromBehindAsFromTheFront) {
+  const auto covered = [](const Mesh& model, float yaw, Lod lod) {
+    return std::ranges::count(Portrait(model, {yaw, 0}, 96, lod).pixels, 255, &Color::a);
+  };
+  for (int number = 1; number < ItemCount(ItemKind::kShield); ++number) {
+    const MeshPtr model = ItemModel(ItemKind::kShield, number);
+    for (const Lod lod : {Lod::kNear, Lod::kMiddle}) {
+      for (const float yaw : {0.F, 35.F, 70.F}) {
+        SCOPED_TRACE(std::string(ItemName(ItemKind::kShield, number)) + " " + std::to_string(int(yaw)));
+        EXPECT_NEAR(covered(*model, yaw + 180, lod), covered(*model, yaw, lod),
+                    covered(*model, yaw, lod) / 30);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lanista::art

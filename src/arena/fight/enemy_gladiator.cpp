@@ -134,8 +134,7 @@ void EnemyGladiator::OnFrame() {
   yourGladiatorInfo->SetActive(isGladiator || selectedBet);
   FaceTarget();
   KeepState();
-  Stride();
-  GiveGround();
+  Stride(GiveGround());
   StepStates();
   SufferPoison();
   if (NeedsNewTarget()) Victory();
@@ -177,24 +176,34 @@ void EnemyGladiator::KeepState() {
     CallLater(&EnemyGladiator::StunDefrost, float(Random().IntInclusive(2, 3)));
 }
 
-void EnemyGladiator::Stride() {
-  myAgent->speed = speed_;
-  anim->SetBool("fightwalk", speed_ > 0);
-  anim->SetBool("fightforward", glm::dot(myAgent->Destination() - Owner().Position(), Owner().Forward()) > 0);
+bool EnemyGladiator::IsMidMove() const {
+  const std::string_view state = anim->StateName();
+  return state != "guard" && state != "advance" && state != "retreat";
+}
+
+void EnemyGladiator::Stride(Vec3 yielded) {
+  myAgent->speed = IsMidMove() ? 0 : speed_;
+  // Ground given is stepped, or his feet would slide over the sand.
+  const bool yields = yielded != Vec3(0);
+  anim->SetBool("fightwalk", speed_ > 0 || yields);
+  const Vec3 way = yields ? yielded : myAgent->Destination() - Owner().Position();
+  anim->SetBool("fightforward", glm::dot(way, Owner().Forward()) > 0);
 }
 
 // While he stands, he makes room for his foe and for his comrades.
-void EnemyGladiator::GiveGround() {
-  if (speed_ > 0) return;
+Vec3 EnemyGladiator::GiveGround() {
+  if (speed_ > 0 || IsMidMove()) return Vec3(0);
   const auto awayFrom = [this](const EnemyGladiator& other, float room) {
     const Vec3 gap = Flat(Owner().Position() - other.Owner().Position());
     return Normalized(gap) * std::max(room - Length(gap), 0.0F);
   };
   Vec3 step = enemy && !enemy->dead ? awayFrom(*enemy, kClinchDistance) : Vec3(0);
   for (const EnemyGladiator* comrade : Comrades()) step += awayFrom(*comrade, kElbowRoom);
-  if (Length(step) < 0.01F) return;
+  if (Length(step) < 0.01F) return Vec3(0);
   const Vec3 spot = MoveTowards(Owner().Position(), Owner().Position() + step, kWalkSpeed * DeltaTime());
-  if (Distance(spot, midDistPos) < kSandRadius) myAgent->Warp(spot);
+  if (Distance(spot, midDistPos) >= kSandRadius) return Vec3(0);
+  myAgent->Warp(spot);
+  return step;
 }
 
 void EnemyGladiator::StunDefrost() {

@@ -37,7 +37,8 @@ class EnemyGladiator : public Component {
   // Sends the tournament's second and third opponents to their cells.
   void SetToTournamentGladiator();
   void LowRandomChest();
-  // The weapon has arrived.
+  // The weapon is on its way, and an instant later has arrived.
+  void SwingAnimationEvent();
   void AttackAnimationEvent();
   void Hitted(EnemyGladiator& enemyGladiator);
   // Back on his feet at his start, with nothing of the fight left pending.
@@ -100,8 +101,11 @@ class EnemyGladiator : public Component {
   void ChooseVictorySpot();
   void victoryOpen() { victory = true; }
   void FaceTarget();
-  void Stride();
-  void GiveGround();
+  // A blow, a parry or a flinch carries him as far as it goes: meanwhile he is neither walked nor pushed.
+  bool IsMidMove() const;
+  void Stride(Vec3 yielded);
+  // The way he was pushed, if he was.
+  Vec3 GiveGround();
   bool NeedsNewTarget() const;
   void KeepState();
   void StunDefrost();
@@ -127,10 +131,10 @@ class EnemyGladiator : public Component {
   Routine AttackRoutine();
 
   // fighter_blows.cpp
-  void Evade();
+  void Evade(const EnemyGladiator& attacker);
   void TakeBlow(EnemyGladiator& attacker);
   void LifeSteal();
-  void PlayAny(const SoundList& clips);
+  void PlayAny(const SoundList& clips, float volume = 1);
 
   // fighter_death.cpp
   void Die();

@@ -15,6 +15,7 @@ namespace {
 
 // A swing begun at a foe who has fallen since does not reach the next one across the arena.
 constexpr float kOutOfReach = 5;
+constexpr float kFistSwish = 0.35F;
 
 // From its beginning, also when it is showing already.
 void Flash(Object& marker) {
@@ -24,19 +25,25 @@ void Flash(Object& marker) {
 
 }  // namespace
 
-void EnemyGladiator::PlayAny(const SoundList& clips) { mySource->PlayOneShot(Random().Pick(clips)); }
+void EnemyGladiator::PlayAny(const SoundList& clips, float volume) {
+  mySource->PlayOneShot(Random().Pick(clips), volume);
+}
+
+void EnemyGladiator::SwingAnimationEvent() {
+  // A bare fist only swishes.
+  if (IsLive() && !dead) PlayAny(Clips().whoosh, weaponType == WeaponType::kNone ? kFistSwish : 1);
+}
 
 void EnemyGladiator::AttackAnimationEvent() {
   if (!IsLive() || dead) return;
   if (enemy && !enemy->dead && enemyDist_ < kOutOfReach) enemy->Hitted(*this);
-  PlayAny(Clips().whoosh);
 }
 
 void EnemyGladiator::Hitted(EnemyGladiator& enemyGladiator) {
   StopRoutine(myAttackRoutine_);
   criticHud->Hide();
   if (RollEvasion(Random())) {
-    Evade();
+    Evade(enemyGladiator);
   } else {
     TakeBlow(enemyGladiator);
   }
@@ -44,7 +51,7 @@ void EnemyGladiator::Hitted(EnemyGladiator& enemyGladiator) {
   ++enemyGladiator.hitTimer;
 }
 
-void EnemyGladiator::Evade() {
+void EnemyGladiator::Evade(const EnemyGladiator& attacker) {
   for (Object* marker : {&*blockHud, &*dodgeHud, &*parryHud}) marker->Hide();
   // The first of the list is the empty hand.
   const std::vector<Object*>& shields = changeGladiatorWeapon->shield;
@@ -52,7 +59,7 @@ void EnemyGladiator::Evade() {
                   [](const Object* shield) { return shield->IsActive(); })) {
     anim->SetTrigger("dodgeshield");
     blockHud->Show();
-    PlayAny(Clips().swordhitshield);
+    PlayAny(attacker.weaponType == WeaponType::kNone ? Clips().humanhit : Clips().swordhitshield);
   } else {
     anim->SetTrigger("dodge");
     (Random().Value() > 0.5F ? parryHud : dodgeHud)->Show();
@@ -61,7 +68,8 @@ void EnemyGladiator::Evade() {
 
 void EnemyGladiator::TakeBlow(EnemyGladiator& attacker) {
   PlayAny(Clips().humanhit);
-  PlayAny(Clips().swordhitbody);
+  // A fist lands with a thud alone, on a body or a shield; only a weapon rings.
+  if (attacker.weaponType != WeaponType::kNone) PlayAny(Clips().swordhitbody);
   anim->SetTrigger(Random().Value() > 0.47F ? "hitted" : "hitted2");
 
   const Blow blow =
@@ -69,16 +77,17 @@ void EnemyGladiator::TakeBlow(EnemyGladiator& attacker) {
   if (blow.stuns) {
     stun_ = false;
     fightEnums = FightEnum::Stun;
-    mySource->PlayOneShot(Clips().stunsfx);
   }
-  if (blow.critical) {
-    criticHud->Show();
-    mySource->PlayOneShot(Clips().stunsfx, 0.7F);
-  }
+  if (blow.critical) criticHud->Show();
   if (blow.poisons) {
     poison = true;
     poisonDelay_ = false;
+  }
+  // One bell for all that the blow did: several at once would only be louder.
+  if (blow.stuns || blow.poisons) {
     mySource->PlayOneShot(Clips().stunsfx);
+  } else if (blow.critical) {
+    mySource->PlayOneShot(Clips().stunsfx, 0.7F);
   }
   if (blow.stealsLife) {
     attacker.LifeSteal();

@@ -33,17 +33,21 @@ void FreeCam::OnFrame() {
   Fly((fast ? fastMovementSpeed : movementSpeed) * DeltaTime());
   Turn();
   const float zoom = Input().Wheel() * kScrollPerNotch * (fast ? fastZoomSensitivity : zoomSensitivity);
-  Owner().SetPosition(Owner().Position() + Owner().Forward() * zoom);
+  if (zoom != 0) Go(Owner().Forward() * (zoom > 0 ? 1.0F : -1.0F), std::abs(zoom));
 }
 
 void FreeCam::Fly(float distance) {
   for (const Move& move : kMoves) {
-    if (!Input().KeyHeld(move.key) && !Input().ButtonHeld(move.button)) continue;
-    const Vec3 direction = Owner().Rotation() * move.direction;
-    // A long frame must not carry it through a wall.
-    if (Raycast(GetWorld(), Owner().Position(), direction, std::max(kClearance, 2 * distance))) continue;
-    Owner().SetPosition(Owner().Position() + direction * distance);
+    if (Input().KeyHeld(move.key) || Input().ButtonHeld(move.button))
+      Go(Owner().Rotation() * move.direction, distance);
   }
+}
+
+void FreeCam::Go(Vec3 direction, float distance) {
+  // Neither a long frame nor a turn of the wheel may carry it through a wall or into a fighter.
+  const Vec3 from = Owner().Position();
+  const std::optional<RayHit> hit = Raycast(GetWorld(), from, direction, distance + kClearance);
+  Owner().SetPosition(from + direction * (hit ? std::max(hit->distance - kClearance, 0.0F) : distance));
 }
 
 void FreeCam::Turn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace lanista {
 
@@ -19,6 +20,7 @@ class FreeCam : public Component {
 
  private:
   void Fly(float distance);
+  void Go(Vec3 direction, float distance);
   void Turn();
 };
 

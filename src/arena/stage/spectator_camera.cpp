@@ -9,6 +9,10 @@ namespace lanista {
 namespace {
 
 constexpr float kChestHeight = 1.25F;
+// Once the school has won, the prize and the way out fill the lower half of the screen: the camera looks
+// down at the winners' feet from further off, which shows them whole above it.
+constexpr float kWinnersAim = 0.3F;
+constexpr float kWinnersBackOff = 1.6F;
 constexpr float kNearest = 4.4F;
 // How far to the side a fighter may stand for each metre of distance, on the narrowest screen.
 constexpr float kHalfWidth = 0.55F;
@@ -45,6 +49,7 @@ void SpectatorCamera::OnLateFrame() {
   if (!before || (before != scene && scene != Scene::kMelee)) shot_ = wanted;
   shot_.focus = Lerp(shot_.focus, wanted.focus, kFollowRate * DeltaTime());
   shot_.distance = Lerp(shot_.distance, wanted.distance, kFollowRate * DeltaTime());
+  shot_.aim = Lerp(shot_.aim, wanted.aim, kFollowRate * DeltaTime());
   shot_.yaw += Lerp(0.0F, DeltaAngle(shot_.yaw, wanted.yaw), kSwingRate * DeltaTime());
   Take(shot_);
 }
@@ -65,7 +70,7 @@ SpectatorCamera::Shot SpectatorCamera::Entrance(bool enemySide) const {
   // Straight down the tunnel while they are in it.
   const float aside = outside > 2 ? 4.0F : 30.0F;
   return {center, Heading(center - middle) + (enemySide ? aside : -aside),
-          4.2F + 0.6F * float(team.size()) + outside * 0.7F};
+          4.2F + 0.6F * float(team.size()) + outside * 0.7F, kChestHeight};
 }
 
 SpectatorCamera::Shot SpectatorCamera::Melee() const {
@@ -79,11 +84,17 @@ SpectatorCamera::Shot SpectatorCamera::Melee() const {
     if (std::abs(DeltaAngle(shot_.yaw, yaw)) > 90) yaw += 180;
   }
   all.insert(all.end(), foes.begin(), foes.end());
-  return all.empty() ? shot_ : Framing(all, yaw);
+  if (all.empty()) return shot_;
+  Shot shot = Framing(all, yaw);
+  if (fights.duelWin) {
+    shot.aim = kWinnersAim;
+    shot.distance += kWinnersBackOff;
+  }
+  return shot;
 }
 
 SpectatorCamera::Shot SpectatorCamera::Framing(const std::vector<Vec3>& subjects, float yaw) const {
-  Shot shot{CenterOf(subjects), yaw, kNearest};
+  Shot shot{CenterOf(subjects), yaw, kNearest, kChestHeight};
   for (const Vec3 spot : subjects) {
     const Vec3 seen = Yaw(-shot_.yaw) * (spot - shot.focus);
     const float needed = std::max((std::abs(seen.x) + kElbowRoom) / kHalfWidth, kNearest);
@@ -97,7 +108,7 @@ void SpectatorCamera::Take(const Shot& shot) {
   Vec3 offset = Flat(shot.focus - Yaw(shot.yaw) * kForward * shot.distance - middle);
   if (Length(offset) > range) offset = Normalized(offset) * range;
   Owner().SetPosition(middle + offset + kUp * (0.75F + 0.25F * shot.distance));
-  Owner().LookAt(shot.focus + kUp * kChestHeight);
+  Owner().LookAt(shot.focus + kUp * shot.aim);
 }
 
 }  // namespace lanista

@@ -27,6 +27,8 @@ class SpectatorCamera : public Component {
     Vec3 focus{0};
     float yaw = 0;
     float distance = 0;
+    // The height above the focus that it looks at.
+    float aim = 0;
   };
 
   static Scene SceneAt(float seconds);

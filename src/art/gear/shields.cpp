@@ -38,11 +38,12 @@ void Scutum(const Pen& pen, Vec2 half, Color field, Color paint, Color rim) {
   const float edge = Degrees(std::asin(half.x / 0.34F));
   const Vec2 arc{-edge, edge};
   board.Draw(pen.Colored(field), {.from = -half.y, .to = half.y, .arc = arc});
-  // Turned inside out, the same wrap is the back of the board.
-  const Form back({{-half.y, 0.34F, 0.012F - kStandOff, 0.462F}, {half.y, 0.34F, 0.012F - kStandOff, 0.462F}},
-                  {20, 12, 8}, 0);
-  back.Draw(pen.Scaled({1, 1, -1}).Colored(kTimber),
-            {.from = -half.y, .to = half.y, .arc = arc, .pleat = 0.85F});
+  // The same curve a board's thickness behind, seen from within, is its back.
+  const Form back(
+      {{-half.y, 0.34F, kStandOff - 0.012F, -0.462F}, {half.y, 0.34F, kStandOff - 0.012F, -0.462F}},
+      {20, 12, 8}, 0);
+  back.Draw(pen.Colored(kTimber),
+            {.from = -half.y, .to = half.y, .arc = arc, .pleat = 0.85F, .inward = true});
   for (float up : {-1.F, 1.F}) {
     const Pen end = pen.Scaled({1, up, 1});
     board.Draw(end.Colored(rim), {.from = half.y - 0.035F,

@@ -110,6 +110,7 @@ void Form::DrawLevel(const Pen& pen, const Wrap& wrap, size_t level) const {
   };
   const auto draw = [&](const Pen& facet, Patch patch) {
     for (Vec3& corner : patch) corner = PointAt(level, corner.x, corner.y, corner.z);
+    if (wrap.inward) std::ranges::reverse(patch);
     facet.Face(patch);
   };
   const auto lip = [&](const Pen& facet, Vec3 a, Vec3 b, float depth) {

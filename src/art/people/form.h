@@ -38,6 +38,8 @@ struct Wrap {
   // Every other facet is shaded by this, for folds and strips.
   float pleat = 1;
   Detail detail = Detail::kAlways;
+  // Seen from within, as the hollow of a curved board is.
+  bool inward = false;
 };
 
 // An upright shape given by its cross-sections: a trunk, a limb, a head, a skirt. Skin and all that is worn

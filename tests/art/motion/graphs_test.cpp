@@ -80,28 +80,38 @@ TEST(Graphs, NoJointJumpsOrSinksIntoTheGround) {
   }
 }
 
-TEST(Graphs, EachAttackLandsOnceWithinItsHoldTimeWithTheBladeAtTheFoe) {
+TEST(Graphs, EachAttackSwingsAndLandsOnceWithinItsHoldTimeWithTheBladeAtTheFoe) {
   constexpr float kHoldTimes[] = {2, 1.7F, 1.1F, 2, 1.3F, 3.3F};
 
   constexpr Vec3 kSwordPoint{0, 0, 0.6F};
   Performer fighter(GladiatorGraph());
   fighter.animator->SetTrigger("fight");
   int blows = 0;
+  int swings = 0;
+  // The rush of the weapon is heard from this moment; it is loudest some 0.15 s in.
+  double swungAt = 0;
+  const World& world = fighter.rig->GetWorld();
+  fighter.animator->OnEvent("SwingAnimationEvent", [&] {
+    ++swings;
+    swungAt = world.Time();
+  });
   Vec3 foesChest{0, 1.25F, 0};
   for (int attack = 1; attack <= 6; ++attack) {
     const std::string number = std::to_string(attack);
     fighter.animator->OnEvent("Attack" + number + "AnimationEvent", [&, attack] {
       ++blows;
+      EXPECT_NEAR(world.Time() - swungAt, 0.17, 0.07) << attack;
       fighter.rig->MarkPoseStale();
       EXPECT_LT(Distance(fighter.At(human::kGripRight, kSwordPoint), foesChest), 0.3F) << attack;
     });
     for (float gap : {1.6F, 2.4F}) {
-      blows = 0;
+      blows = swings = 0;
       foesChest.z = gap;
       fighter.animator->SetGap(gap);
       fighter.animator->SetTrigger("attack" + number);
       fighter.stage.Run(kHoldTimes[attack - 1]);
       EXPECT_EQ(blows, 1);
+      EXPECT_EQ(swings, 1);
       EXPECT_EQ(fighter.animator->StateName(), "guard");
     }
   }

@@ -17,6 +17,18 @@ float LargestStep(const std::vector<float>& samples) {
   return largest;
 }
 
+// In decibels below full scale: the loudest twentieth of a second, which is how loud a clip strikes the ear.
+double Loudness(const std::vector<float>& samples) {
+  const size_t window = AudioClip::kSampleRate / 20;
+  double loudest = 0;
+  for (size_t start = 0; start + window <= samples.size(); start += window / 4) {
+    const auto from = samples.begin() + ptrdiff_t(start);
+    loudest =
+        std::max(loudest, std::inner_product(from, from + ptrdiff_t(window), from, 0.0) / double(window));
+  }
+  return 10 * std::log10(loudest);
+}
+
 TEST(SoundsTest, EveryClipIsAudibleAndNeitherClipsNorClicks) {
   const Sounds& s = GetSounds();
   const std::set loops{s.flute, s.snoring,  s.tavernMusic, s.tavernChatter, s.market, s.crowd,    s.fire,
@@ -32,6 +44,8 @@ TEST(SoundsTest, EveryClipIsAudibleAndNeitherClipsNorClicks) {
     EXPECT_GT(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / count),
               0.01);
     EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / count, 0, 0.002);
+    // Each is made about as loud as the rest; the game sets them apart when it plays them.
+    EXPECT_NEAR(Loudness(samples), -20, 12);
     if (loops.contains(clip)) {
       const float before = LargestStep({samples.end() - 100, samples.end()});
       const float after = LargestStep({samples.begin(), samples.begin() + 100});

@@ -38,6 +38,9 @@ void FitToGap(Stance& stance, float /*time*/, const Cues& cues) {
 
 AnimationClip Attack(std::vector<Keyframe> keys) { return Once(std::move(keys), FitToGap); }
 
+// On the key before the blow lands, so that the rush of the weapon peaks as it arrives.
+constexpr const char* kSwing = "SwingAnimationEvent";
+
 }  // namespace
 
 AnimationClip OverheadCut() {
@@ -47,7 +50,7 @@ AnimationClip OverheadCut() {
   return Attack(
       {{0, kGuard},
        {0.4F, kCoiled.Chest(-12, 12).Right({0.36F, 1.84F, -0.2F}, {-75, 10, -10}, 0.6F)},
-       {0.6F, kPassing.Chest(-14, 8).Right({0.27F, 1.98F, 0.05F}, {-55, 0, -8}, 0.4F)},
+       {0.6F, kPassing.Chest(-14, 8).Right({0.27F, 1.98F, 0.05F}, {-55, 0, -8}, 0.4F), Ease::kFlow, kSwing},
        {0.76F, kLunge.Right({0.06F, 1.48F, 0.8F}, {68, -4, 0}), Ease::kStrike, "Attack1AnimationEvent"},
        {0.88F, kFollowed},
        {1.04F, kFollowed},
@@ -63,7 +66,7 @@ AnimationClip ForehandSlash() {
   return Attack(
       {{0, kGuard},
        {0.32F, kCoiled.Chest(0, 32).Right({0.5F, 1.42F, -0.42F}, {0, 75, -60}, 0.5F)},
-       {0.49F, kPassing.Chest(0, 28).Right({0.72F, 1.42F, 0}, {0, 40, -75})},
+       {0.49F, kPassing.Chest(0, 28).Right({0.72F, 1.42F, 0}, {0, 40, -75}), Ease::kFlow, kSwing},
        {0.63F, kLunge.Right({0.05F, 1.44F, 0.8F}, {0, -84, -88}), Ease::kStrike, "Attack2AnimationEvent"},
        {0.77F, kFollowed},
        {0.9F, kFollowed},
@@ -75,7 +78,7 @@ AnimationClip Thrust() {
   constexpr Stance kExtended = kLunge.Chest(8, -28).Right({0.03F, 1.38F, 0.86F}, {88, -2, 0});
   return Attack({{0, kGuard},
                  {0.18F, kCoiled.Chest(2, 12).Right({0.34F, 1.16F, -0.18F}, {84, -6, 0})},
-                 {0.3F, kPassing.Right({0.3F, 1.2F, 0.1F}, {85, -6, 0})},
+                 {0.3F, kPassing.Right({0.3F, 1.2F, 0.1F}, {85, -6, 0}), Ease::kFlow, kSwing},
                  {0.42F, kExtended, Ease::kStrike, "Attack3AnimationEvent"},
                  {0.54F, kExtended.Hips({0.03F, -0.28F, 0.77F}, {18, -25, 0})},
                  {0.8F, kRecovering.Right({0.3F, 1.15F, 0.25F}, {78, -8, 0})},
@@ -97,7 +100,8 @@ AnimationClip BackhandSlash() {
        {0.24F, kGuard.Hips({0, -0.15F, 0.14F}, {14, 36, 0}).Left({-0.04F, 1.32F, 0.72F}, {0, 0, 0}),
         Ease::kStrike},
        {0.6F, kWound},
-       {0.78F, kWound.Hips({-0.04F, -0.1F, 0.32F}, {8, -22, 0}).RightFoot(kPassing.rightFoot.at, 10, 15)},
+       {0.78F, kWound.Hips({-0.04F, -0.1F, 0.32F}, {8, -22, 0}).RightFoot(kPassing.rightFoot.at, 10, 15),
+        Ease::kFlow, kSwing},
        {0.94F, kLunge.Chest(8, -8).Right({0.14F, 1.42F, 0.8F}, {0, 80, 85}), Ease::kStrike,
         "Attack4AnimationEvent"},
        {1.08F, kFollowed},
@@ -119,9 +123,11 @@ AnimationClip RisingStab() {
                  {0.24F, kCoiled.Hips({0.03F, -0.3F, -0.06F}, {22, 42, 0})
                              .Left(kCover, kCoverAim, 0.8F)
                              .Right({0.36F, 0.92F, -0.14F}, {92, -5, 0})},
-                 {0.39F, kPassing.Hips({-0.03F, -0.3F, 0.32F}, {24, 15, 0})
-                             .Left(kCover, kCoverAim, 0.8F)
-                             .Right({0.3F, 0.92F, 0.2F}, {85, -6, 0})},
+                 {0.39F,
+                  kPassing.Hips({-0.03F, -0.3F, 0.32F}, {24, 15, 0})
+                      .Left(kCover, kCoverAim, 0.8F)
+                      .Right({0.3F, 0.92F, 0.2F}, {85, -6, 0}),
+                  Ease::kFlow, kSwing},
                  {0.53F, kExtended, Ease::kStrike, "Attack5AnimationEvent"},
                  {0.68F, kExtended.Right({0.06F, 1.42F, 0.82F}, {52, -3, 0})},
                  {0.97F, kRecovering},
@@ -162,7 +168,7 @@ AnimationClip LeapingCut() {
                  {0.6F, kPointing},
                  {0.98F, kGathered},
                  {1.12F, kSpringing},
-                 {1.32F, kAloft},
+                 {1.32F, kAloft, Ease::kFlow, kSwing},
                  {1.55F, kLanded, Ease::kStrike, "Attack6AnimationEvent"},
                  {1.66F, kSunk},
                  {1.95F, kSunk},

@@ -3,6 +3,8 @@
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/stage/fight_marker.h"
 #include "art/gear/blood.h"
+#include "art/motion/skeletons.h"
+#include "engine/animation/bone_anchor.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
 #include "engine/kits/head_look.h"
@@ -43,9 +45,12 @@ constexpr MarkerLook kMarkers[] = {
     {&EnemyGladiator::stunHud, Glyph::kStun, "Stun"_t, Rgb(0x96691A), false},
     {&EnemyGladiator::poisonHud, Glyph::kPoison, "Poisoned"_t, Rgb(0x3F6E24), false}};
 
-void AddMarkers(EnemyGladiator& fighter, const art::Pane& screen) {
+void AddMarkers(EnemyGladiator& fighter, const art::Fighter& figure, const art::Pane& screen) {
   constexpr float kRoom = 130;
-  Object& anchor = fighter.Owner().AddChild({}, {0, 1.88F, 0});
+  // Over the crest of a helmet, however he crouches or lunges.
+  constexpr Vec3 kOverHead{0, 0.3F, 0};
+  Object& anchor = fighter.Owner().AddChild();
+  anchor.Add<BoneAnchor>(figure.rig, art::human::kHead, kOverHead);
   anchor.Add<WorldAnchor>(
       WorldAnchorStyle{.fullSizeDistance = 7, .minScale = 0.9F, .maxScale = 1.15F, .maxDistance = 60});
   // Centred on the anchor, with its lower half empty, so that the markers pile up from his head.
@@ -95,7 +100,8 @@ EnemyGladiator& AddFightBody(const Estate& estate, Object& body, const art::Figh
   for (int clip = 1; clip <= kAttackClips; ++clip)
     figure.animator.OnEvent("Attack" + Plain(clip) + "AnimationEvent",
                             [&fighter] { fighter.AttackAnimationEvent(); });
-  AddMarkers(fighter, estate.screen);
+  figure.animator.OnEvent("SwingAnimationEvent", [&fighter] { fighter.SwingAnimationEvent(); });
+  AddMarkers(fighter, figure, estate.screen);
   return fighter;
 }
 
