@@ -56,17 +56,30 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
     indices.insert(indices.end(), mesh.indices[lod].begin(), mesh.indices[lod].end());
   }
   Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
-  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
+  std::vector<PackedVertex> vertices(mesh.vertices.size());
+  std::ranges::transform(mesh.vertices, vertices.begin(), Packed);
+  Fill(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);
   DescribeVertices();
+}
+
+// Signed, in the low thirty bits.
+uint32_t PackedDirection(Vec3 direction) {
+  const glm::ivec3 steps = glm::round(glm::clamp(direction, -1.0F, 1.0F) * 511.0F);
+  return (uint32_t(steps.x) & 0x3FF) | (uint32_t(steps.y) & 0x3FF) << 10 | (uint32_t(steps.z) & 0x3FF) << 20;
 }
 
 }  // namespace
 
+PackedVertex Packed(const Vertex& vertex) {
+  return {vertex.position, PackedDirection(vertex.normal), vertex.color, vertex.bones, vertex.blend,
+          vertex.glow};
+}
+
 void DescribeVertices() {
-  Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bones));
+  Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+  Attribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, bones));
 }
 
 Device::Device() {

@@ -62,7 +62,18 @@ struct GpuMesh {
   std::array<size_t, kLodCount> firstIndex{};
 };
 
-// Points the bound vertex array at the Vertex records in the bound array buffer.
+// A Vertex as the GPU holds it, a quarter smaller: ten bits an axis are plenty for the normal of a flat face.
+struct PackedVertex {
+  Vec3 position;
+  uint32_t normal;
+  Color color;
+  std::array<uint8_t, 2> bones;
+  uint8_t blend;
+  uint8_t glow;
+};
+
+PackedVertex Packed(const Vertex& vertex);
+// Points the bound vertex array at the PackedVertex records in the bound array buffer.
 void DescribeVertices();
 
 // What the passes share: shaders, the copies of meshes and bitmaps on the GPU, and the count of what is

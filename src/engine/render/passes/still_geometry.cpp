@@ -92,7 +92,7 @@ void StillGeometry::Allocate(size_t vertexCount) {
   ++generation_;
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(Vertex)), nullptr, GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(gl::PackedVertex)), nullptr, GL_STATIC_DRAW);
   gl::DescribeVertices();
 }
 
@@ -100,9 +100,11 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
   const Mesh& mesh = *renderer.mesh;
   const Mat4& matrix = renderer.Owner().WorldMatrix();
   const std::vector<Vertex> vertices = InWorld(mesh, matrix, renderer.tint);
+  std::vector<gl::PackedVertex> packed(vertices.size());
+  std::ranges::transform(vertices, packed.begin(), gl::Packed);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexCount_ * sizeof(Vertex)),
-                  GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data());
+  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexCount_ * sizeof(gl::PackedVertex)),
+                  GLsizeiptr(packed.size() * sizeof(gl::PackedVertex)), packed.data());
 
   Bounds bounds;
   for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
