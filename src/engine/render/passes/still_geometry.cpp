@@ -108,11 +108,15 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
 
   Bounds bounds;
   for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
-  Piece piece{&renderer, renderer.mesh, matrix, renderer.tint,
-              vertices.empty() ? CullBox{} : CullBox::Of(bounds)};
-  const bool mirrored = glm::determinant(matrix) < 0;
+  Piece piece{&renderer,
+              renderer.mesh,
+              matrix,
+              renderer.tint,
+              vertices.empty() ? CullBox{} : CullBox::Of(bounds),
+              uint32_t(vertexCount_),
+              glm::determinant(matrix) < 0};
   for (size_t lod = 0; lod < kLodCount; ++lod) {
-    piece.levels[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
+    piece.levels[lod] = CutUp(mesh.indices[lod], vertices, piece.mirrored);
   }
   renderer.stillPiece_ = uint32_t(pieces_.size());
   pieces_.push_back(std::move(piece));
@@ -120,26 +124,22 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
 }
 
 StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                                          uint32_t firstVertex, bool mirrored) {
+                                          bool mirrored) {
   Level level;
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
-    Chunk& chunk = level.chunks.emplace_back();
-    chunk.triangles.reserve((end - first) / 3);
+    Chunk& chunk = level.chunks.emplace_back(CullBox{}, first);
+    chunk.planes.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
-      std::array corners{indices[i], indices[i + 1], indices[i + 2]};
-      if (mirrored) std::swap(corners[1], corners[2]);
-      const std::array at{vertices[corners[0]].position, vertices[corners[1]].position,
-                          vertices[corners[2]].position};
+      std::array at{vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                    vertices[indices[i + 2]].position};
+      if (mirrored) std::swap(at[1], at[2]);
       const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
       const Vec4 plane(normal, -glm::dot(normal, at[0]));
       if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, at});
-      for (uint32_t& corner : corners) {
-        bounds.Include(vertices[corner].position);
-        corner += firstVertex;
-      }
-      chunk.triangles.push_back({plane, corners});
+      for (const Vec3& corner : at) bounds.Include(corner);
+      chunk.planes.push_back(plane);
     }
     chunk.box = CullBox::Of(bounds);
   }
@@ -151,13 +151,20 @@ template <class Test>
 void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
                            std::vector<uint32_t>& indices) {
   if (!inSight(piece.box)) return;
+  const std::vector<uint32_t>& source = piece.mesh->indices[size_t(detail)];
+  // A mirrored piece turns its triangles round, or they would face away.
+  const size_t second = piece.mirrored ? 2 : 1;
   for (const Chunk& chunk : piece.levels[size_t(detail)].chunks) {
     if (!inSight(chunk.box)) continue;
     size_t count = indices.size();
-    indices.resize(count + chunk.triangles.size() * 3);
-    for (const Triangle& triangle : chunk.triangles) {
-      std::ranges::copy(triangle.corners, &indices[count]);
-      count += glm::dot(triangle.plane, viewer) > 0 ? 3 : 0;
+    indices.resize(count + chunk.planes.size() * 3);
+    const uint32_t* corners = &source[chunk.firstIndex];
+    for (const Vec4& plane : chunk.planes) {
+      indices[count] = corners[0] + piece.firstVertex;
+      indices[count + 1] = corners[second] + piece.firstVertex;
+      indices[count + 2] = corners[3 - second] + piece.firstVertex;
+      count += glm::dot(plane, viewer) > 0 ? 3 : 0;
+      corners += 3;
     }
     indices.resize(count);
   }

@@ -48,13 +48,11 @@ class StillGeometry {
   }
 
  private:
-  struct Triangle {
-    Vec4 plane;
-    std::array<uint32_t, 3> corners;
-  };
+  // Its triangles are those of the mesh's level from `firstIndex` on, one for each plane.
   struct Chunk {
     CullBox box;
-    std::vector<Triangle> triangles;
+    size_t firstIndex;
+    std::vector<Vec4> planes;
   };
   // A triangle large enough to be worth hiding things behind.
   struct Occluder {
@@ -71,6 +69,8 @@ class StillGeometry {
     Mat4 matrix;
     Color tint;
     CullBox box;
+    uint32_t firstVertex;
+    bool mirrored;
     std::array<Level, kLodCount> levels;
   };
   struct Shown {
@@ -85,8 +85,7 @@ class StillGeometry {
   void MergeMissing(std::span<MeshRenderer* const> renderers);
   void Allocate(size_t vertexCount);
   void Merge(MeshRenderer& renderer);
-  static Level CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                     uint32_t firstVertex, bool mirrored);
+  static Level CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices, bool mirrored);
   // The viewer is a place (w = 1) or a direction (w = 0).
   template <class Test>
   static void Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
