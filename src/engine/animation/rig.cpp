@@ -102,6 +102,7 @@ const MeshPtr& Rig::MergedMesh() const {
   for (const SkinnedMesh* part : meshes_) {
     if (const MeshPtr& mesh = part->GetMesh()) Append(whole, *mesh);
   }
+  whole.Trim();
   return merged_ = std::make_shared<const Mesh>(std::move(whole));
 }
 
