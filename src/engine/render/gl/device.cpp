@@ -62,13 +62,18 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
   DescribeVertices();
 }
 
+}  // namespace
+
 // Signed, in the low thirty bits.
 uint32_t PackedDirection(Vec3 direction) {
   const glm::ivec3 steps = glm::round(glm::clamp(direction, -1.0F, 1.0F) * 511.0F);
   return (uint32_t(steps.x) & 0x3FF) | (uint32_t(steps.y) & 0x3FF) << 10 | (uint32_t(steps.z) & 0x3FF) << 20;
 }
 
-}  // namespace
+Vec3 UnpackedDirection(uint32_t packed) {
+  const auto axis = [packed](int shift) { return float(int32_t(packed << (22 - shift)) >> 22) / 511.0F; };
+  return glm::max(Vec3(axis(0), axis(10), axis(20)), -1.0F);
+}
 
 PackedVertex Packed(const Vertex& vertex) {
   return {vertex.position, PackedDirection(vertex.normal), vertex.color, vertex.bones, vertex.blend,

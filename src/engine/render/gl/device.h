@@ -73,6 +73,11 @@ struct PackedVertex {
 };
 
 PackedVertex Packed(const Vertex& vertex);
+// A direction of length 1 in ten bits an axis, read back as the GPU reads it, and off by at most
+// kPackingError.
+uint32_t PackedDirection(Vec3 direction);
+Vec3 UnpackedDirection(uint32_t packed);
+constexpr float kPackingError = 0.002F;
 // Points the bound vertex array at the PackedVertex records in the bound array buffer.
 void DescribeVertices();
 

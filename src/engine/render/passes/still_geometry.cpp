@@ -129,7 +129,7 @@ StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
     Chunk& chunk = level.chunks.emplace_back(CullBox{}, first);
-    chunk.planes.reserve((end - first) / 3);
+    chunk.facings.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
       std::array at{vertices[indices[i]].position, vertices[indices[i + 1]].position,
@@ -137,9 +137,12 @@ StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std
       if (mirrored) std::swap(at[1], at[2]);
       const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
       const Vec4 plane(normal, -glm::dot(normal, at[0]));
-      if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, at});
+      const float area = Length(normal) / 2;
+      if (area >= kSmallestOccluder) level.occluders.push_back({plane, at});
       for (const Vec3& corner : at) bounds.Include(corner);
-      chunk.planes.push_back(plane);
+      // A sliver's facing is unknown, so it is always kept.
+      const uint32_t packed = gl::PackedDirection(area > 0 ? normal / (area * 2) : Vec3(0));
+      chunk.facings.push_back({packed, -glm::dot(gl::UnpackedDirection(packed), at[0])});
     }
     chunk.box = CullBox::Of(bounds);
   }
@@ -156,14 +159,19 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 vi
   const size_t second = piece.mirrored ? 2 : 1;
   for (const Chunk& chunk : piece.levels[size_t(detail)].chunks) {
     if (!inSight(chunk.box)) continue;
+    // A packed facing may be a little off, so a face seen almost edge on is kept.
+    const Vec3 toViewer = Vec3(viewer) - chunk.box.center * viewer.w;
+    const float slack = -gl::kPackingError * (Length(toViewer) + Length(chunk.box.half) * viewer.w);
     size_t count = indices.size();
-    indices.resize(count + chunk.planes.size() * 3);
+    indices.resize(count + chunk.facings.size() * 3);
     const uint32_t* corners = &source[chunk.firstIndex];
-    for (const Vec4& plane : chunk.planes) {
+    for (const Facing& facing : chunk.facings) {
       indices[count] = corners[0] + piece.firstVertex;
       indices[count + 1] = corners[second] + piece.firstVertex;
       indices[count + 2] = corners[3 - second] + piece.firstVertex;
-      count += glm::dot(plane, viewer) > 0 ? 3 : 0;
+      const float ahead =
+          glm::dot(gl::UnpackedDirection(facing.normal), Vec3(viewer)) + facing.offset * viewer.w;
+      count += ahead > slack ? 3 : 0;
       corners += 3;
     }
     indices.resize(count);

@@ -48,11 +48,16 @@ class StillGeometry {
   }
 
  private:
-  // Its triangles are those of the mesh's level from `firstIndex` on, one for each plane.
+  // The plane of a triangle, in half the room: which way it faces, packed, and where it lies along that.
+  struct Facing {
+    uint32_t normal;
+    float offset;
+  };
+  // Its triangles are those of the mesh's level from `firstIndex` on, one for each facing.
   struct Chunk {
     CullBox box;
     size_t firstIndex;
-    std::vector<Vec4> planes;
+    std::vector<Facing> facings;
   };
   // A triangle large enough to be worth hiding things behind.
   struct Occluder {
