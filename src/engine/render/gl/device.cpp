@@ -35,14 +35,25 @@ std::string Prelude(uint32_t features) {
   return prelude + kFrameBlock;
 }
 
-void Upload(const Bitmap& picture) {
-  std::vector<Color> pixels = picture.pixels;
-  for (Color& pixel : pixels) {
-    const auto scaled = [alpha = pixel.a](int channel) { return uint8_t((channel * alpha + 127) / 255); };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+// A band of rows at a time, so that a page of the atlas needs no second copy to be premultiplied. A fresh
+// texture gets its storage first; a changed one keeps it.
+void Upload(const Bitmap& picture, bool fresh) {
+  constexpr int kBandRows = 16;
+  if (fresh) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
+  std::vector<Color> band;
+  for (int top = 0; top < picture.height; top += kBandRows) {
+    const int rows = std::min(kBandRows, picture.height - top);
+    const auto first = picture.pixels.begin() + ptrdiff_t(top) * picture.width;
+    band.assign(first, first + ptrdiff_t(rows) * picture.width);
+    for (Color& pixel : band) {
+      const auto scaled = [alpha = pixel.a](int channel) { return uint8_t((channel * alpha + 127) / 255); };
+      pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  }
   // A picture that keeps changing is an atlas, which is drawn at its own size.
   const bool mayShrink = picture.revision == 0;
   SetSampling(mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -89,7 +100,7 @@ void DescribeVertices() {
 
 Device::Device() {
   glBindTexture(GL_TEXTURE_2D, white_);
-  Upload(Bitmap(1, 1, kWhite));
+  Upload(Bitmap(1, 1, kWhite), true);
   SetUniforms({});
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
@@ -125,10 +136,11 @@ void Device::Bind(const BitmapPtr& picture) {
   if (!picture) return glBindTexture(GL_TEXTURE_2D, white_);
   CachedTexture& copy = textures_[picture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.texture);
-  if (copy.source.expired() || copy.revision != picture->revision) {
+  const bool fresh = copy.source.expired();
+  if (fresh || copy.revision != picture->revision) {
     copy.source = picture;
     copy.revision = picture->revision;
-    Upload(*picture);
+    Upload(*picture, fresh);
   }
 }
 
