@@ -53,8 +53,9 @@ void StillGeometry::AddOccluders(View& view) const {
   for (const Shown& one : shown_) {
     const Piece& piece = pieces_[one.piece];
     if (!one.castsShadow || !one.detail || !view.Sees(piece.box)) continue;
-    for (const Occluder& occluder : piece.levels[size_t(*one.detail)].occluders) {
-      if (glm::dot(occluder.plane, Vec4(view.eye, 1)) > 0) view.occlusion.Add(occluder.corners);
+    for (const Occluder& occluder : piece.occluders) {
+      if (occluder.levels >> size_t(*one.detail) & 1 && glm::dot(occluder.plane, Vec4(view.eye, 1)) > 0)
+        view.occlusion.Add(occluder.corners);
     }
   }
 }
@@ -118,17 +119,18 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
   for (size_t lod = 0; lod < kLodCount; ++lod) {
     piece.levels[lod] = CutUp(mesh.indices[lod], vertices, piece.mirrored);
   }
+  piece.occluders = FindOccluders(mesh, vertices, piece.mirrored);
   renderer.stillPiece_ = uint32_t(pieces_.size());
   pieces_.push_back(std::move(piece));
   vertexCount_ += vertices.size();
 }
 
-StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                                          bool mirrored) {
-  Level level;
+std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t> indices,
+                                                       std::span<const Vertex> vertices, bool mirrored) {
+  std::vector<Chunk> chunks;
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
-    Chunk& chunk = level.chunks.emplace_back(CullBox{}, first);
+    Chunk& chunk = chunks.emplace_back(CullBox{}, first);
     chunk.facings.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
@@ -136,9 +138,7 @@ StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std
                     vertices[indices[i + 2]].position};
       if (mirrored) std::swap(at[1], at[2]);
       const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
-      const Vec4 plane(normal, -glm::dot(normal, at[0]));
       const float area = Length(normal) / 2;
-      if (area >= kSmallestOccluder) level.occluders.push_back({plane, at});
       for (const Vec3& corner : at) bounds.Include(corner);
       // A sliver's facing is unknown, so it is always kept.
       const uint32_t packed = gl::PackedDirection(area > 0 ? normal / (area * 2) : Vec3(0));
@@ -146,7 +146,47 @@ StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std
     }
     chunk.box = CullBox::Of(bounds);
   }
-  return level;
+  return chunks;
+}
+
+// Most large faces are at every level of detail, so each is kept once.
+std::vector<StillGeometry::Occluder> StillGeometry::FindOccluders(const Mesh& mesh,
+                                                                  std::span<const Vertex> vertices,
+                                                                  bool mirrored) {
+  struct Found {
+    std::array<uint32_t, 3> corners;
+    uint8_t level;
+  };
+  const auto cornersOf = [&](const std::array<uint32_t, 3>& corners) {
+    std::array at{vertices[corners[0]].position, vertices[corners[1]].position,
+                  vertices[corners[2]].position};
+    if (mirrored) std::swap(at[1], at[2]);
+    return at;
+  };
+  std::vector<Found> found;
+  for (size_t lod = 0; lod < kLodCount; ++lod) {
+    const std::vector<uint32_t>& indices = mesh.indices[lod];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Found one{{indices[i], indices[i + 1], indices[i + 2]}, uint8_t(lod)};
+      const std::array at = cornersOf(one.corners);
+      if (Length(glm::cross(at[1] - at[0], at[2] - at[0])) / 2 >= kSmallestOccluder) found.push_back(one);
+    }
+  }
+  std::ranges::sort(found, {}, &Found::corners);
+
+  std::vector<Occluder> occluders;
+  for (size_t first = 0; first < found.size();) {
+    uint8_t levels = 0;
+    size_t end = first;
+    for (; end < found.size() && found[end].corners == found[first].corners; ++end) {
+      levels |= uint8_t(1U << found[end].level);
+    }
+    const std::array at = cornersOf(found[first].corners);
+    const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
+    occluders.push_back({Vec4(normal, -glm::dot(normal, at[0])), at, levels});
+    first = end;
+  }
+  return occluders;
 }
 
 // Leaving out the faces that are turned away halves the work of the vertex stage.
@@ -157,7 +197,7 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 vi
   const std::vector<uint32_t>& source = piece.mesh->indices[size_t(detail)];
   // A mirrored piece turns its triangles round, or they would face away.
   const size_t second = piece.mirrored ? 2 : 1;
-  for (const Chunk& chunk : piece.levels[size_t(detail)].chunks) {
+  for (const Chunk& chunk : piece.levels[size_t(detail)]) {
     if (!inSight(chunk.box)) continue;
     // A packed facing may be a little off, so a face seen almost edge on is kept.
     const Vec3 toViewer = Vec3(viewer) - chunk.box.center * viewer.w;
