@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lanista {
 
 Engine::Engine(std::vector<SceneDefinition> sceneList, const Options& options)
@@ -29,6 +33,10 @@ void Engine::ChangeSceneIfAsked() {
   sceneName_ = scene->name;
   scene->build(*world_);
   world_->Start();
+#ifdef __GLIBC__
+  // Building leaves the heap full of small holes; their pages go back to the system.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace lanista

@@ -37,9 +37,10 @@ void LaunchToMenu(benchmark::State& state) {
 }
 BENCHMARK(LaunchToMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Up to its first picture.
+// Up to its first picture. The menu takes a step first, as in the game, so that its settings apply.
 void LoadEstate(benchmark::State& state) {
   Driver game;
+  game.Step();
   game.Screen().Draw(game.GetWorld());
   for (auto _ : state) {
     game.scenes.Load(1);

@@ -169,6 +169,7 @@ void Pen::Scatter(Rng& random, int count, Vec2 area, const std::function<void(co
 MeshPtr BuildMesh(const std::function<void(const Pen&)>& draw) {
   auto mesh = std::make_shared<Mesh>();
   draw(Pen(*mesh));
+  mesh->Trim();
   return mesh;
 }
 

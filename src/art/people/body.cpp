@@ -199,6 +199,7 @@ MeshPtr BuildSkinned(const std::function<void(const Limbs&)>& draw) {
         break;
     }
   }
+  mesh->Trim();
   return mesh;
 }
 

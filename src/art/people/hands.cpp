@@ -25,6 +25,7 @@ MeshPtr BuildArms(const std::function<void(const Limbs&)>& draw) {
                                            : bone - human::kUpperArmLeft;
     }
   }
+  mesh->Trim();
   return mesh;
 }
 

@@ -19,9 +19,14 @@ constexpr const char* kGroundTags[] = {"dirt", "wood", "stone"};
 
 }  // namespace
 
+// When the last copy of a site goes, its meshes are finished.
 struct Site::Plot {
   Object& root;
   std::map<std::tuple<int, int, Sheet>, std::shared_ptr<Mesh>> cells{};
+
+  ~Plot() {
+    for (const auto& [cell, mesh] : cells) mesh->Trim();
+  }
 };
 
 Site::Site(Object& root) : plot_(std::make_shared<Plot>(Plot{root})) {}

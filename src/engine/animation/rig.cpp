@@ -102,7 +102,34 @@ const MeshPtr& Rig::MergedMesh() const {
   for (const SkinnedMesh* part : meshes_) {
     if (const MeshPtr& mesh = part->GetMesh()) Append(whole, *mesh);
   }
+  whole.Trim();
   return merged_ = std::make_shared<const Mesh>(std::move(whole));
+}
+
+// A vertex moves with a blend of two bones, so it stays within the boxes that the two carry it to.
+Bounds Rig::PosedBounds() const {
+  const MeshPtr& mesh = MergedMesh();
+  if (!mesh) return {};
+  if (boundsOf_.lock() != mesh) {
+    boundsOf_ = mesh;
+    boneBounds_.fill({});
+    for (const Vertex& vertex : mesh->vertices) {
+      boneBounds_[vertex.bones[0]].Include(vertex.position);
+      if (vertex.blend > 0) boneBounds_[vertex.bones[1]].Include(vertex.position);
+    }
+  }
+  const std::span<const Mat4> skin = SkinMatrices();
+  Bounds posed;
+  for (size_t bone = 0; bone < skin.size(); ++bone) {
+    const Bounds& rest = boneBounds_[bone];
+    if (rest.IsEmpty()) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point(corner & 1 ? rest.max.x : rest.min.x, corner & 2 ? rest.max.y : rest.min.y,
+                       corner & 4 ? rest.max.z : rest.min.z);
+      posed.Include(TransformPoint(skin[bone], point));
+    }
+  }
+  return posed;
 }
 
 const MeshPtr& SkinnedMesh::GetMesh() const {

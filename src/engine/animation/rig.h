@@ -40,6 +40,9 @@ class Rig : public Component {
   std::span<SkinnedMesh* const> Meshes() const { return meshes_; }
   // All of them as one mesh, or none. The pointer stays the same until the figure is dressed differently.
   const MeshPtr& MergedMesh() const;
+  // What that mesh covers in the present pose, in the space of this object: close to the figure whatever
+  // it does, where its bounds at rest must allow for any pose. Empty without a mesh.
+  Bounds PosedBounds() const;
 
   // For the animator: where poses come from, and that the last one is out of date.
   void SetPoseSource(std::function<void(Pose&)> source);
@@ -68,6 +71,9 @@ class Rig : public Component {
   Vec2 headTurn_{0};
   mutable std::vector<Mat4> skin_;
   mutable MeshPtr merged_;
+  // What the vertices that each bone moves cover at rest, for the mesh they were found in.
+  mutable std::weak_ptr<const Mesh> boundsOf_;
+  mutable std::array<Bounds, kMaxBones> boneBounds_;
   mutable bool stale_ = true;
 };
 

@@ -31,6 +31,12 @@ struct Mesh {
   // The whole model at each level of detail. A level without triangles is not drawn.
   std::array<std::vector<uint32_t>, kLodCount> indices;
   Bounds bounds;
+
+  // Gives back the room left over from building it, which would otherwise be kept as long as the mesh.
+  void Trim() {
+    vertices.shrink_to_fit();
+    for (std::vector<uint32_t>& level : indices) level.shrink_to_fit();
+  }
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

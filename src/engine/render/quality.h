@@ -34,7 +34,7 @@ inline const Quality& Quality::Level(int level) {
   // clang-format off
   static constexpr std::array<Quality, DisplaySettings::kQualityLevels> kLevels{{
     // detail, sight, triangles  far shadows  near shadows     samples, lamps, particles
-    {13, 32,  70,  23'000,       2048, 55,       0,  0, false, 0, 4, 0.5F},
+    {13, 32,  70,  23'000,       1536, 55,       0,  0, false, 0, 4, 0.5F},
     {17, 42,  90,  38'000,       2048, 60,    1024,  9, false, 0, 4, 0.6F},
     {21, 50, 110,  52'000,       2048, 70,    1024, 13, true,  0, 8, 0.8F},
     {26, 60, 140,  66'000,       2048, 80,    2048, 17, true,  4, 8, 1},

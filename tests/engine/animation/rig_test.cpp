@@ -84,5 +84,33 @@ TEST_F(RigTest, TheHeadFollowsItsTargetWithinTheNecksReach) {
   EXPECT_NEAR(turn(), 0, 0.01F);
 }
 
+// An outline is fitted to these, so a vertex outside them would be cut off.
+TEST_F(RigTest, ThePosedBoundsHoldEveryVertexAsTheFigureBows) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{.position = {0, 0, 0}, .bones = {kBody, kBody}},
+                    {.position = {0.2F, 1.45F, 0}, .bones = {kNeck, kHead}, .blend = 128},
+                    {.position = {0, 1.6F, 0.1F}, .bones = {kHead, kHead}}};
+  figure->Add<SkinnedMesh>(mesh);
+  EXPECT_NEAR(rig->PosedBounds().max.y, 1.6F, 1e-4F);
+
+  figure->Add<Animator>(std::make_shared<AnimatorGraph>(
+      AnimatorGraph{{{"bow", {.length = 1, .loops = true, .bones = [](float, const Cues&, Pose& pose) {
+                                pose[kBody].rotation = Euler(90, 0, 0);
+                                pose[kHead].rotation = Euler(0, 0, 90);
+                              }}}}}));
+  stage.Run(1);
+  const Bounds posed = rig->PosedBounds();
+  const std::span<const Mat4> skin = rig->SkinMatrices();
+  for (const Vertex& vertex : mesh->vertices) {
+    const float blend = vertex.blend / 255.0F;
+    const Vec3 at = TransformPoint(skin[vertex.bones[0]], vertex.position) * (1 - blend) +
+                    TransformPoint(skin[vertex.bones[1]], vertex.position) * blend;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(at, posed.min - 1e-4F)) &&
+                glm::all(glm::lessThanEqual(at, posed.max + 1e-4F)))
+        << at.x << " " << at.y << " " << at.z;
+  }
+  EXPECT_LT(posed.max.y, 1.1F);
+}
+
 }  // namespace
 }  // namespace lanista

@@ -35,14 +35,25 @@ std::string Prelude(uint32_t features) {
   return prelude + kFrameBlock;
 }
 
-void Upload(const Bitmap& picture) {
-  std::vector<Color> pixels = picture.pixels;
-  for (Color& pixel : pixels) {
-    const auto scaled = [alpha = pixel.a](int channel) { return uint8_t((channel * alpha + 127) / 255); };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+// A band of rows at a time, so that a page of the atlas needs no second copy to be premultiplied. A fresh
+// texture gets its storage first; a changed one keeps it.
+void Upload(const Bitmap& picture, bool fresh) {
+  constexpr int kBandRows = 16;
+  if (fresh) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
+  std::vector<Color> band;
+  for (int top = 0; top < picture.height; top += kBandRows) {
+    const int rows = std::min(kBandRows, picture.height - top);
+    const auto first = picture.pixels.begin() + ptrdiff_t(top) * picture.width;
+    band.assign(first, first + ptrdiff_t(rows) * picture.width);
+    for (Color& pixel : band) {
+      const auto scaled = [alpha = pixel.a](int channel) { return uint8_t((channel * alpha + 127) / 255); };
+      pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  }
   // A picture that keeps changing is an atlas, which is drawn at its own size.
   const bool mayShrink = picture.revision == 0;
   SetSampling(mayShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -56,22 +67,40 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
     indices.insert(indices.end(), mesh.indices[lod].begin(), mesh.indices[lod].end());
   }
   Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
-  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
+  std::vector<PackedVertex> vertices(mesh.vertices.size());
+  std::ranges::transform(mesh.vertices, vertices.begin(), Packed);
+  Fill(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);
   DescribeVertices();
 }
 
 }  // namespace
 
+// Signed, in the low thirty bits.
+uint32_t PackedDirection(Vec3 direction) {
+  const glm::ivec3 steps = glm::round(glm::clamp(direction, -1.0F, 1.0F) * 511.0F);
+  return (uint32_t(steps.x) & 0x3FF) | (uint32_t(steps.y) & 0x3FF) << 10 | (uint32_t(steps.z) & 0x3FF) << 20;
+}
+
+Vec3 UnpackedDirection(uint32_t packed) {
+  const auto axis = [packed](int shift) { return float(int32_t(packed << (22 - shift)) >> 22) / 511.0F; };
+  return glm::max(Vec3(axis(0), axis(10), axis(20)), -1.0F);
+}
+
+PackedVertex Packed(const Vertex& vertex) {
+  return {vertex.position, PackedDirection(vertex.normal), vertex.color, vertex.bones, vertex.blend,
+          vertex.glow};
+}
+
 void DescribeVertices() {
-  Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bones));
+  Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+  Attribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, bones));
 }
 
 Device::Device() {
   glBindTexture(GL_TEXTURE_2D, white_);
-  Upload(Bitmap(1, 1, kWhite));
+  Upload(Bitmap(1, 1, kWhite), true);
   SetUniforms({});
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
@@ -107,10 +136,11 @@ void Device::Bind(const BitmapPtr& picture) {
   if (!picture) return glBindTexture(GL_TEXTURE_2D, white_);
   CachedTexture& copy = textures_[picture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.texture);
-  if (copy.source.expired() || copy.revision != picture->revision) {
+  const bool fresh = copy.source.expired();
+  if (fresh || copy.revision != picture->revision) {
     copy.source = picture;
     copy.revision = picture->revision;
-    Upload(*picture);
+    Upload(*picture, fresh);
   }
 }
 

@@ -62,7 +62,23 @@ struct GpuMesh {
   std::array<size_t, kLodCount> firstIndex{};
 };
 
-// Points the bound vertex array at the Vertex records in the bound array buffer.
+// A Vertex as the GPU holds it, a quarter smaller: ten bits an axis are plenty for the normal of a flat face.
+struct PackedVertex {
+  Vec3 position;
+  uint32_t normal;
+  Color color;
+  std::array<uint8_t, 2> bones;
+  uint8_t blend;
+  uint8_t glow;
+};
+
+PackedVertex Packed(const Vertex& vertex);
+// A direction of length 1 in ten bits an axis, read back as the GPU reads it, and off by at most
+// kPackingError.
+uint32_t PackedDirection(Vec3 direction);
+Vec3 UnpackedDirection(uint32_t packed);
+constexpr float kPackingError = 0.002F;
+// Points the bound vertex array at the PackedVertex records in the bound array buffer.
 void DescribeVertices();
 
 // What the passes share: shaders, the copies of meshes and bitmaps on the GPU, and the count of what is

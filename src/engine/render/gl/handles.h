@@ -39,10 +39,12 @@ void Fill(GLenum target, const Buffer& buffer, const List& items, GLenum usage =
 
 inline const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-// Reads an attribute from the bound array buffer. Bytes arrive in the shader as 0 to 1.
+// Reads an attribute from the bound array buffer. Bytes arrive in the shader as 0 to 1, packed directions
+// as -1 to 1.
 inline void Attribute(GLuint index, int count, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, GLsizei(stride), Offset(offset));
+  const bool scaled = type == GL_UNSIGNED_BYTE || type == GL_INT_2_10_10_10_REV;
+  glVertexAttribPointer(index, count, type, scaled, GLsizei(stride), Offset(offset));
 }
 
 // Gives the bound texture smooth filtering and clamped edges.

@@ -16,9 +16,12 @@ namespace {
 
 Program::Program(const ShaderSource& source, const std::string& prelude) {
   const std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + prelude;
-  Attach(GL_VERTEX_SHADER, head + source.vertex);
-  Attach(GL_FRAGMENT_SHADER, head + source.fragment);
+  const GLuint vertex = Attach(GL_VERTEX_SHADER, head + source.vertex);
+  const GLuint fragment = Attach(GL_FRAGMENT_SHADER, head + source.fragment);
   glLinkProgram(id_);
+  // Linked, the program needs its stages no more, and the driver may free what they were compiled to.
+  glDetachShader(id_, vertex);
+  glDetachShader(id_, fragment);
   GLint linked = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);
   if (!linked) Fail(id_, glGetProgramInfoLog);
@@ -29,17 +32,18 @@ Program::Program(const ShaderSource& source, const std::string& prelude) {
   glUniform1i(Uniform("skyCover"), kSkyCoverUnit);
 }
 
-void Program::Attach(GLenum stage, const std::string& text) const {
+GLuint Program::Attach(GLenum stage, const std::string& text) const {
   const GLuint shader = glCreateShader(stage);
   const char* characters = text.c_str();
   glShaderSource(shader, 1, &characters, nullptr);
   glCompileShader(shader);
   glAttachShader(id_, shader);
-  // It lives on for as long as the program does.
+  // It lives on until it is detached.
   glDeleteShader(shader);
   GLint compiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (!compiled) Fail(shader, glGetShaderInfoLog);
+  return shader;
 }
 
 }  // namespace lanista::gl

@@ -23,7 +23,7 @@ class Program {
   GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
  private:
-  void Attach(GLenum stage, const std::string& text) const;
+  GLuint Attach(GLenum stage, const std::string& text) const;
 
   GLuint id_ = glCreateProgram();
 };

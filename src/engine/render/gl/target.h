@@ -10,7 +10,8 @@ namespace lanista::gl {
 // Somewhere to draw other than the window. Its storage is made anew when it is asked for another size.
 class Target {
  public:
-  enum Kind { kColor, kColorAndDepth, kShadow };
+  // A mask has only the red channel.
+  enum Kind { kColor, kColorAndDepth, kShadow, kMask };
 
   explicit Target(Kind kind = kColor) : kind_(kind) {}
 

@@ -1,5 +1,6 @@
 #include "engine/render/passes/screen_passes.h"
 
+#include "engine/animation/rig.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/outline.h"
 #include "engine/render/passes/light_setup.h"
@@ -19,11 +20,14 @@ void Scissor(Vec2 low, Vec2 high) {
   glScissor(from.x, from.y, size.x, size.y);
 }
 
-// The part of the view that the models may cover, from -1 to 1.
+// The part of the view that the models may cover, from -1 to 1. A figure's own box allows for any pose,
+// which close up would fill the screen.
 Bounds OnScreen(std::span<const Model> models, const View& view) {
   Bounds covered;
   for (const Model& model : models) {
-    const Bounds seen = model.box.Projected(view.viewProjection);
+    const CullBox box =
+        model.rig ? CullBox::Of(model.rig->PosedBounds()).Transformed(model.matrix) : model.box;
+    const Bounds seen = box.Projected(view.viewProjection);
     if (seen.IsEmpty()) return {Vec3(-1), Vec3(1)};
     covered.Include(glm::clamp(seen.min, -1.0F, 1.0F));
     covered.Include(glm::clamp(seen.max, -1.0F, 1.0F));

@@ -23,7 +23,7 @@ class OutlinePass {
  private:
   gl::Device& device_;
   Models& models_;
-  gl::Target mask_;
+  gl::Target mask_{gl::Target::kMask};
 };
 
 class UiPass {

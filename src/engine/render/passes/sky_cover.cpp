@@ -58,6 +58,9 @@ void SkyCover::Blur() {
   };
   pass(heights_, halfBlurred_, {1, 0});
   pass(halfBlurred_, map_, {0, 1});
+  // Only the blurred map is read until the next bake.
+  heights_.Release();
+  halfBlurred_.Release();
 }
 
 }  // namespace lanista::passes

@@ -29,9 +29,9 @@ class SkyCover {
 
   gl::Device& device_;
   StillGeometry& stills_;
-  gl::Target heights_;
-  gl::Target halfBlurred_;
-  gl::Target map_;
+  gl::Target heights_{gl::Target::kMask};
+  gl::Target halfBlurred_{gl::Target::kMask};
+  gl::Target map_{gl::Target::kMask};
   std::optional<Bake> baked_;
   std::optional<Bake> baking_;
 };

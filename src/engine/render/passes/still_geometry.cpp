@@ -53,8 +53,9 @@ void StillGeometry::AddOccluders(View& view) const {
   for (const Shown& one : shown_) {
     const Piece& piece = pieces_[one.piece];
     if (!one.castsShadow || !one.detail || !view.Sees(piece.box)) continue;
-    for (const Occluder& occluder : piece.levels[size_t(*one.detail)].occluders) {
-      if (glm::dot(occluder.plane, Vec4(view.eye, 1)) > 0) view.occlusion.Add(occluder.corners);
+    for (const Occluder& occluder : piece.occluders) {
+      if (occluder.levels >> size_t(*one.detail) & 1 && glm::dot(occluder.plane, Vec4(view.eye, 1)) > 0)
+        view.occlusion.Add(occluder.corners);
     }
   }
 }
@@ -92,7 +93,7 @@ void StillGeometry::Allocate(size_t vertexCount) {
   ++generation_;
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(Vertex)), nullptr, GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(gl::PackedVertex)), nullptr, GL_STATIC_DRAW);
   gl::DescribeVertices();
 }
 
@@ -100,48 +101,92 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
   const Mesh& mesh = *renderer.mesh;
   const Mat4& matrix = renderer.Owner().WorldMatrix();
   const std::vector<Vertex> vertices = InWorld(mesh, matrix, renderer.tint);
+  std::vector<gl::PackedVertex> packed(vertices.size());
+  std::ranges::transform(vertices, packed.begin(), gl::Packed);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexCount_ * sizeof(Vertex)),
-                  GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data());
+  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexCount_ * sizeof(gl::PackedVertex)),
+                  GLsizeiptr(packed.size() * sizeof(gl::PackedVertex)), packed.data());
 
   Bounds bounds;
   for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
-  Piece piece{&renderer, renderer.mesh, matrix, renderer.tint,
-              vertices.empty() ? CullBox{} : CullBox::Of(bounds)};
-  const bool mirrored = glm::determinant(matrix) < 0;
+  Piece piece{&renderer,
+              renderer.mesh,
+              matrix,
+              renderer.tint,
+              vertices.empty() ? CullBox{} : CullBox::Of(bounds),
+              uint32_t(vertexCount_),
+              glm::determinant(matrix) < 0};
   for (size_t lod = 0; lod < kLodCount; ++lod) {
-    piece.levels[lod] = CutUp(mesh.indices[lod], vertices, uint32_t(vertexCount_), mirrored);
+    piece.levels[lod] = CutUp(mesh.indices[lod], vertices, piece.mirrored);
   }
+  piece.occluders = FindOccluders(mesh, vertices, piece.mirrored);
   renderer.stillPiece_ = uint32_t(pieces_.size());
   pieces_.push_back(std::move(piece));
   vertexCount_ += vertices.size();
 }
 
-StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                                          uint32_t firstVertex, bool mirrored) {
-  Level level;
+std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t> indices,
+                                                       std::span<const Vertex> vertices, bool mirrored) {
+  std::vector<Chunk> chunks;
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
-    Chunk& chunk = level.chunks.emplace_back();
-    chunk.triangles.reserve((end - first) / 3);
+    Chunk& chunk = chunks.emplace_back(CullBox{}, first);
+    chunk.facings.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
-      std::array corners{indices[i], indices[i + 1], indices[i + 2]};
-      if (mirrored) std::swap(corners[1], corners[2]);
-      const std::array at{vertices[corners[0]].position, vertices[corners[1]].position,
-                          vertices[corners[2]].position};
+      std::array at{vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                    vertices[indices[i + 2]].position};
+      if (mirrored) std::swap(at[1], at[2]);
       const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
-      const Vec4 plane(normal, -glm::dot(normal, at[0]));
-      if (Length(normal) / 2 >= kSmallestOccluder) level.occluders.push_back({plane, at});
-      for (uint32_t& corner : corners) {
-        bounds.Include(vertices[corner].position);
-        corner += firstVertex;
-      }
-      chunk.triangles.push_back({plane, corners});
+      const float area = Length(normal) / 2;
+      for (const Vec3& corner : at) bounds.Include(corner);
+      // A sliver's facing is unknown, so it is always kept.
+      const uint32_t packed = gl::PackedDirection(area > 0 ? normal / (area * 2) : Vec3(0));
+      chunk.facings.push_back({packed, -glm::dot(gl::UnpackedDirection(packed), at[0])});
     }
     chunk.box = CullBox::Of(bounds);
   }
-  return level;
+  return chunks;
+}
+
+// Most large faces are at every level of detail, so each is kept once.
+std::vector<StillGeometry::Occluder> StillGeometry::FindOccluders(const Mesh& mesh,
+                                                                  std::span<const Vertex> vertices,
+                                                                  bool mirrored) {
+  struct Found {
+    std::array<uint32_t, 3> corners;
+    uint8_t level;
+  };
+  const auto cornersOf = [&](const std::array<uint32_t, 3>& corners) {
+    std::array at{vertices[corners[0]].position, vertices[corners[1]].position,
+                  vertices[corners[2]].position};
+    if (mirrored) std::swap(at[1], at[2]);
+    return at;
+  };
+  std::vector<Found> found;
+  for (size_t lod = 0; lod < kLodCount; ++lod) {
+    const std::vector<uint32_t>& indices = mesh.indices[lod];
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Found one{{indices[i], indices[i + 1], indices[i + 2]}, uint8_t(lod)};
+      const std::array at = cornersOf(one.corners);
+      if (Length(glm::cross(at[1] - at[0], at[2] - at[0])) / 2 >= kSmallestOccluder) found.push_back(one);
+    }
+  }
+  std::ranges::sort(found, {}, &Found::corners);
+
+  std::vector<Occluder> occluders;
+  for (size_t first = 0; first < found.size();) {
+    uint8_t levels = 0;
+    size_t end = first;
+    for (; end < found.size() && found[end].corners == found[first].corners; ++end) {
+      levels |= uint8_t(1U << found[end].level);
+    }
+    const std::array at = cornersOf(found[first].corners);
+    const Vec3 normal = glm::cross(at[1] - at[0], at[2] - at[0]);
+    occluders.push_back({Vec4(normal, -glm::dot(normal, at[0])), at, levels});
+    first = end;
+  }
+  return occluders;
 }
 
 // Leaving out the faces that are turned away halves the work of the vertex stage.
@@ -149,13 +194,25 @@ template <class Test>
 void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
                            std::vector<uint32_t>& indices) {
   if (!inSight(piece.box)) return;
-  for (const Chunk& chunk : piece.levels[size_t(detail)].chunks) {
+  const std::vector<uint32_t>& source = piece.mesh->indices[size_t(detail)];
+  // A mirrored piece turns its triangles round, or they would face away.
+  const size_t second = piece.mirrored ? 2 : 1;
+  for (const Chunk& chunk : piece.levels[size_t(detail)]) {
     if (!inSight(chunk.box)) continue;
+    // A packed facing may be a little off, so a face seen almost edge on is kept.
+    const Vec3 toViewer = Vec3(viewer) - chunk.box.center * viewer.w;
+    const float slack = -gl::kPackingError * (Length(toViewer) + Length(chunk.box.half) * viewer.w);
     size_t count = indices.size();
-    indices.resize(count + chunk.triangles.size() * 3);
-    for (const Triangle& triangle : chunk.triangles) {
-      std::ranges::copy(triangle.corners, &indices[count]);
-      count += glm::dot(triangle.plane, viewer) > 0 ? 3 : 0;
+    indices.resize(count + chunk.facings.size() * 3);
+    const uint32_t* corners = &source[chunk.firstIndex];
+    for (const Facing& facing : chunk.facings) {
+      indices[count] = corners[0] + piece.firstVertex;
+      indices[count + 1] = corners[second] + piece.firstVertex;
+      indices[count + 2] = corners[3 - second] + piece.firstVertex;
+      const float ahead =
+          glm::dot(gl::UnpackedDirection(facing.normal), Vec3(viewer)) + facing.offset * viewer.w;
+      count += ahead > slack ? 3 : 0;
+      corners += 3;
     }
     indices.resize(count);
   }

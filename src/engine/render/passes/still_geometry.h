@@ -48,22 +48,22 @@ class StillGeometry {
   }
 
  private:
-  struct Triangle {
-    Vec4 plane;
-    std::array<uint32_t, 3> corners;
+  // The plane of a triangle, in half the room: which way it faces, packed, and where it lies along that.
+  struct Facing {
+    uint32_t normal;
+    float offset;
   };
+  // Its triangles are those of the mesh's level from `firstIndex` on, one for each facing.
   struct Chunk {
     CullBox box;
-    std::vector<Triangle> triangles;
+    size_t firstIndex;
+    std::vector<Facing> facings;
   };
-  // A triangle large enough to be worth hiding things behind.
+  // A triangle large enough to be worth hiding things behind, and the levels of detail that have it.
   struct Occluder {
     Vec4 plane;
     std::array<Vec3, 3> corners;
-  };
-  struct Level {
-    std::vector<Chunk> chunks;
-    std::vector<Occluder> occluders;
+    uint8_t levels;
   };
   struct Piece {
     Ref<MeshRenderer> source;
@@ -71,7 +71,10 @@ class StillGeometry {
     Mat4 matrix;
     Color tint;
     CullBox box;
-    std::array<Level, kLodCount> levels;
+    uint32_t firstVertex;
+    bool mirrored;
+    std::array<std::vector<Chunk>, kLodCount> levels;
+    std::vector<Occluder> occluders;
   };
   struct Shown {
     uint32_t piece;
@@ -85,8 +88,10 @@ class StillGeometry {
   void MergeMissing(std::span<MeshRenderer* const> renderers);
   void Allocate(size_t vertexCount);
   void Merge(MeshRenderer& renderer);
-  static Level CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                     uint32_t firstVertex, bool mirrored);
+  static std::vector<Chunk> CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
+                                  bool mirrored);
+  static std::vector<Occluder> FindOccluders(const Mesh& mesh, std::span<const Vertex> vertices,
+                                             bool mirrored);
   // The viewer is a place (w = 1) or a direction (w = 0).
   template <class Test>
   static void Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,

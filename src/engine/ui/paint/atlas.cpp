@@ -6,7 +6,8 @@
 namespace lanista {
 namespace {
 
-constexpr int kFirstSide = 1024;
+// Most screens fit on the first page; each new one is twice as wide, so a busy screen soon has room.
+constexpr int kFirstSide = 512;
 constexpr int kLargestSide = 2048;
 constexpr Color kClearWhite{255, 255, 255, 0};
 
@@ -52,7 +53,7 @@ Rect Atlas::Insert(const Bitmap& picture, bool repeatEdges) {
     cursor_ = {0, cursor_.y + shelfHeight_};
     shelfHeight_ = 0;
   }
-  if (cursor_.y + padded.y > page_->height) StartPage(kLargestSide);
+  if (cursor_.y + padded.y > page_->height) StartPage(std::min(page_->width * 2, kLargestSide));
 
   const glm::ivec2 at = cursor_ + 1;
   const int rim = repeatEdges ? 1 : 0;
