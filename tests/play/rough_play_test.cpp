@@ -33,20 +33,52 @@ void PlayADay(Game& game, Monkey& monkey, int acts) {
   ASSERT_TRUE(monkey.GetFree());
 }
 
-class RandomInput : public testing::TestWithParam<int> {};
-
-TEST_P(RandomInput, NeverLeavesThePlayerStuck) {
-  const auto seed = uint64_t(GetParam());
+// Plays until so many hours have passed on the estate's clock. An hour takes some fifty seconds of play.
+MonkeyTally PlayHours(uint64_t seed, double hours) {
   Game game({.seed = seed, .touch = seed % 2 == 0});
+  if (seed % 3 == 0) game.Do("lategame");
   Monkey monkey(game, seed);
-  for (int day = 0; day < 4 * Soak() && !HasFatalFailure(); ++day) {
+  for (int day = 0; monkey.Tally().hours < hours && !testing::Test::HasFatalFailure(); ++day) {
     SCOPED_TRACE(testing::Message() << "day " << day);
     Enrich(game);
     PlayADay(game, monkey, 400);
   }
+  return monkey.Tally();
+}
+
+class RandomInput : public testing::TestWithParam<int> {};
+
+// LANISTA_SOAK=10 plays ten hours.
+TEST_P(RandomInput, NeverLeavesThePlayerStuckNorMakesOrLosesAnItem) {
+  const MonkeyTally tally = PlayHours(uint64_t(GetParam()), Soak());
+  EXPECT_GT(tally.escapes, 0);
+  EXPECT_GE(tally.panels.size(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(1, 5));
+
+// Touch and the mouse, the cells, the fields and the menu: a monkey that missed one would prove nothing of
+// it.
+TEST(RandomInputs, ReachEveryCorner) {
+  MonkeyTally all;
+  // Two of them begin late in the game, when every building stands.
+  for (const uint64_t seed : {5, 6, 7, 9}) {
+    const MonkeyTally tally = PlayHours(seed, 2);
+    all.panels.insert(tally.panels.begin(), tally.panels.end());
+    all.drags += tally.drags;
+    all.menuTrips += tally.menuTrips;
+    all.menuReturns += tally.menuReturns;
+    all.typed += tally.typed;
+  }
+  EXPECT_GT(all.drags, 10);
+  EXPECT_GT(all.menuTrips, 0);
+  EXPECT_GT(all.menuReturns, 0);
+  EXPECT_GT(all.typed, 0);
+  for (const char* panel : {"inventoryObj", "chestPanel", "chestPanel2", "gladiatorPanel", "marketCartPanel",
+                            "blacksmithPanel", "optionsPanel", "decisionPanel", "traderPanel"}) {
+    EXPECT_TRUE(all.panels.contains(panel)) << panel;
+  }
+}
 
 TEST(RoughPlay, AbsurdSavesLoadAndPlayOn) {
   const ScratchFolder folder;
