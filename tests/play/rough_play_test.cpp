@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +14,11 @@
 #include "play/monkey.h"
 #include "support/gladiators.h"
 #include "support/scratch_folder.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer's runtime, whose headers are not always installed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace lanista {
 namespace {
