@@ -117,6 +117,8 @@ void Monkey::ActAtRandom() {
     PressKey("Escape");
   } else if (roll < 10) {
     const std::string button = random_.Pick(kButtons);
+    // Using what the player looks at may buy it.
+    if (button == "interact") return Try("press interact");
     MoveItems([&] { Try("press " + button); }, button);
   } else if (roll < 15) {
     PressKey(random_.Pick(kKeys));
@@ -217,7 +219,10 @@ void Monkey::TypeSomething() {
 
 void Monkey::PressKey(std::string_view key) {
   tally_.escapes += key == "Escape";
-  MoveItems([&] { Try("key " + std::string(key)); }, "the key " + std::string(key));
+  const std::string command = "key " + std::string(key);
+  // The interact key may buy what the player looks at.
+  if (key == "E") return Try(command);
+  MoveItems([&] { Try(command); }, "the " + command);
 }
 
 void Monkey::MoveItems(const std::function<void()>& act, const std::string& what) {
