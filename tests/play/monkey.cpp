@@ -25,7 +25,7 @@ constexpr const char* kButtons[] = {
     "shrink",   "nofish", "spacebarfish", "fishclick",   "exitbattlebtn", "changearenacamera"};
 constexpr const char* kKeys[] = {"E", "Q", "I",   "T",     "X",      "C",     "V",         "B",
                                  "N", "M", "Tab", "Space", "Escape", "Enter", "Backspace", "Delete"};
-const std::string kCellHolders[] = {"chest", "chest2", "marketcart", "blacksmith", "slave"};
+const std::string kCellHolders[] = {"chest", "chest2", "marketcart", "blacksmith", "a gladiator"};
 // Names as players type them, and as they should not.
 const std::string kTexts[] = {"Ludus Magnus", "Ωμέγα 羅馬 Łódź ğüş", std::string(300, 'W'), " ", "%s%n{}\\"};
 
@@ -88,6 +88,16 @@ struct Clockwork {
 
   bool operator==(const Clockwork&) const = default;
 };
+
+std::string KindOf(const Slot& cell) {
+  using namespace scenes;
+  const int number = cell.slotNumber;
+  if (cell.isGladiatorSlot) return "gear";
+  if (number == kBlacksmithCell) return "blacksmith";
+  if (number >= kFirstCartCell) return "cart";
+  if (number >= kFirstSecondChestCell) return "second chest";
+  return number >= kFirstChestCell ? "chest" : "bag";
+}
 
 double Hours(const GameTimer& clock) {
   const float whole = std::floor(clock.game_Time);
@@ -160,9 +170,10 @@ void Monkey::VisitSomething() {
   const std::vector<Outline*> usable = game_.GetWorld().FindAll<Outline>();
   const Object& thing = random_.Pick(usable)->Owner();
   // Among so many things, the few that hold cells would seldom come up.
-  const std::string where = random_.Chance(0.25F) ? random_.Pick(kCellHolders)
-                            : thing.Tag().empty() ? thing.Name()
-                                                  : thing.Tag();
+  std::string where = thing.Tag().empty() ? thing.Name() : thing.Tag();
+  if (random_.Chance(0.25F)) where = random_.Pick(kCellHolders);
+  const std::vector<Gladiator*> school = GladiatorManager::Instance->Active();
+  if (where == "a gladiator") where = school.empty() ? "chest" : random_.Pick(school)->Owner().Name();
   Try("goto " + where);
   Try("press interact");
 }
@@ -174,8 +185,10 @@ void Monkey::PressSomething(std::string_view within) {
     Vec2 point;
     Slot* cell;
   };
-  // Cells and fields get more than their share of presses, or an item would seldom go far.
-  std::vector<Target> targets, cells, fields;
+  // Cells and fields get more than their share of presses, or an item would seldom go far. A held item goes
+  // mostly to a cell of another kind than its own, which the bag's many cells would otherwise crowd out.
+  const Slot* from = InEstate() ? Inventory::Instance->movingSlot : nullptr;
+  std::vector<Target> targets, cells, elsewhere, fields;
   for (const PlacedWidget& placed : survey.Visible()) {
     const Widget& widget = *placed.widget;
     if (!IsPressable(widget) || widget.Owner().Path().find(within) == std::string::npos) continue;
@@ -184,14 +197,16 @@ void Monkey::PressSomething(std::string_view within) {
     Slot* cell = widget.Owner().Get<Slot>();
     targets.push_back({*point, cell});
     if (cell) cells.push_back(targets.back());
+    if (cell && from && KindOf(*cell) != KindOf(*from)) elsewhere.push_back(targets.back());
     if (widget.Owner().Get<InputField>()) fields.push_back(targets.back());
   }
   if (targets.empty()) return game_.Wait(0.5);
 
   const bool holding = InEstate() && Inventory::Instance->movingItem;
   const bool toCell = !cells.empty() && random_.Chance(holding ? 0.7F : 0.3F);
+  const bool farther = holding && !elsewhere.empty() && random_.Chance(0.7F);
   const bool toField = !fields.empty() && random_.Chance(0.5F);
-  const Target target = random_.Pick(toCell ? cells : toField ? fields : targets);
+  const Target target = random_.Pick(toCell ? (farther ? elsewhere : cells) : toField ? fields : targets);
   const Vec2 release = target.point + Vec2(random_.Chance(0.3F) ? random_.Range(-100, 100) : 0, 0);
   const auto press = [&] {
     game_.PressPointer(target.point);
@@ -205,10 +220,13 @@ void Monkey::PressSomething(std::string_view within) {
   // Drinking a potion spends it.
   if (target.cell->isAbilitySlot) return press();
 
-  const Slot* from = holding ? Inventory::Instance->movingSlot : nullptr;
   const Item* held = holding ? Inventory::Instance->movingItem : nullptr;
   MoveItems(press, "a press on cell " + Plain(target.cell->slotNumber));
-  if (from && from != target.cell && InEstate() && Inventory::Instance->movingItem != held) ++tally_.drags;
+  if (from && from != target.cell && InEstate() && Inventory::Instance->movingItem != held) {
+    ++tally_.drags;
+    tally_.cellsReached.insert(KindOf(*from));
+    tally_.cellsReached.insert(KindOf(*target.cell));
+  }
 }
 
 void Monkey::TypeSomething() {

@@ -14,8 +14,9 @@ namespace lanista {
 struct MonkeyTally {
   // The player's panels that stood open at some moment.
   std::set<std::string> panels;
-  // Items taken from one cell and put down in another.
+  // Items taken from one cell and put down in another, and the kinds of cell that they left or reached.
   int drags = 0;
+  std::set<std::string> cellsReached;
   // Trips from the estate to the menu, and back by its buttons.
   int menuTrips = 0;
   int menuReturns = 0;

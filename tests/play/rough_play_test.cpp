@@ -74,11 +74,15 @@ TEST(RandomInputs, ReachEveryCorner) {
     const MonkeyTally tally = PlayHours(seed, 2);
     all.panels.insert(tally.panels.begin(), tally.panels.end());
     all.drags += tally.drags;
+    all.cellsReached.insert(tally.cellsReached.begin(), tally.cellsReached.end());
     all.menuTrips += tally.menuTrips;
     all.menuReturns += tally.menuReturns;
     all.typed += tally.typed;
   }
   EXPECT_GT(all.drags, 10);
+  for (const char* kind : {"bag", "chest", "second chest", "cart", "gear"}) {
+    EXPECT_TRUE(all.cellsReached.contains(kind)) << kind;
+  }
   EXPECT_GT(all.menuTrips, 0);
   EXPECT_GT(all.menuReturns, 0);
   EXPECT_GT(all.typed, 0);
@@ -202,6 +206,8 @@ TEST_P(KilledAtAnyMoment, TheGameContinues) {
           if (doing == 2) Buy(game);
           if (doing == 3) Drag(game, random);
           if (doing == 4) monkey.Act();
+          // A new game begun from the menu would rightly wipe the days that the test counts.
+          if (game.SceneName() == "Menu") game.Reload();
         }
       } catch (...) {
         _exit(1);
@@ -216,7 +222,10 @@ TEST_P(KilledAtAnyMoment, TheGameContinues) {
     ASSERT_GE(game.store.Get(keys::kGameDay), day);
     day = game.store.Get(keys::kGameDay);
     Monkey monkey(game, uint64_t(kill));
-    for (int act = 0; act < 5; ++act) monkey.Act();
+    for (int act = 0; act < 5; ++act) {
+      monkey.Act();
+      if (game.SceneName() == "Menu") game.Reload();
+    }
     ASSERT_TRUE(monkey.GetFree());
   }
   EXPECT_GT(day, 1 + 5 * Soak());
