@@ -13,6 +13,7 @@
 #include "engine/store/save_file.h"
 #include "play/monkey.h"
 #include "support/gladiators.h"
+#include "support/items.h"
 #include "support/scratch_folder.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -158,6 +159,8 @@ void Fight(Game& game) {
 
 void Buy(Game& game) {
   game.SetMoney(5000);
+  // Room in the bag, or after a few nights nothing would be bought.
+  for (Slot* cell : Inventory::Instance->slots) cell->Hold(nullptr);
   for (const char* stall : {"WeaponStall/ware", "ArmourStall/ware", "buysyringe", "buymedicine"}) {
     game.Answer(std::string("goto ") + stall);
     game.Answer("press interact");
