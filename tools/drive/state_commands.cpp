@@ -81,6 +81,8 @@ void Enlist(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   constexpr int kAnimals = 30;
   SettingsStore& store = driver.store;
+  // A game already begun, or the estate would begin a new one and build none of it.
+  store.Set(keys::kGameAlreadyStart, 50);
   store.Set(keys::kMoney, 50000);
   for (const FloatKey stock :
        {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine, keys::kHay})
