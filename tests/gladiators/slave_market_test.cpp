@@ -42,6 +42,35 @@ TEST(SlaveMarket, TheManOnTheCardJoinsTheSchoolAndHisCageIsRefilledOvernight) {
   EXPECT_FALSE(SlaveManager::Instance->cage[7].GetBool("open"));
 }
 
+TEST(SlaveMarket, ABuyerIsToldWhereHisManWentUnlessTheQuestTicksIt) {
+  const struct {
+    int quest;
+    bool told;
+  } cases[] = {{1, true}, {4, false}};
+  for (const auto& c : cases) {
+    Game game;
+    game.store.Set(keys::kQuestNumber, c.quest);
+    game.SetMoney(1e4F);
+    game.Do("goto slave#2\npress interact\nwait 1");
+    ASSERT_EQ(GladiatorManager::Instance->GetGladiatorCount(), 1) << c.quest;
+    EXPECT_EQ(game.Text("tipTxt").find("school") != std::string::npos, c.told) << c.quest;
+  }
+}
+
+TEST(SlaveMarket, ANewcomerNeverTakesTheNameOfOneOfOurs) {
+  Game game;
+  std::vector<std::string>& names = GladiatorNameManager::Instance->randomGladiatorNames;
+  names = {"Brennus", "Sigmar", "Crixus"};
+  RecruitGladiator().gladiatorName = "Brennus";
+  RecruitGladiator().gladiatorName = "Crixus";
+  for (int draw = 0; draw < 20; ++draw)
+    EXPECT_EQ(GladiatorNameManager::Instance->GetRandomGladiatorName(), "Sigmar");
+
+  // With every name taken, a name is still given.
+  names = {"Brennus"};
+  EXPECT_EQ(GladiatorNameManager::Instance->GetRandomGladiatorName(), "Brennus");
+}
+
 TEST(SlaveMarket, EverySlaveAndCageDoorCanBeUsed) {
   Game game;
   for (size_t i = 0; i < SlaveManager::kCages; ++i) {

@@ -10,6 +10,7 @@
 #include "foundation/items/inventory.h"
 #include "foundation/keys.h"
 #include "foundation/messages/message_managers.h"
+#include "foundation/messages/messages.h"
 #include "foundation/time/timer_panel.h"
 #include "gladiators/panel/gladiator_name_changer.h"
 #include "player/look/player_ray.h"
@@ -91,7 +92,12 @@ void PlayerController::CloseDungeonPanelButton() {
 }
 
 void PlayerController::CloseTimerPanel() {
-  if (!timerPanel->timerOn) Close(timerPanel->Owner());
+  if (timerPanel->timerOn) {
+    // The game's clock runs fast meanwhile, and so would the warning's.
+    const float scale = GetWorld().TimeScale();
+    return Warn("Wait until the hours have passed."_t, {.english = 2 * scale, .others = 3 * scale});
+  }
+  Close(timerPanel->Owner());
 }
 
 void PlayerController::Close(Object& panel) {

@@ -27,7 +27,11 @@ void BuySlave(Object& figure) {
   PlaySfx(Clips().takeCoin, 1);
   SlaveManager::Instance->OpenCage(slave.slaveGroupNumber);
   PlaySfx(Clips().metalCage, 0.4F);
+  const bool wasTicked = quest::kBuySlave.IsComplete(slave.Store());
   quest::kBuySlave.Complete(slave.Store());
+  // A tick in the quest panel says enough; otherwise tell him where his man went.
+  if (wasTicked || !quest::kBuySlave.IsComplete(slave.Store()))
+    ShowTip("He walks to your school. Talk to him there to arm and train him."_t, 0.5F);
 }
 
 }  // namespace lanista

@@ -21,7 +21,8 @@ constexpr Advice kGoals[] = {
     {Glyph::kTrophy,
      "A tournament falls every few days, and you must take part. Each is harder and pays more."},
     {Glyph::kWheat, "Gladiators eat and drink every night. Trade, farm and fish to pay for it."},
-    {Glyph::kMoon, "Sleep in your bed after 20:00 to end the day and save the game."}};
+    {Glyph::kMoon, "Sleep in your bed after 20:00 to end the day and save the game."},
+    {Glyph::kScroll, "Your first tasks are listed at the top left."}};
 
 constexpr Advice kTouchControls[] = {{Glyph::kRun, "Walk with the stick; push it far to run"},
                                      {Glyph::kEye, "Drag anywhere else to look around"},

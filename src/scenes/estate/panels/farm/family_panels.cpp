@@ -95,10 +95,11 @@ void AddProducts(const art::Pane& body, Wife& wife) {
 }  // namespace
 
 void AddWifePanel(Estate& estate, Wife& wife) {
-  const art::Box body = AddWorkerWindow(estate,
-                                        {&Player::wifePanel, Call<&Player::CloseWifePanel>(estate.player),
-                                         Role::kWife, "Wife", "She sells the farm's produce in the forum."},
-                                        wife);
+  const art::Box body =
+      AddWorkerWindow(estate,
+                      {&Player::wifePanel, Call<&Player::CloseWifePanel>(estate.player), Role::kWife, "Wife",
+                       "Fill her basket, then start work: she sells it in the forum."},
+                      wife);
   AddProducts(body, wife);
   wife.earnedMoneyTxt = art::AddStat(body.Well(), Glyph::kCoin, "Earned");
   AddWorkButtons(body, wife, Call<&Wife::StartWork>(wife), Call<&Wife::StopWork>(wife),

@@ -25,7 +25,7 @@ struct Offer {
 // clang-format off
 constexpr Offer kOffers[] = {
     {Role::kArchitect, "ArchitectAcceptPanel", "Architect"_t,
-     "Raises the buildings of your school and farm, one at a time, from your nails, wood and iron."_t},
+     "Raises the buildings of your school and farm, one at a time, from nails, wood and iron that the forum sells."_t},
     {Role::kBlacksmith, "BlacksmithAcceptPanel", "Blacksmith"_t,
      "Forges weapons and armour from your materials. He needs a forge, which the architect builds."_t},
     {Role::kDoctore, "DoctoreAcceptPanel", "Doctore"_t,
