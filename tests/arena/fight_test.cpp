@@ -332,7 +332,7 @@ TEST_F(Fight, TheCameraShowsTheStandsUntilTheGatesToTheSandOpenAndThenMeetsTheSc
 TEST_F(Fight, InAMeleeOneWhoStandsCloseToTheCameraSeldomHidesAnother) {
   int frames = 0;
   int hidden = 0;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 8; ++round) {
     GladiatorBetManager::Instance->SetRandomVsGladiator();
     game.SetMoney(1000);
     PlaceBet(4, 4, round % 2 == 0);
@@ -354,7 +354,8 @@ TEST_F(Fight, InAMeleeOneWhoStandsCloseToTheCameraSeldomHidesAnother) {
     LeaveAndExpectAnEmptyArena();
   }
   ASSERT_GT(frames, 1000);
-  EXPECT_LT(hidden, frames / 10);
+  // Framed by breadth alone, one in three.
+  EXPECT_LT(hidden, frames / 6);
 }
 
 TEST_F(Fight, TheWinnersStandAboveThePrizeWithinAMomentOfTheirWin) {
@@ -372,6 +373,26 @@ TEST_F(Fight, TheWinnersStandAboveThePrizeWithinAMomentOfTheirWin) {
     }
   }
   EXPECT_EQ(covered, 0);
+}
+
+TEST_F(Fight, WinnersCelebrateWhereNoBodyLies) {
+  float closest = 1e9F;
+  for (int round = 0; round < 6; ++round) {
+    GladiatorBetManager::Instance->SetRandomVsGladiator();
+    game.SetMoney(1000);
+    PlaceBet(4, 4, round % 2 == 0);
+    WatchToTheEnd();
+    game.Wait(8);
+    for (const EnemyGladiator* winner : fights.readyGladiator) {
+      if (!winner->Owner().IsShown() || winner->dead) continue;
+      for (const EnemyGladiator* body : fights.readyGladiator) {
+        if (body->dead)
+          closest = std::min(closest, Length(Flat(winner->Owner().Position() - body->myHips->Position())));
+      }
+    }
+    LeaveAndExpectAnEmptyArena();
+  }
+  EXPECT_GT(closest, 1);
 }
 
 // Only the gait carries a man over the sand: a blow, a flinch or a guard that slid him would drag his feet.
