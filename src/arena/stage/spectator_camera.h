@@ -10,8 +10,8 @@ namespace lanista {
 
 class EnemyGladiator;
 
-// Films the fight: it meets each side at its gate, then keeps all who stand in the picture, from the
-// side and as close as it can.
+// Films the fight: it opens on the stands, meets each side at its gate, then keeps all who stand in the
+// picture, from the side and as close as it can.
 class SpectatorCamera : public Component {
  public:
   void OnLateFrame() override;
