@@ -13,6 +13,8 @@ class GladiatorNameManager : public Manager<GladiatorNameManager> {
   GladiatorNameManager();
 
   const std::string& GetRandomGladiatorName() const;
+  // One that no man of the school bears, while any is left, so that two are never told apart by face alone.
+  const std::string& GetRecruitName() const;
 
   std::vector<std::string> randomGladiatorNames;
 };

@@ -27,6 +27,19 @@
 namespace lanista {
 namespace {
 
+constexpr float kHeadHeight = 1.9F;
+
+// Whether, seen from the camera, the body of `front` covers the chest of `behind`.
+bool Hides(const Camera& camera, const EnemyGladiator& front, const EnemyGladiator& behind) {
+  const std::optional<Vec3> chest = camera.WorldToScreen(behind.Owner().Position() + kUp * 1.2F);
+  const std::optional<Vec3> head = camera.WorldToScreen(front.Owner().Position() + kUp * kHeadHeight);
+  const std::optional<Vec3> feet = camera.WorldToScreen(front.Owner().Position());
+  if (!chest || !head || !feet || chest->z < head->z + 1) return false;
+  // A man is about a third as broad as he is tall.
+  const float halfBreadth = (feet->y - head->y) / 6;
+  return chest->y > head->y && chest->y < feet->y && std::abs(chest->x - head->x) < halfBreadth;
+}
+
 class Fight : public testing::Test {
  protected:
   void PlaceBet(int sizeOfA, int sizeOfB, bool onA) {
@@ -300,6 +313,86 @@ TEST_F(Fight, ABlowSoundsOfWhatStruckWhereAndRingsOneBell) {
     theirs.Hitted(ours);
   }
   EXPECT_EQ(std::ranges::count(AudioOf(world).Log(), std::string("stunsfx"), &AudioSystem::Played::name), 1);
+}
+
+TEST_F(Fight, TheCameraShowsTheStandsUntilTheGatesToTheSandOpenAndThenMeetsTheSchoolThere) {
+  SendOwn(1, 1, false);
+  const Camera& camera = *Camera::Main(world);
+  const Object& ours = fights.mySlots.front()->Owner();
+  float closest = 1e9F;
+  while (fights.SecondsSinceStart() < GladiatorvsManager::kInnerGatesSeconds - 0.1F) {
+    game.Step();
+    closest = std::min(closest, Distance(camera.Owner().Position(), ours.Position()));
+  }
+  EXPECT_GT(closest, 12);
+  game.Wait(2);
+  EXPECT_LT(Distance(camera.Owner().Position(), ours.Position()), 8);
+}
+
+TEST_F(Fight, InAMeleeOneWhoStandsCloseToTheCameraSeldomHidesAnother) {
+  int frames = 0;
+  int hidden = 0;
+  for (int round = 0; round < 8; ++round) {
+    GladiatorBetManager::Instance->SetRandomVsGladiator();
+    game.SetMoney(1000);
+    PlaceBet(4, 4, round % 2 == 0);
+    game.Wait(14);
+    const Camera& camera = *Camera::Main(world);
+    for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+      game.Step();
+      std::vector<const EnemyGladiator*> standing;
+      for (const EnemyGladiator* body : fights.readyGladiator)
+        if (body->Owner().IsShown() && !body->dead) standing.push_back(body);
+      ++frames;
+      hidden += std::ranges::any_of(standing, [&](const EnemyGladiator* front) {
+        return Distance(camera.Owner().Position(), front->Owner().Position()) < 6 &&
+               std::ranges::any_of(standing, [&](const EnemyGladiator* behind) {
+                 return behind != front && Hides(camera, *front, *behind);
+               });
+      });
+    }
+    LeaveAndExpectAnEmptyArena();
+  }
+  ASSERT_GT(frames, 1000);
+  // Framed by breadth alone, one in three.
+  EXPECT_LT(hidden, frames / 6);
+}
+
+TEST_F(Fight, TheWinnersStandAboveThePrizeWithinAMomentOfTheirWin) {
+  SendOwn(3, 1, false);
+  while (!fights.exitBattleInfo->IsShown()) game.Step();
+  ASSERT_TRUE(fights.duelWin);
+  const Camera& camera = *Camera::Main(world);
+  const Rect prize = game.GetShown("winArenaPanel").Get<Widget>()->ScreenRect();
+  int covered = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    game.Step();
+    for (const EnemyGladiator* winner : fights.myGladiator) {
+      const std::optional<Vec3> feet = camera.WorldToScreen(winner->Owner().Position());
+      covered += frame >= 20 && feet && feet->y > prize.position.y;
+    }
+  }
+  EXPECT_EQ(covered, 0);
+}
+
+TEST_F(Fight, WinnersCelebrateWhereNoBodyLies) {
+  float closest = 1e9F;
+  for (int round = 0; round < 6; ++round) {
+    GladiatorBetManager::Instance->SetRandomVsGladiator();
+    game.SetMoney(1000);
+    PlaceBet(4, 4, round % 2 == 0);
+    WatchToTheEnd();
+    game.Wait(8);
+    for (const EnemyGladiator* winner : fights.readyGladiator) {
+      if (!winner->Owner().IsShown() || winner->dead) continue;
+      for (const EnemyGladiator* body : fights.readyGladiator) {
+        if (body->dead)
+          closest = std::min(closest, Length(Flat(winner->Owner().Position() - body->myHips->Position())));
+      }
+    }
+    LeaveAndExpectAnEmptyArena();
+  }
+  EXPECT_GT(closest, 1);
 }
 
 // Only the gait carries a man over the sand: a blow, a flinch or a guard that slid him would drag his feet.

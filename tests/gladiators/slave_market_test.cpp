@@ -87,5 +87,22 @@ TEST(SlaveMarket, ASlavesCardGoesWhenTheLookPassesStraightToAnotherThing) {
   game.Do("goto cow\npress interact\nexpect shown cowInfoPanel\nexpect hidden slaveInfoPanel");
 }
 
+TEST(SlaveMarket, ARecruitIsNotNamedAfterAManOfTheSchoolWhileAnotherNameIsLeft) {
+  Game game;
+  GladiatorNameManager::Instance->randomGladiatorNames = {"Ajax", "Hector", "Orion"};
+  RecruitGladiator().Rename("Ajax");
+  RecruitGladiator().Rename("Hector");
+  // Drawn afresh each round, so that a lucky draw cannot pass for the rule.
+  for (int round = 0; round < 8; ++round) {
+    Gladiator& third = RecruitGladiator();
+    EXPECT_EQ(third.gladiatorName, "Orion");
+    // With every name taken, one is given twice rather than none.
+    Gladiator& fourth = RecruitGladiator();
+    EXPECT_FALSE(fourth.gladiatorName.empty());
+    third.Owner().Hide();
+    fourth.Owner().Hide();
+  }
+}
+
 }  // namespace
 }  // namespace lanista

@@ -13,8 +13,9 @@ namespace lanista {
 //   Gladiator& man = RecruitGladiator({.lvl = 3, .mainStrength = 8});
 inline Gladiator& RecruitGladiator(const Recruit& recruit = {}) {
   Gladiator& man = *GladiatorManager::Instance->FirstFree();
+  std::string name = GladiatorNameManager::Instance->GetRecruitName();
   man.Owner().Show();
-  man.Join(recruit, man.myIdle->place, GladiatorNameManager::Instance->GetRandomGladiatorName());
+  man.Join(recruit, man.myIdle->place, std::move(name));
   man.gladiatorPoop->poopTimer = -1e4F;
   return man;
 }

@@ -36,6 +36,8 @@ constexpr float kClinchDistance = 1.7F;
 constexpr float kElbowRoom = 1.3F;
 constexpr float kSandRadius = 14;
 constexpr float kTurnDegreesPerSecond = 540;
+// Room from a fallen man's hips to a winner's feet: his head or his legs reach about this far.
+constexpr float kCorpseRoom = 1.4F;
 
 }  // namespace
 
@@ -125,6 +127,24 @@ void EnemyGladiator::ChooseVictorySpot() {
   victorySpot_ = Random().AnyIndex(winPositions.size());
   for (size_t tries = 0; tries < winPositions.size() && std::ranges::any_of(Comrades(), hasTakenIt); ++tries)
     victorySpot_ = (victorySpot_ + 1) % winPositions.size();
+}
+
+// Stepping off one body may put him on another, so it looks again a few times.
+Vec3 EnemyGladiator::ClearOfTheFallen(Vec3 spot) const {
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const GladiatorvsManager::Slots* side : {&fights.enemySlots, &fights.mySlots}) {
+      for (const EnemyGladiator* body : *side) {
+        if (!body || !body->dead) continue;
+        const Vec3 lying = body->myHips->Position();
+        const Vec3 gap = Flat(spot - lying);
+        if (Length(gap) >= kCorpseRoom) continue;
+        const Vec3 away = Length(gap) > 0.01F ? Normalized(gap) : Flat(midDistPos - lying);
+        spot = Vec3(lying.x, spot.y, lying.z) + Normalized(Flat(away)) * kCorpseRoom;
+      }
+    }
+  }
+  return spot;
 }
 
 void EnemyGladiator::OnFrame() {

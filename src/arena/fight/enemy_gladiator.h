@@ -82,6 +82,8 @@ class EnemyGladiator : public Component {
   Wire<Collider> m_Collider{this, "m_Collider"};
   Wire<AudioSource> mySource{this, "mySource"};
   Wire<Object> myHead{this, "myHead"};
+  // Follows his hips, and so where he lies once fallen.
+  Wire<Object> myHips{this, "myHips"};
   Wire<Object> yourGladiatorInfo{this, "yourGladiatorInfo"};
   Wire<Object> poisonHud{this, "poisonHud"};
   Wire<Object> blockHud{this, "blockHud"};
@@ -99,6 +101,8 @@ class EnemyGladiator : public Component {
   void GetEnemyDelayed();
   void Victory();
   void ChooseVictorySpot();
+  // The spot, moved off any body that lies on it.
+  Vec3 ClearOfTheFallen(Vec3 spot) const;
   void victoryOpen() { victory = true; }
   void FaceTarget();
   // A blow, a parry or a flinch carries him as far as it goes: meanwhile he is neither walked nor pushed.

@@ -51,7 +51,7 @@ bool EnemyGladiator::Arrives(Vec3 point, float within) {
 }
 
 void EnemyGladiator::StepVictory() {
-  Arrives(winPositions[victorySpot_].position, 1.5F);
+  Arrives(ClearOfTheFallen(winPositions[victorySpot_].position), 0.3F);
   if (speed_ == 0 && !std::exchange(happy_, true)) {
     anim->SetTrigger("victory");
     PlayAny(Clips().win);

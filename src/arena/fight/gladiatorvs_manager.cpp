@@ -74,7 +74,7 @@ Routine GladiatorvsManager::vsStart() {
   DrawSides();
   ArenaManager::Instance->ArenaEnterSetSpecCamera();
   SetOpen(firstGates, true);
-  co_await Seconds(4);
+  co_await Seconds(kInnerGatesSeconds);
   SetOpen(firstGates, false);
   SetOpen(secondGates, true);
   co_await Seconds(5);

@@ -23,6 +23,8 @@ class Gladiator;
 class GladiatorvsManager : public Manager<GladiatorvsManager> {
  public:
   static constexpr size_t kTeamSize = 4;
+  // From the start, until the gates to the sand open.
+  static constexpr float kInnerGatesSeconds = 4;
   using Slots = std::array<EnemyGladiator*, kTeamSize>;
 
   // A size that the slots cannot hold leaves them as they are.

@@ -1,5 +1,7 @@
 #include "arena/stage/arena_manager.h"
 
+#include "arena/fight/enemy_gladiator.h"
+#include "arena/fight/gladiatorvs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input_state.h"
 #include "engine/render/billboard.h"
@@ -64,7 +66,9 @@ void ArenaManager::OnFrame() {
   cameraColliders->SetActive(freeCamera->IsActive());
   specCamerainfo->SetActive(freeCamera->IsActive());
   freeCamerainfo->SetActive(specCamera->IsActive());
-  yourGladiatorsinfo->SetActive(watched);
+  // A bettor watches strangers: none of them are his.
+  const EnemyGladiator* ours = GladiatorvsManager::Instance->mySlots.front();
+  yourGladiatorsinfo->SetActive(watched && ours && ours->isGladiator);
   arenaCivils->SetActive(watched);
   // Faded rather than hidden, so that what runs on it goes on.
   estateHud->SetOpacity(watched || PlayerController::Instance->signCamera->IsShown() ? 0 : 1);

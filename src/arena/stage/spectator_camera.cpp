@@ -17,8 +17,17 @@ constexpr float kNearest = 4.4F;
 // How far to the side a fighter may stand for each metre of distance, on the narrowest screen.
 constexpr float kHalfWidth = 0.55F;
 constexpr float kElbowRoom = 1.2F;
-// The share of the gap to the wanted shot that is closed in a second.
+// The share of the gap to the wanted shot that is closed in a second; once the school has won it settles
+// quickly, before the prize covers the winners.
 constexpr float kFollowRate = 1.6F;
+constexpr float kSettleRate = 5;
+// One who stands this close to it, well before others, would hide them: it rises over him, the more
+// the closer he comes.
+constexpr float kCrowding = 6;
+constexpr float kRisePerMetre = 1.5F;
+constexpr float kInTheMelee = 1.5F;
+constexpr float kMostRise = 3;
+constexpr float kPullBack = 0.5F;
 constexpr float kSwingRate = 0.45F;
 
 std::vector<Vec3> OnTheSand(const std::vector<EnemyGladiator*>& side) {
@@ -42,22 +51,34 @@ void SpectatorCamera::OnLateFrame() {
   if (fights.enemyGladiator.empty() && fights.myGladiator.empty()) return;
   const Scene scene = SceneAt(fights.SecondsSinceStart());
   const bool backsTeamA = fights.enemySlots.front()->selectedBet;
-  const Shot wanted =
-      scene == Scene::kMelee ? Melee() : Entrance((scene == Scene::kPlayersSide) == backsTeamA);
+  const bool enemySide = (scene != Scene::kOtherSide) == backsTeamA;
+  const Shot wanted = scene == Scene::kMelee      ? Melee()
+                      : scene == Scene::kOverture ? Overture(enemySide)
+                                                  : Entrance(enemySide);
   // It cuts from side to side, but pulls back into the melee.
   const std::optional<Scene> before = std::exchange(scene_, scene);
   if (!before || (before != scene && scene != Scene::kMelee)) shot_ = wanted;
-  shot_.focus = Lerp(shot_.focus, wanted.focus, kFollowRate * DeltaTime());
-  shot_.distance = Lerp(shot_.distance, wanted.distance, kFollowRate * DeltaTime());
-  shot_.aim = Lerp(shot_.aim, wanted.aim, kFollowRate * DeltaTime());
+  const float rate = (fights.duelWin ? kSettleRate : kFollowRate) * DeltaTime();
+  shot_.focus = Lerp(shot_.focus, wanted.focus, rate);
+  shot_.distance = Lerp(shot_.distance, wanted.distance, rate);
+  shot_.aim = Lerp(shot_.aim, wanted.aim, rate);
+  shot_.nearest = Lerp(shot_.nearest, wanted.nearest, rate);
+  shot_.depth = Lerp(shot_.depth, wanted.depth, rate);
   shot_.yaw += Lerp(0.0F, DeltaAngle(shot_.yaw, wanted.yaw), kSwingRate * DeltaTime());
   Take(shot_);
 }
 
-// The gates, the other side's march, and the taunt.
+// The arena while the gates to the sand are shut, the gates, the other side's march, and the taunt.
 SpectatorCamera::Scene SpectatorCamera::SceneAt(float seconds) {
   if (seconds > 13) return Scene::kMelee;
+  if (seconds < GladiatorvsManager::kInnerGatesSeconds) return Scene::kOverture;
   return seconds > 6.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
+}
+
+// From high over the far side of the sand, the stands above the gate that they will come out of.
+SpectatorCamera::Shot SpectatorCamera::Overture(bool enemySide) const {
+  const Shot gate = Entrance(enemySide);
+  return {gate.focus, Heading(gate.focus - middle), 2 * range, 3};
 }
 
 // Backs away before them as they come through the gates.
@@ -95,19 +116,29 @@ SpectatorCamera::Shot SpectatorCamera::Melee() const {
 
 SpectatorCamera::Shot SpectatorCamera::Framing(const std::vector<Vec3>& subjects, float yaw) const {
   Shot shot{CenterOf(subjects), yaw, kNearest, kChestHeight};
+  float furthest = 0;
   for (const Vec3 spot : subjects) {
     const Vec3 seen = Yaw(-shot_.yaw) * (spot - shot.focus);
     const float needed = std::max((std::abs(seen.x) + kElbowRoom) / kHalfWidth, kNearest);
     shot.distance = std::max(shot.distance, needed - seen.z);
+    shot.nearest = std::max(shot.nearest, -seen.z);
+    furthest = std::max(furthest, seen.z);
   }
+  shot.depth = shot.nearest + furthest;
+  // The deeper the melee, the further it keeps from its front.
+  shot.distance += kPullBack * std::max(shot.depth - kInTheMelee, 0.0F);
   return shot;
 }
 
-// The further off it is, the higher it rises, so that one fighter does not hide another.
+// The further off it is, the higher it rises, so that one fighter does not hide another; and higher still
+// when one stands close before it, above all where the wall keeps it from backing away.
 void SpectatorCamera::Take(const Shot& shot) {
   Vec3 offset = Flat(shot.focus - Yaw(shot.yaw) * kForward * shot.distance - middle);
   if (Length(offset) > range) offset = Normalized(offset) * range;
-  Owner().SetPosition(middle + offset + kUp * (0.75F + 0.25F * shot.distance));
+  const float nearestAway = Length(Flat(shot.focus - middle - offset)) - shot.nearest;
+  const float rise = std::clamp(std::min((kCrowding - nearestAway) * kRisePerMetre, shot.depth - kInTheMelee),
+                                0.0F, kMostRise);
+  Owner().SetPosition(middle + offset + kUp * (0.75F + 0.25F * shot.distance + rise));
   Owner().LookAt(shot.focus + kUp * shot.aim);
 }
 

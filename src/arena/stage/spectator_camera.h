@@ -10,8 +10,8 @@ namespace lanista {
 
 class EnemyGladiator;
 
-// Films the fight: it meets each side at its gate, then keeps all who stand in the picture, from the
-// side and as close as it can.
+// Films the fight: it opens on the stands, meets each side at its gate, then keeps all who stand in the
+// picture, from the side and as close as it can.
 class SpectatorCamera : public Component {
  public:
   void OnLateFrame() override;
@@ -22,16 +22,21 @@ class SpectatorCamera : public Component {
   float range = 13;
 
  private:
-  enum class Scene { kPlayersSide, kOtherSide, kMelee };
+  enum class Scene { kOverture, kPlayersSide, kOtherSide, kMelee };
   struct Shot {
     Vec3 focus{0};
     float yaw = 0;
     float distance = 0;
     // The height above the focus that it looks at.
     float aim = 0;
+    // How far the nearest subject stands before the focus, towards the camera, and how far the furthest
+    // stands behind him.
+    float nearest = 0;
+    float depth = 0;
   };
 
   static Scene SceneAt(float seconds);
+  Shot Overture(bool enemySide) const;
   Shot Entrance(bool enemySide) const;
   Shot Melee() const;
   Shot Framing(const std::vector<Vec3>& subjects, float yaw) const;

@@ -90,6 +90,8 @@ EnemyGladiator& AddFightBody(const Estate& estate, Object& body, const art::Figh
   fighter.ragdoll = figure.ragdoll;
   fighter.mySource = body.Add<AudioSource>(AudioSource::Settings{.range = 50});
   fighter.myHead = body.AddChild({}, {0, 1.65F, 0});
+  fighter.myHips = body.AddChild();
+  fighter.myHips->Add<BoneAnchor>(figure.rig, art::human::kHips, Vec3(0));
 
   fighter.isGladiator = body.Get<Gladiator>() != nullptr;
   fighter.allTransform = arena.walkPoints;
