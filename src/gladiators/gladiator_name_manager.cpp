@@ -1,7 +1,5 @@
 #include "gladiators/gladiator_name_manager.h"
 
-#include <algorithm>
-
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/data/data_file.h"
@@ -33,16 +31,6 @@ const std::string& GladiatorNameManager::GetRandomGladiatorName() const {
     if (!ours(name)) return name;
   }
   return randomGladiatorNames[first];
-}
-
-const std::string& GladiatorNameManager::GetRecruitName() const {
-  const std::vector<Gladiator*> school = GladiatorManager::Instance->Active();
-  std::vector<const std::string*> unused;
-  for (const std::string& name : randomGladiatorNames) {
-    if (std::ranges::none_of(school, [&](const Gladiator* man) { return man->gladiatorName == name; }))
-      unused.push_back(&name);
-  }
-  return unused.empty() ? GetRandomGladiatorName() : *Random().Pick(unused);
 }
 
 }  // namespace lanista

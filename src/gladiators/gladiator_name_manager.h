@@ -12,9 +12,8 @@ class GladiatorNameManager : public Manager<GladiatorNameManager> {
  public:
   GladiatorNameManager();
 
-  const std::string& GetRandomGladiatorName() const;
   // One that no man of the school bears, while any is left, so that two are never told apart by face alone.
-  const std::string& GetRecruitName() const;
+  const std::string& GetRandomGladiatorName() const;
 
   std::vector<std::string> randomGladiatorNames;
 };

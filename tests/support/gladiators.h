@@ -13,7 +13,7 @@ namespace lanista {
 //   Gladiator& man = RecruitGladiator({.lvl = 3, .mainStrength = 8});
 inline Gladiator& RecruitGladiator(const Recruit& recruit = {}) {
   Gladiator& man = *GladiatorManager::Instance->FirstFree();
-  std::string name = GladiatorNameManager::Instance->GetRecruitName();
+  std::string name = GladiatorNameManager::Instance->GetRandomGladiatorName();
   man.Owner().Show();
   man.Join(recruit, man.myIdle->place, std::move(name));
   man.gladiatorPoop->poopTimer = -1e4F;

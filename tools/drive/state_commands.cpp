@@ -72,7 +72,7 @@ void Enlist(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     Gladiator* man = GladiatorManager::Instance ? GladiatorManager::Instance->FirstFree() : nullptr;
     if (!man) throw DriveError("there is no room for another gladiator");
     // A free pool object stands somewhere in the yard.
-    man->Join({}, {man->Owner().Position()}, GladiatorNameManager::Instance->GetRecruitName());
+    man->Join({}, {man->Owner().Position()}, GladiatorNameManager::Instance->GetRandomGladiatorName());
   }
   driver.Step();
 }

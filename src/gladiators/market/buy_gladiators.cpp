@@ -8,7 +8,7 @@ namespace lanista {
 
 void SpawnNewGladiator(Placement spawnTransform, const Recruit& slave) {
   if (Gladiator* man = GladiatorManager::Instance->FirstFree())
-    man->Join(slave, spawnTransform, GladiatorNameManager::Instance->GetRecruitName());
+    man->Join(slave, spawnTransform, GladiatorNameManager::Instance->GetRandomGladiatorName());
 }
 
 }  // namespace lanista
