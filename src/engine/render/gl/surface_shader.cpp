@@ -2,6 +2,23 @@
 
 namespace lanista::gl {
 
+// A pixel is lit by the lamps, or at the lowest quality a corner is, so both stages have this.
+constexpr const char* kLamplight = R"(
+#ifdef LAMPS
+vec3 Lamplight(vec3 fromEye, vec3 facing) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < LAMPS; ++i) {
+    vec3 toLamp = lampPlaces[i].xyz - fromEye;
+    float squared = dot(toLamp, toLamp);
+    float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
+    float turned = max(dot(facing, toLamp) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
+    sum += lampLights[i].rgb * (reach * reach * turned / (1.0 + squared * lampPlaces[i].w * 7.0));
+  }
+  return sum;
+}
+#endif
+)";
+
 // Faces are flat, so the vertex stage works out a colour in the sun and one in the shade, and all that is
 // left for a pixel is to choose between them.
 const ShaderSource kSurfaceShader{.vertex = R"(
@@ -28,7 +45,12 @@ out vec3 fromEye, farPlace, underCover;
 out vec3 nearPlace;
 #endif
 #ifdef LAMPS
-out mediump vec3 albedo, facing;
+out mediump vec3 albedo;
+#ifdef VERTEX_LAMPS
+out mediump vec3 vertexLamplight;
+#else
+out mediump vec3 facing;
+#endif
 #endif
 #ifdef TEXTURED
 out vec2 uv;
@@ -85,7 +107,11 @@ void main() {
 #endif
 #ifdef LAMPS
   albedo = linear * (1.0 - binding.w);
+#ifdef VERTEX_LAMPS
+  vertexLamplight = Lamplight(fromEye, n);
+#else
   facing = n;
+#endif
 #endif
 #ifdef TEXTURED
   uv = 0.5 - position.xy;
@@ -131,19 +157,12 @@ float Sunshine() {
 }
 
 #ifdef LAMPS
-in mediump vec3 albedo, facing;
-
-vec3 Lamplight() {
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < LAMPS; ++i) {
-    vec3 toLamp = lampPlaces[i].xyz - fromEye;
-    float squared = dot(toLamp, toLamp);
-    float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
-    float turned = max(dot(facing, toLamp) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
-    sum += lampLights[i].rgb * (reach * reach * turned / (1.0 + squared * lampPlaces[i].w * 7.0));
-  }
-  return sum;
-}
+in mediump vec3 albedo;
+#ifdef VERTEX_LAMPS
+in mediump vec3 vertexLamplight;
+#else
+in mediump vec3 facing;
+#endif
 #endif
 
 #ifdef TEXTURED
@@ -186,7 +205,12 @@ void main() {
   mediump vec3 shade = inShade.rgb * (1.0 - cover * dimming);
   mediump vec4 paint = vec4(shade + (inSun - inShade.rgb) * sun, inShade.a);
 #ifdef LAMPS
-  vec3 lamplight = Lamplight() * mix(lampStrength, 1.0, smoothstep(0.4, 0.75, cover) * (1.0 - sun * 0.7));
+#ifdef VERTEX_LAMPS
+  vec3 lamplight = vertexLamplight;
+#else
+  vec3 lamplight = Lamplight(fromEye, facing);
+#endif
+  lamplight *= mix(lampStrength, 1.0, smoothstep(0.4, 0.75, cover) * (1.0 - sun * 0.7));
   paint.rgb = sqrt(paint.rgb * paint.rgb + albedo * lamplight / (1.0 + 0.6 * lamplight.r));
 #endif
 #ifdef WATER
@@ -201,6 +225,7 @@ void main() {
   pixel = vec4(mix(paint.rgb, horizon, depth / (depth + hazeDistance)) * paint.a, paint.a);
 }
 #endif
-)"};
+)",
+                                  .shared = kLamplight};
 
 }  // namespace lanista::gl
