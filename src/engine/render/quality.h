@@ -25,8 +25,8 @@ struct Quality {
   bool softShadows;
   int samples;
   int lamps;
-  // Lamps light each corner instead of each pixel, which costs far less where there are many pixels.
-  bool lampsAtCorners;
+  // Only the lamp nearest the eye lights each pixel; the others light each corner, which costs far less.
+  bool farLampsAtCorners;
   float particleShare;
 
   static const Quality& Level(int level);

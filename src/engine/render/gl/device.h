@@ -25,7 +25,7 @@ enum Feature : uint32_t {
   kStars = 1 << 8,
   kFewLamps = 1 << 9,
   kManyLamps = 1 << 10,
-  kVertexLamps = 1 << 11,
+  kOnePixelLamp = 1 << 11,
 };
 
 // What every shader can read, laid out as the Frame block is. Light is linear, sky colours are sRGB.

@@ -2,12 +2,17 @@
 
 namespace lanista::gl {
 
-// A pixel is lit by the lamps, or at the lowest quality a corner is, so both stages have this.
+// Each pixel is lit by the lamps or, where it is cheaper, by the nearest one and each corner by the rest.
 constexpr const char* kLamplight = R"(
 #ifdef LAMPS
-vec3 Lamplight(vec3 fromEye, vec3 facing) {
+#ifdef PIXEL_LAMPS
+#define CORNER_LAMPS
+#else
+#define PIXEL_LAMPS LAMPS
+#endif
+vec3 Lamplight(vec3 fromEye, vec3 facing, int first, int end) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < LAMPS; ++i) {
+  for (int i = first; i < end; ++i) {
     vec3 toLamp = lampPlaces[i].xyz - fromEye;
     float squared = dot(toLamp, toLamp);
     float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
@@ -45,12 +50,10 @@ out vec3 fromEye, farPlace, underCover;
 out vec3 nearPlace;
 #endif
 #ifdef LAMPS
-out mediump vec3 albedo;
-#ifdef VERTEX_LAMPS
-out mediump vec3 vertexLamplight;
-#else
-out mediump vec3 facing;
+out mediump vec3 albedo, facing;
 #endif
+#ifdef CORNER_LAMPS
+out mediump vec3 cornerLamplight;
 #endif
 #ifdef TEXTURED
 out vec2 uv;
@@ -107,11 +110,10 @@ void main() {
 #endif
 #ifdef LAMPS
   albedo = linear * (1.0 - binding.w);
-#ifdef VERTEX_LAMPS
-  vertexLamplight = Lamplight(fromEye, n);
-#else
   facing = n;
 #endif
+#ifdef CORNER_LAMPS
+  cornerLamplight = Lamplight(fromEye, n, PIXEL_LAMPS, LAMPS);
 #endif
 #ifdef TEXTURED
   uv = 0.5 - position.xy;
@@ -157,12 +159,10 @@ float Sunshine() {
 }
 
 #ifdef LAMPS
-in mediump vec3 albedo;
-#ifdef VERTEX_LAMPS
-in mediump vec3 vertexLamplight;
-#else
-in mediump vec3 facing;
+in mediump vec3 albedo, facing;
 #endif
+#ifdef CORNER_LAMPS
+in mediump vec3 cornerLamplight;
 #endif
 
 #ifdef TEXTURED
@@ -205,10 +205,9 @@ void main() {
   mediump vec3 shade = inShade.rgb * (1.0 - cover * dimming);
   mediump vec4 paint = vec4(shade + (inSun - inShade.rgb) * sun, inShade.a);
 #ifdef LAMPS
-#ifdef VERTEX_LAMPS
-  vec3 lamplight = vertexLamplight;
-#else
-  vec3 lamplight = Lamplight(fromEye, facing);
+  vec3 lamplight = Lamplight(fromEye, facing, 0, PIXEL_LAMPS);
+#ifdef CORNER_LAMPS
+  lamplight += cornerLamplight;
 #endif
   lamplight *= mix(lampStrength, 1.0, smoothstep(0.4, 0.75, cover) * (1.0 - sun * 0.7));
   paint.rgb = sqrt(paint.rgb * paint.rgb + albedo * lamplight / (1.0 + 0.6 * lamplight.r));

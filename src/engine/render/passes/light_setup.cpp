@@ -67,7 +67,7 @@ uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms
   }
   if (count == 0) return 0;
   return (count <= 4 ? gl::kFewLamps : gl::kManyLamps) |
-         (view.quality.lampsAtCorners ? uint32_t(gl::kVertexLamps) : 0);
+         (view.quality.farLampsAtCorners ? uint32_t(gl::kOnePixelLamp) : 0);
 }
 
 }  // namespace lanista::passes
