@@ -76,8 +76,7 @@ void Frame(benchmark::State& state, const char* place) {
   FrameStats stats = game.Screen().Draw(game.GetWorld());
   for (auto _ : state) {
     const double step = MillisecondsOfAStep(game);
-    // Draw makes the picture twice, and times the second.
-    stats = game.Screen().Draw(game.GetWorld());
+    stats = game.Screen().DrawNext(game.GetWorld());
     state.SetIterationTime((step + stats.milliseconds) / 1000);
   }
   rusage usage{};

@@ -16,11 +16,13 @@ OffscreenDisplay::OffscreenDisplay()
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 FrameStats OffscreenDisplay::Draw(World& world) {
-  const UiDrawList& ui = world.GetSystem<UiSystem>().Draw();
   renderer_->CatchUp();
-  renderer_->Draw(world, ui);
-  renderer_->WaitUntilDrawn();
+  DrawNext(world);
+  return DrawNext(world);
+}
 
+FrameStats OffscreenDisplay::DrawNext(World& world) {
+  const UiDrawList& ui = world.GetSystem<UiSystem>().Draw();
   const auto start = std::chrono::steady_clock::now();
   FrameStats stats = renderer_->Draw(world, ui);
   renderer_->WaitUntilDrawn();

@@ -25,6 +25,8 @@ class OffscreenDisplay {
 
   // The figures are those of a frame in steady play: uploads and the bake of far shadows come before it.
   FrameStats Draw(World& world);
+  // One frame as the game draws it, with whatever it still has to upload or bake.
+  FrameStats DrawNext(World& world);
   // The last frame drawn.
   Bitmap Picture() const;
   void Screenshot(const std::string& path) const;

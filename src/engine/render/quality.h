@@ -25,6 +25,8 @@ struct Quality {
   bool softShadows;
   int samples;
   int lamps;
+  // Only the lamp nearest the eye lights each pixel; the others light each corner, which costs far less.
+  bool farLampsAtCorners;
   float particleShare;
 
   static const Quality& Level(int level);
@@ -34,12 +36,12 @@ inline const Quality& Quality::Level(int level) {
   // clang-format off
   static constexpr std::array<Quality, DisplaySettings::kQualityLevels> kLevels{{
     // detail, sight, triangles  far shadows  near shadows     samples, lamps, particles
-    {13, 32,  70,  23'000,       1536, 55,       0,  0, false, 0, 4, 0.5F},
-    {17, 42,  90,  38'000,       2048, 60,    1024,  9, false, 0, 4, 0.6F},
-    {21, 50, 110,  52'000,       2048, 70,    1024, 13, true,  0, 8, 0.8F},
-    {26, 60, 140,  66'000,       2048, 80,    2048, 17, true,  4, 8, 1},
-    {31, 70, 180,  80'000,       3072, 90,    2048, 20, true,  4, 8, 1},
-    {38, 85, 260,  95'000,       4096, 100,   3072, 23, true,  4, 8, 1},
+    {13, 32,  70,  23'000,       1536, 55,       0,  0, false, 0, 4, true,  0.5F},
+    {17, 42,  90,  38'000,       2048, 60,    1024,  9, false, 0, 4, false, 0.6F},
+    {21, 50, 110,  52'000,       2048, 70,    1024, 13, true,  0, 8, false, 0.8F},
+    {26, 60, 140,  66'000,       2048, 80,    2048, 17, true,  4, 8, false, 1},
+    {31, 70, 180,  80'000,       3072, 90,    2048, 20, true,  4, 8, false, 1},
+    {38, 85, 260,  95'000,       4096, 100,   3072, 23, true,  4, 8, false, 1},
   }};
   // clang-format on
   return kLevels[size_t(std::clamp(level, 0, DisplaySettings::kQualityLevels - 1))];

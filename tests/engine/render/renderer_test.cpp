@@ -188,13 +188,29 @@ TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabled) {
   EXPECT_EQ(redPixels(), 0);
 }
 
-TEST_F(RendererTest, AFireLightsTheNightWithinItsRange) {
+// The nearer fire lights the wide floor under it; the farther one at least a post beside it.
+TEST_F(RendererTest, FiresLightTheNightWithinTheirRangeAtEveryQuality) {
   LightingOf(GetWorld()) = Lighting::Night();
-  const Color dark = Seen({-2, 0, 0});
-  const Color beyond = Seen({4, 0, 0});
-  Add({-2, 1, 0}).Add<PointLight>().range = 4;
-  EXPECT_GT(Seen({-2, 0, 0}).r, dark.r + 60);
-  EXPECT_NEAR(Seen({4, 0, 0}).r, beyond.r, 1);
+  Object& post = Add({3, 0, 2});
+  post.Add<MeshRenderer>(Block({0.5F, 2, 0.5F}, kWhite), DrawAs::kStill);
+  Object& nearer = Add({-2, 1, 0});
+  Object& farther = Add({3, 1, 0.5F});
+  nearer.Add<PointLight>().range = 4;
+  farther.Add<PointLight>().range = 4;
+  for (int quality = 0; quality < DisplaySettings::kQualityLevels; ++quality) {
+    SCOPED_TRACE(quality);
+    stage.display.quality = quality;
+    nearer.Hide();
+    farther.Hide();
+    const Color dark = Seen({-2, 0, 0});
+    const Color beyond = Seen({-2, 0, 5});
+    const Color unlitPost = Seen({3, 0.5F, 1.75F});
+    nearer.Show();
+    farther.Show();
+    EXPECT_GT(Seen({-2, 0, 0}).r, dark.r + 60);
+    EXPECT_NEAR(Seen({-2, 0, 5}).r, beyond.r, 1);
+    EXPECT_GT(Seen({3, 0.5F, 1.75F}).r, unlitPost.r + 40);
+  }
 }
 
 TEST_F(RendererTest, ABurstPassesWithoutTouchingTheGamesChance) {

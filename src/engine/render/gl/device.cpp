@@ -8,8 +8,9 @@ namespace lanista::gl {
 namespace {
 
 // In the order of Feature.
-constexpr const char* kMacros[] = {"INSTANCED",   "SKINNED",     "CROWD", "WATER",   "TEXTURED", "SILHOUETTE",
-                                   "NEAR_SHADOW", "SOFT_SHADOW", "STARS", "LAMPS 4", "LAMPS 8"};
+constexpr const char* kMacros[] = {"INSTANCED", "SKINNED",    "CROWD",       "WATER",
+                                   "TEXTURED",  "SILHOUETTE", "NEAR_SHADOW", "SOFT_SHADOW",
+                                   "STARS",     "LAMPS 4",    "LAMPS 8",     "PIXEL_LAMPS 1"};
 
 constexpr const char* kFrameBlock = R"(
 layout(std140) uniform Frame {

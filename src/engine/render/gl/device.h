@@ -25,6 +25,7 @@ enum Feature : uint32_t {
   kStars = 1 << 8,
   kFewLamps = 1 << 9,
   kManyLamps = 1 << 10,
+  kOnePixelLamp = 1 << 11,
 };
 
 // What every shader can read, laid out as the Frame block is. Light is linear, sky colours are sRGB.

@@ -15,7 +15,8 @@ namespace {
 }  // namespace
 
 Program::Program(const ShaderSource& source, const std::string& prelude) {
-  const std::string head = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + prelude;
+  const std::string head =
+      "#version 300 es\nprecision highp float;\nprecision highp int;\n" + prelude + source.shared;
   const GLuint vertex = Attach(GL_VERTEX_SHADER, head + source.vertex);
   const GLuint fragment = Attach(GL_FRAGMENT_SHADER, head + source.fragment);
   glLinkProgram(id_);

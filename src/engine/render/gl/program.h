@@ -9,6 +9,8 @@ namespace lanista::gl {
 struct ShaderSource {
   const char* vertex;
   const char* fragment;
+  // Put before each stage: what both use.
+  const char* shared = "";
 };
 
 class Program {

@@ -2,6 +2,28 @@
 
 namespace lanista::gl {
 
+// Each pixel is lit by the lamps or, where it is cheaper, by the nearest one and each corner by the rest.
+constexpr const char* kLamplight = R"(
+#ifdef LAMPS
+#ifdef PIXEL_LAMPS
+#define CORNER_LAMPS
+#else
+#define PIXEL_LAMPS LAMPS
+#endif
+vec3 Lamplight(vec3 fromEye, vec3 facing, int first, int end) {
+  vec3 sum = vec3(0.0);
+  for (int i = first; i < end; ++i) {
+    vec3 toLamp = lampPlaces[i].xyz - fromEye;
+    float squared = dot(toLamp, toLamp);
+    float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
+    float turned = max(dot(facing, toLamp) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
+    sum += lampLights[i].rgb * (reach * reach * turned / (1.0 + squared * lampPlaces[i].w * 7.0));
+  }
+  return sum;
+}
+#endif
+)";
+
 // Faces are flat, so the vertex stage works out a colour in the sun and one in the shade, and all that is
 // left for a pixel is to choose between them.
 const ShaderSource kSurfaceShader{.vertex = R"(
@@ -29,6 +51,9 @@ out vec3 nearPlace;
 #endif
 #ifdef LAMPS
 out mediump vec3 albedo, facing;
+#endif
+#ifdef CORNER_LAMPS
+out mediump vec3 cornerLamplight;
 #endif
 #ifdef TEXTURED
 out vec2 uv;
@@ -87,6 +112,9 @@ void main() {
   albedo = linear * (1.0 - binding.w);
   facing = n;
 #endif
+#ifdef CORNER_LAMPS
+  cornerLamplight = Lamplight(fromEye, n, PIXEL_LAMPS, LAMPS);
+#endif
 #ifdef TEXTURED
   uv = 0.5 - position.xy;
 #endif
@@ -132,18 +160,9 @@ float Sunshine() {
 
 #ifdef LAMPS
 in mediump vec3 albedo, facing;
-
-vec3 Lamplight() {
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < LAMPS; ++i) {
-    vec3 toLamp = lampPlaces[i].xyz - fromEye;
-    float squared = dot(toLamp, toLamp);
-    float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
-    float turned = max(dot(facing, toLamp) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
-    sum += lampLights[i].rgb * (reach * reach * turned / (1.0 + squared * lampPlaces[i].w * 7.0));
-  }
-  return sum;
-}
+#endif
+#ifdef CORNER_LAMPS
+in mediump vec3 cornerLamplight;
 #endif
 
 #ifdef TEXTURED
@@ -186,7 +205,11 @@ void main() {
   mediump vec3 shade = inShade.rgb * (1.0 - cover * dimming);
   mediump vec4 paint = vec4(shade + (inSun - inShade.rgb) * sun, inShade.a);
 #ifdef LAMPS
-  vec3 lamplight = Lamplight() * mix(lampStrength, 1.0, smoothstep(0.4, 0.75, cover) * (1.0 - sun * 0.7));
+  vec3 lamplight = Lamplight(fromEye, facing, 0, PIXEL_LAMPS);
+#ifdef CORNER_LAMPS
+  lamplight += cornerLamplight;
+#endif
+  lamplight *= mix(lampStrength, 1.0, smoothstep(0.4, 0.75, cover) * (1.0 - sun * 0.7));
   paint.rgb = sqrt(paint.rgb * paint.rgb + albedo * lamplight / (1.0 + 0.6 * lamplight.r));
 #endif
 #ifdef WATER
@@ -201,6 +224,7 @@ void main() {
   pixel = vec4(mix(paint.rgb, horizon, depth / (depth + hazeDistance)) * paint.a, paint.a);
 }
 #endif
-)"};
+)",
+                                  .shared = kLamplight};
 
 }  // namespace lanista::gl

@@ -66,7 +66,8 @@ uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms
     uniforms.lampLights[i] = {Linear(light.color) * kLampBrightness * light.intensity * fade * waver, 0};
   }
   if (count == 0) return 0;
-  return count <= 4 ? gl::kFewLamps : gl::kManyLamps;
+  return (count <= 4 ? gl::kFewLamps : gl::kManyLamps) |
+         (view.quality.farLampsAtCorners ? uint32_t(gl::kOnePixelLamp) : 0);
 }
 
 }  // namespace lanista::passes
