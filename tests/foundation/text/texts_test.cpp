@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/paths.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/utf8.h"
 #include "foundation/text/translator.h"
@@ -100,6 +101,31 @@ TEST(Texts, PutThePercentSignWhereTheLanguageDoes) {
        {std::pair{"english", "50%"}, {"german", "50\u00a0%"}, {"turkish", "%50"}}) {
     Game game({}, language);
     EXPECT_EQ(Percent("50"), written) << language;
+  }
+}
+
+TEST(Texts, NameKeysAsTheLanguageDoesAndLeaveLettersAsPrinted) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+  };
+  const Case cases[] = {
+      {"english", {"Space", "Shift", "Esc", "W A S D", "T"}, {}},
+      {"german", {"Leertaste", "Umschalt", "Esc", "W A S D", "T"}, {"Space", "Shift"}},
+      {"french", {"Espace", "Maj", "Échap", "W A S D", "T"}, {"Space", "Shift", "Esc"}},
+  };
+  for (const Case& test : cases) {
+    Game game({}, test.language);
+    std::set<std::string> lettering;
+    game.Step();
+    for (const Label* label : game.GetWorld().Root().GetInChildren<Label>()) {
+      if (label->Owner().IsShown()) lettering.insert(label->Text());
+    }
+    for (const std::string& text : test.shown)
+      EXPECT_TRUE(lettering.contains(text)) << test.language << ": " << text;
+    for (const std::string& text : test.notShown)
+      EXPECT_FALSE(lettering.contains(text)) << test.language << ": " << text;
   }
 }
 
