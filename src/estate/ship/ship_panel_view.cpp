@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "estate/ship/ship_panel.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
@@ -59,7 +60,8 @@ void ShipPanel::ShowRegion() {
 
 void ShipPanel::ShowCargo() {
   const ShipLog log = Log();
-  totalCapacityTxt->SetText(Plain(log.CargoWeight()) + " / " + Kilograms(Plain(log.Capacity())));
+  totalCapacityTxt->SetText(Decimal(Plain(log.CargoWeight())) + " / " +
+                            Kilograms(Decimal(Plain(log.Capacity()))));
   for (size_t good = 0; good < kCargoKinds; ++good) {
     ownedTxt[good].SetText(Times(log.Ashore(good)));
     aboardTxt[good].SetText(Times(log.Cargo()[good]));
@@ -85,7 +87,7 @@ void ShipPanel::ShowTrip() {
   ShowOnly(destinationMarks, int(DestinationIndex()));
   remaininDayTxt->SetText(Days(log.NightsLeft()));
   tripInfoTxt->SetText(Tr(report_.value_or(whereabouts)));
-  totalRevenueTxt->SetText(Plain(log.Revenue()));
+  totalRevenueTxt->SetText(Decimal(Plain(log.Revenue())));
   takeMoneyPanel->SetActive(log.IsBack());
 }
 

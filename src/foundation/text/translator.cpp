@@ -23,6 +23,12 @@ std::string Tr(Text text, std::initializer_list<std::string_view> values) {
   return filled;
 }
 
+std::string Decimal(std::string_view number) {
+  const size_t point = number.find('.');
+  if (point == std::string_view::npos) return std::string(number);
+  return Tr("{0}.{1}"_t, {number.substr(0, point), number.substr(point + 1)});
+}
+
 void TxtTranslator::OnFrame() {
   const Language language = Translator::Instance->Chosen().value_or(Language::kEnglish);
   if (language_ == language) return;

@@ -96,11 +96,20 @@ TEST(Texts, FollowTheStoredLanguage) {
   EXPECT_EQ(Tr({"{1} of {0}, {7}"}, {"{1}", "b"}), "b of {1}, {7}");
 }
 
-TEST(Texts, PutThePercentSignWhereTheLanguageDoes) {
-  for (const auto& [language, written] :
-       {std::pair{"english", "50%"}, {"german", "50\u00a0%"}, {"turkish", "%50"}}) {
-    Game game({}, language);
-    EXPECT_EQ(Percent("50"), written) << language;
+TEST(Texts, WriteTheDecimalMarkAndThePercentSignAsTheLanguageDoes) {
+  struct Case {
+    const char* language;
+    const char* decimal;
+    const char* halfAndFifty;
+  };
+  for (const Case& test : {Case{"english", "-0.25", "50.5%"},
+                           {"german", "-0,25", "50,5\u00a0%"},
+                           {"chinese", "-0.25", "50.5%"},
+                           {"turkish", "-0,25", "%50,5"}}) {
+    Game game({}, test.language);
+    EXPECT_EQ(Decimal("-0.25"), test.decimal) << test.language;
+    EXPECT_EQ(Decimal("1250"), "1250") << test.language;
+    EXPECT_EQ(Percent("50.5"), test.halfAndFifty) << test.language;
   }
 }
 
