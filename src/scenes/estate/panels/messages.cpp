@@ -10,11 +10,12 @@
 namespace lanista::scenes {
 namespace {
 
-constexpr Vec2 kWarningPlace{0, 84};
-// Over the title of a panel that fills the screen's height, and above the rest.
-constexpr Vec2 kWarningOverPanels{0, 24};
+// Above the energy bar, where neither the cards about the thing in sight nor the quests reach.
+constexpr Vec2 kWarningPlace{0, -52};
+// On the foot of a panel as tall as the screen, below its buttons; a shorter one leaves the place free.
+constexpr Vec2 kWarningOverPanels{0, -2};
 
-// Sits on the backdrop of the panels, under which the HUD's top row is hidden anyway.
+// Sits on the backdrop of the panels, under which the HUD's energy bar is hidden anyway.
 class RaisesTheWarning : public Component {
  public:
   explicit RaisesTheWarning(Widget& warning) : warning_(warning) {}
@@ -31,6 +32,17 @@ class RaisesTheWarning : public Component {
   Widget& warning_;
 };
 
+// Sits on a panel: what was said about one panel is no longer true on the next.
+class LeavesNoWarning : public Component {
+ public:
+  explicit LeavesNoWarning(WarningTooltipManager& warnings) : warnings_(warnings) {}
+  void OnEnabled() override { warnings_.WarningToolOfIfOld(); }
+  void OnDisabled() override { warnings_.WarningToolOfIfOld(); }
+
+ private:
+  WarningTooltipManager& warnings_;
+};
+
 }  // namespace
 
 void AddMessages(Estate& estate) {
@@ -39,8 +51,10 @@ void AddMessages(Estate& estate) {
   WarningTooltipManager& warnings = estate.AddManager<WarningTooltipManager>();
   const art::PopUp warning = art::AddPopUp(layer, art::Notice::kWarning);
   warnings.warningToolAnim =
-      AddFading(warning.plate.Named("warning").At(anchor::kTop, kWarningPlace), {0, -16});
+      AddFading(warning.plate.Named("warning").At(anchor::kBottom, kWarningPlace), {0, 16});
   estate.ui.backdrop.Owner().Add<RaisesTheWarning>(*warning.plate);
+  for (const std::unique_ptr<Object>& panel : estate.ui.panels.Owner().Children())
+    panel->Add<LeavesNoWarning>(warnings);
   warnings.warningTxt = warning.text;
 
   ShortTipManager& tips = estate.AddManager<ShortTipManager>();
