@@ -51,7 +51,7 @@ void AddMessages(Estate& estate) {
   WarningTooltipManager& warnings = estate.AddManager<WarningTooltipManager>();
   const art::PopUp warning = art::AddPopUp(layer, art::Notice::kWarning);
   warnings.warningToolAnim =
-      AddFading(warning.plate.Named("warning").At(anchor::kBottom, kWarningPlace), {0, 16});
+      AddFading(warning.plate.Named("warning").At(anchor::kBottom, kWarningPlace), {0, -16});
   estate.ui.backdrop.Owner().Add<RaisesTheWarning>(*warning.plate);
   for (const std::unique_ptr<Object>& panel : estate.ui.panels.Owner().Children())
     panel->Add<LeavesNoWarning>(warnings);
