@@ -11,8 +11,6 @@ namespace {
 
 std::string Times(int count) { return std::string("x").append(Plain(count)); }
 
-std::string Days(int count) { return Tr("{0} day"_t, {Plain(count)}); }
-
 // An index beyond the list hides them all.
 void ShowOnly(const WireList<Object>& objects, int index) {
   for (size_t i = 0; i < objects.size(); ++i) objects[i].SetActive(int(i) == index);

@@ -113,6 +113,16 @@ TEST(Texts, WriteTheDecimalMarkAndThePercentSignAsTheLanguageDoes) {
   }
 }
 
+TEST(Texts, CountDaysWithTheRightWord) {
+  for (const auto& [language, one, four] : {std::tuple{"english", "1 day", "4 days"},
+                                            {"german", "1 Tag", "4 Tage"},
+                                            {"russian", "1 день", "4 дн."}}) {
+    Game game({}, language);
+    EXPECT_EQ(Days(1), one);
+    EXPECT_EQ(Days(4), four);
+  }
+}
+
 TEST(Texts, NameKeysAsTheLanguageDoesAndLeaveLettersAsPrinted) {
   struct Case {
     const char* language;
