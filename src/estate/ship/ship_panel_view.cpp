@@ -58,8 +58,7 @@ void ShipPanel::ShowRegion() {
 
 void ShipPanel::ShowCargo() {
   const ShipLog log = Log();
-  totalCapacityTxt->SetText(Decimal(Plain(log.CargoWeight())) + " / " +
-                            Kilograms(Decimal(Plain(log.Capacity()))));
+  totalCapacityTxt->SetText(Decimal(Plain(log.CargoWeight())) + " / " + Kilograms(Plain(log.Capacity())));
   for (size_t good = 0; good < kCargoKinds; ++good) {
     ownedTxt[good].SetText(Times(log.Ashore(good)));
     aboardTxt[good].SetText(Times(log.Cargo()[good]));

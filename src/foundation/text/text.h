@@ -23,6 +23,9 @@ std::string Tr(Text text, std::initializer_list<std::string_view> values);
 // A number with its decimal mark as the language writes it: "0.5" or "0,5". Only for the eye: what is
 // stored keeps the point.
 std::string Decimal(std::string_view number);
+// A number already written, as a weight or a volume in the language's letters: "12 kg", "12 кг".
+std::string Kilograms(std::string_view number);
+std::string Litres(std::string_view number);
 // "1 day", "4 days".
 std::string Days(int count);
 // A share as the language writes it: "50%", "50 %" or "%50".

@@ -29,6 +29,10 @@ std::string Decimal(std::string_view number) {
   return Tr("{0}.{1}"_t, {number.substr(0, point), number.substr(point + 1)});
 }
 
+std::string Kilograms(std::string_view number) { return Tr("{0} kg"_t, {Decimal(number)}); }
+
+std::string Litres(std::string_view number) { return Tr("{0} L"_t, {Decimal(number)}); }
+
 std::string Days(int count) { return Tr(count == 1 ? "{0} day"_t : "{0} days"_t, {std::to_string(count)}); }
 
 void TxtTranslator::OnFrame() {

@@ -113,13 +113,22 @@ TEST(Texts, WriteTheDecimalMarkAndThePercentSignAsTheLanguageDoes) {
   }
 }
 
-TEST(Texts, CountDaysWithTheRightWord) {
-  for (const auto& [language, one, four] : {std::tuple{"english", "1 day", "4 days"},
-                                            {"german", "1 Tag", "4 Tage"},
-                                            {"russian", "1 день", "4 дн."}}) {
-    Game game({}, language);
-    EXPECT_EQ(Days(1), one);
-    EXPECT_EQ(Days(4), four);
+TEST(Texts, CountDaysAndWriteUnitsInTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* oneDay;
+    const char* fourDays;
+    const char* weight;
+    const char* volume;
+  };
+  for (const Case& test : {Case{"english", "1 day", "4 days", "2.5 kg", "3 L"},
+                           {"german", "1 Tag", "4 Tage", "2,5 kg", "3 l"},
+                           {"russian", "1 день", "4 дн.", "2,5 кг", "3 л"}}) {
+    Game game({}, test.language);
+    EXPECT_EQ(Days(1), test.oneDay);
+    EXPECT_EQ(Days(4), test.fourDays);
+    EXPECT_EQ(Kilograms("2.5"), test.weight);
+    EXPECT_EQ(Litres("3"), test.volume);
   }
 }
 
