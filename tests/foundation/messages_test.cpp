@@ -101,6 +101,8 @@ TEST(Messages, AWarningCoversNoTitleCardOrButtonAndLeavesWithItsPanel) {
       {"a panel as tall as the screen",
        "recruit 1\ngoto warsign\npress interact\nclick EnterDuelBtn\nclick DuelButton\nwait 0.5"},
       {"the card of a slave", "set money float 0\ngoto slave#1\npress interact\nwait 0.5"},
+      {"the costs at the foot of the upgrades",
+       "lategame\nset money float 0\ngoto doctore\npress interact\nclick Button1\nwait 0.5"},
   };
   for (const Case& test : cases) {
     for (const Resolution screen : {Resolution{800, 500}, Resolution{2400, 1080}}) {

@@ -69,8 +69,8 @@ PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption) {
                 .border = 1.5F,
                 .borderColor = look.rim,
                 .shadow = 7});
-  plate.Icon(look.glyph, 26);
-  return {plate, plate.Text(caption).TextSize(17)};
+  const Node<Image> icon = plate.Icon(look.glyph, 26);
+  return {plate, icon, plate.Text(caption).TextSize(17)};
 }
 
 Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol, float size,

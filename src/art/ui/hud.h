@@ -19,6 +19,7 @@ Box AddKeyHint(const Pane& pane, const Caption& key, const Caption& caption);
 enum class Notice : uint8_t { kWarning, kTip, kPrompt, kQuest };
 struct PopUp {
   Box plate;
+  Node<Image> icon;
   Node<Label> text;
 };
 PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption = {});
