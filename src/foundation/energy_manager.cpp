@@ -7,13 +7,14 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 
 void EnergyManager::ShowEnergyPanel() {
   energy = std::max(energy, 0);
   energySlider->SetValue(float(energy));
-  sliderPercent->SetText(Plain(energy));
+  sliderPercent->SetText(Decimal(Plain(energy)));
   energyPanel->SetBool("on", true);
   CallLater(&EnergyManager::CloseEnergyPanel, 3);
 }

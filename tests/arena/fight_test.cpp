@@ -5,9 +5,12 @@
 
 #include "arena/betting/bettor_panel.h"
 #include "arena/betting/gladiator_bet_manager.h"
+#include "arena/calendar/duel_manager.h"
+#include "arena/calendar/fight_panel.h"
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/fight/gladiator_random_item.h"
 #include "arena/fight/gladiatorvs_manager.h"
+#include "arena/stage/arena_hud.h"
 #include "arena/stage/arena_manager.h"
 #include "art/motion/skeletons.h"
 #include "engine/animation/animator.h"
@@ -15,6 +18,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
 #include "foundation/quests/quest_steps.h"
@@ -151,6 +155,23 @@ TEST_F(Fight, WhenTheLastTwoFallTogetherThereIsAWayOutAndNoPay) {
   game.Wait(10);
   EXPECT_EQ(game.Money(), money);
   EXPECT_FALSE(fights.arenaHudObj->IsShown());
+}
+
+// The HUD calls an opponent what the duel panel called him; the bettor's fighters have no names to keep.
+TEST_F(Fight, TheHudNamesOpponentsAsTheDuelPanelDid) {
+  game.Do(
+      "recruit 1\ngoto warsign\npress interact\nclick EnterDuelBtn\nclick SelectGladiator1\n"
+      "click DuelButton\nawait shown arenaHudObj");
+  const ArenaHud& hud = *world.FindAll<ArenaHud>().front();
+  const std::string& carded = DuelManager::Instance->duelPanel->duelObject[0].randomName;
+  ASSERT_FALSE(carded.empty());
+  EXPECT_EQ(hud.leftGladiatorObj[0].name->Text(), carded);
+  WatchToTheEnd();
+  LeaveAndExpectAnEmptyArena();
+
+  PlaceBet(1, 1, true);
+  game.Do("await shown arenaHudObj");
+  EXPECT_EQ(hud.leftGladiatorObj[0].name->Text(), "I");
 }
 
 TEST_F(Fight, TournamentOpponentsLeaveTheirCellsOneByOne) {

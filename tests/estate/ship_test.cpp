@@ -99,7 +99,7 @@ TEST(SeaTrade, ATripOutlastsQuittingAndIsSettledByItsOwnRegion) {
                click UploadShipButton
                click SelectedMapButton10
                click StartTradeBTN
-               expect text remaininDayTxt 3 day
+               expect text remaininDayTxt 3 days
                click OpenTradePanel
                expect hidden TakeOilBtn
                expect hidden ship1

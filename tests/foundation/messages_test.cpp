@@ -4,6 +4,7 @@
 
 #include "drive/ui_survey.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/save/save_manager.h"
@@ -69,6 +70,54 @@ TEST(Messages, AWarningRisesAboveAnOpenPanelAndComesBackBelowTheHud) {
   Warn("Bed"_t);
   game.Wait(0.5);
   EXPECT_GT(game.Get<Widget>("warning").ScreenRect().position.y, 60) << "below the money and the clock";
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.position.x < b.End().x && b.position.x < a.End().x && a.position.y < b.End().y &&
+         b.position.y < a.End().y;
+}
+
+// The words and buttons that the warning lies over.
+std::vector<std::string> UnderTheWarning(Game& game) {
+  const Widget& warning = game.Get<Widget>("warning");
+  const Rect plate = warning.ScreenRect();
+  std::vector<std::string> covered;
+  for (const PlacedWidget& placed : UiSurvey(game.GetWorld()).Visible()) {
+    bool own = false;
+    for (const Object* up = &placed.widget->Owner(); up && !own; up = up->Parent())
+      own = up == &warning.Owner();
+    const bool matters = !placed.widget->Caption().empty() || dynamic_cast<const Button*>(placed.widget);
+    if (!own && matters && Overlap(placed.bounds, plate)) covered.emplace_back(placed.widget->Caption());
+  }
+  return covered;
+}
+
+TEST(Messages, AWarningCoversNoTitleCardOrButtonAndLeavesWithItsPanel) {
+  struct Case {
+    const char* place;
+    const char* action;
+  };
+  const Case cases[] = {
+      {"a panel as tall as the screen",
+       "recruit 1\ngoto warsign\npress interact\nclick EnterDuelBtn\nclick DuelButton\nwait 0.5"},
+      {"the card of a slave", "set money float 0\ngoto slave#1\npress interact\nwait 0.5"},
+      {"the costs at the foot of the upgrades",
+       "lategame\nset money float 0\ngoto doctore\npress interact\nclick Button1\nwait 0.5"},
+  };
+  for (const Case& test : cases) {
+    for (const Resolution screen : {Resolution{800, 500}, Resolution{2400, 1080}}) {
+      Game game;
+      game.display.screen = screen;
+      game.Do(test.action);
+      ASSERT_NE(game.Warning(), "") << test.place;
+      EXPECT_THAT(UnderTheWarning(game), testing::IsEmpty()) << test.place << " at " << screen.width;
+    }
+  }
+
+  Game game;
+  game.Do(cases[0].action);
+  game.Do("press escape\nwait 0.3");
+  EXPECT_EQ(game.Warning(), "") << "the duel's warning, on the board of fights";
 }
 
 TEST(Messages, ATipDuringAnothersDelayReplacesItsText) {

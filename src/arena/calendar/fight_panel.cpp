@@ -106,8 +106,9 @@ void FightPanel::StartFight(int opponents, void (PlayerController::*close)(), vo
 void FightPanel::FieldOpponents(int count) {
   GladiatorvsManager& fights = *GladiatorvsManager::Instance;
   for (size_t i = 0; i < size_t(count); ++i) {
-    GladiatorStats& body = *fights.readyGladiator[i].gladiatorStats;
-    for (const auto stat : kOpponentStats) body.*stat = duelObject[i].myStats->*stat;
+    EnemyGladiator& body = fights.readyGladiator[i];
+    for (const auto stat : kOpponentStats) (*body.gladiatorStats).*stat = duelObject[i].myStats->*stat;
+    body.fighterName = duelObject[i].randomName;
   }
   fights.SetAiTeamSize(count);
 }

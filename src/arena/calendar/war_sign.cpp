@@ -80,8 +80,7 @@ void WarSign::EnterDuelBtn() {
 }
 
 void WarSign::OnFrame() {
-  const std::string countdown =
-      tournamentDay < 1 ? std::string(Tr("Today"_t)) : Tr("{0} day"_t, {Plain(tournamentDay)});
+  const std::string countdown = tournamentDay < 1 ? std::string(Tr("Today"_t)) : Days(tournamentDay);
   for (Label* label : tournamentDayTxt) label->SetText(countdown);
   signView->SetActive(PlayerController::Instance->signCamera->IsShown());
   tournamentEntry->SetInteractable(!noReadyTournamentObj->IsShown());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "arena/fight/blows.h"
@@ -60,6 +61,8 @@ class EnemyGladiator : public Component {
 
   int gladiatorTeam = kOwnTeam;
   bool isGladiator = false;
+  // The name the duel or tournament panel showed for one of the arena's own; empty in a bet fight.
+  std::string fighterName;
   // His turn in a tournament, 1 to 3.
   int tournamentPlayerCount = 0;
   Placement startPosition;

@@ -68,6 +68,7 @@ void EnemyGladiator::ResetGladiator() {
   HideMarkers();
   enemy = nullptr;
   selectedBet = victory = false;
+  fighterName.clear();
   hitTimer = 1;
   if (!Owner().IsShown()) return;
 

@@ -23,7 +23,8 @@ void Draw(const ArenaHud::Bars& bars, const GladiatorvsManager::Slots& slots) {
     bar.slider->SetMax(stats.maxHealth);
     bar.slider->SetValue(stats.currentHealth);
     bar.health->SetText(Whole(std::ceil(std::max(stats.currentHealth, 0.0F))));
-    bar.name->SetText(body->isGladiator ? body->Owner().Get<Gladiator>()->gladiatorName : kNumerals[i]);
+    const std::string_view arenaName = body->fighterName.empty() ? kNumerals[i] : body->fighterName;
+    bar.name->SetText(body->isGladiator ? body->Owner().Get<Gladiator>()->gladiatorName : arenaName);
     bar.row->SetOpacity(body->dead ? 0.45F : 1);
   }
 }

@@ -37,7 +37,7 @@ Box AddTooltip(const Pane& pane, float maxWidth) {
   return pane.Column(3).Pad({10, 8}).MaxSize(maxWidth, 0).At(anchor::kCenter).Filled(fill).Untouchable();
 }
 
-Node<Label> AddKeyCap(const Pane& pane, std::string_view key, float size) {
+Node<Label> AddKeyCap(const Pane& pane, const Caption& key, float size) {
   const Box cap = pane.Stack().Pad({5, 0}).MinSize(size, 0).Height(size).Untouchable();
   cap.Filled({.color = kMarble,
               .bottom = kMuted,
@@ -45,14 +45,14 @@ Node<Label> AddKeyCap(const Pane& pane, std::string_view key, float size) {
               .border = 1,
               .borderColor = kDarkBronze,
               .shadow = 2});
-  return cap.Styled(Verbatim(key), {.size = std::max(12.0F, size * 0.6F),
-                                    .color = kUmber,
-                                    .face = Face::kBold,
-                                    .align = anchor::kCenter,
-                                    .wrap = false});
+  return cap.Styled(key, {.size = std::max(12.0F, size * 0.6F),
+                          .color = kUmber,
+                          .face = Face::kBold,
+                          .align = anchor::kCenter,
+                          .wrap = false});
 }
 
-Box AddKeyHint(const Pane& pane, std::string_view key, const Caption& caption) {
+Box AddKeyHint(const Pane& pane, const Caption& key, const Caption& caption) {
   const Box row = pane.Row(5);
   AddKeyCap(row, key, 22);
   row.Styled(caption, kValueText).TextSize(14);
@@ -69,8 +69,8 @@ PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption) {
                 .border = 1.5F,
                 .borderColor = look.rim,
                 .shadow = 7});
-  plate.Icon(look.glyph, 26);
-  return {plate, plate.Text(caption).TextSize(17)};
+  const Node<Image> icon = plate.Icon(look.glyph, 26);
+  return {plate, icon, plate.Text(caption).TextSize(17)};
 }
 
 Node<Button> AddTouchButton(const Pane& pane, const std::string& button, const Symbol& symbol, float size,

@@ -10,14 +10,16 @@ Box AddPlate(const Pane& pane);
 // A column for what is told about the thing under the pointer. Move it with PlaceAt.
 Box AddTooltip(const Pane& pane, float maxWidth = 260);
 
-// A key of the keyboard. Gives its lettering.
-Node<Label> AddKeyCap(const Pane& pane, std::string_view key, float size = 24);
+// A key of the keyboard. Gives its lettering. A key's name, such as "Space", is translated: letters want
+// Verbatim, being printed the same on every keyboard.
+Node<Label> AddKeyCap(const Pane& pane, const Caption& key, float size = 24);
 // "[E] Interact".
-Box AddKeyHint(const Pane& pane, std::string_view key, const Caption& caption);
+Box AddKeyHint(const Pane& pane, const Caption& key, const Caption& caption);
 
 enum class Notice : uint8_t { kWarning, kTip, kPrompt, kQuest };
 struct PopUp {
   Box plate;
+  Node<Image> icon;
   Node<Label> text;
 };
 PopUp AddPopUp(const Pane& pane, Notice kind, const Caption& caption = {});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // Numbers as the player reads them. None of these follows the locale.
 namespace lanista {
@@ -12,7 +11,5 @@ std::string Plain(int value);
 // Rounds half away from zero.
 std::string Fixed(float value, int decimals);
 inline std::string Whole(float value) { return Fixed(value, 0); }
-// A number already written, as a weight: "12 kg".
-inline std::string Kilograms(std::string_view number) { return std::string(number) + " kg"; }
 
 }  // namespace lanista

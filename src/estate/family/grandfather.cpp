@@ -10,6 +10,7 @@
 #include "estate/family/familiy_stats.h"
 #include "foundation/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/text/text.h"
 #include "player/ambient/walker.h"
 
 namespace lanista {

@@ -8,6 +8,7 @@
 #include "estate/farm/cow.h"
 #include "foundation/audio_manager.h"
 #include "foundation/keys.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {

@@ -11,6 +11,7 @@
 #include "foundation/audio_manager.h"
 #include "foundation/keys.h"
 #include "foundation/messages/messages.h"
+#include "foundation/text/text.h"
 #include "player/ambient/walker.h"
 
 namespace lanista {

@@ -10,6 +10,7 @@
 #include "foundation/global_price_list.h"
 #include "foundation/messages/messages.h"
 #include "foundation/quests/quest_steps.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
@@ -17,12 +18,13 @@ namespace {
 struct Produce {
   FloatKey stock;
   float GlobalPriceList::*price;
-  const char* unit;
+  // Writes an amount with its unit; eggs are counted.
+  std::string (*amount)(std::string_view number);
 };
 
-constexpr Produce kProduce[] = {{keys::kMilk, &GlobalPriceList::milkPrice, " L"},
-                                {keys::kWool, &GlobalPriceList::woolPrice, " kg"},
-                                {keys::kEggs, &GlobalPriceList::eggprice, ""}};
+constexpr Produce kProduce[] = {{keys::kMilk, &GlobalPriceList::milkPrice, Litres},
+                                {keys::kWool, &GlobalPriceList::woolPrice, Kilograms},
+                                {keys::kEggs, &GlobalPriceList::eggprice, Decimal}};
 
 }  // namespace
 
@@ -83,15 +85,15 @@ void Wife::RefreshPanel() {
   StreetWorker::RefreshPanel();
   for (size_t product = 0; product < std::size(kProduce); ++product) {
     const bool chosen = product == chosen_;
-    const char* unit = kProduce[product].unit;
+    const auto amount = kProduce[product].amount;
     const float stock = Store().Get(kProduce[product].stock);
     productButtons[product].SetInteractable(!chosen);
     productMarks[product].SetActive(chosen);
     sections[product].SetActive(chosen);
     amountSliders[product].SetMax(float(std::max(Truncate(stock), 0)));
-    totalTxt[product].SetText(Whole(stock) + unit);
-    sliderValueTxt[product].SetText(Plain(amountSliders[product].Value()) + unit);
-    basketCountTxt[product].SetText(Plain(chosen ? sellable : 0) + unit);
+    totalTxt[product].SetText(amount(Whole(stock)));
+    sliderValueTxt[product].SetText(amount(Plain(amountSliders[product].Value())));
+    basketCountTxt[product].SetText(amount(Plain(chosen ? sellable : 0)));
   }
   startWorkBtn->SetInteractable(amountSliders[chosen_].Value() >= 1);
 }

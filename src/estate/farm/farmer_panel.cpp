@@ -8,6 +8,7 @@
 #include "foundation/cost.h"
 #include "foundation/global_price_list.h"
 #include "foundation/messages/messages.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
@@ -36,7 +37,7 @@ void FarmerPanel::OnFrame() {
   for (size_t ware = 0; ware < std::size(kOffers); ++ware) {
     const float owned = Store().Get(kOffers[ware].owned);
     const float price = Prices::Instance->*kOffers[ware].price;
-    const auto format = [ware](float value) { return ware > kHay ? Whole(value) : Plain(value); };
+    const auto format = [ware](float value) { return ware > kHay ? Whole(value) : Decimal(Plain(value)); };
     ownedTxt[ware].SetText(ware == kHay ? Kilograms(format(owned)) : "x" + format(owned));
     priceTxt[ware].SetText(format(price));
     if (ware < kHay) buyButtons[ware].SetInteractable(owned < kHerdSize);

@@ -4,13 +4,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "estate/ship/ship_panel.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
 
 std::string Times(int count) { return std::string("x").append(Plain(count)); }
-
-std::string Days(int count) { return Tr("{0} day"_t, {Plain(count)}); }
 
 // An index beyond the list hides them all.
 void ShowOnly(const WireList<Object>& objects, int index) {
@@ -59,7 +58,7 @@ void ShipPanel::ShowRegion() {
 
 void ShipPanel::ShowCargo() {
   const ShipLog log = Log();
-  totalCapacityTxt->SetText(Plain(log.CargoWeight()) + " / " + Kilograms(Plain(log.Capacity())));
+  totalCapacityTxt->SetText(Decimal(Plain(log.CargoWeight())) + " / " + Kilograms(Plain(log.Capacity())));
   for (size_t good = 0; good < kCargoKinds; ++good) {
     ownedTxt[good].SetText(Times(log.Ashore(good)));
     aboardTxt[good].SetText(Times(log.Cargo()[good]));
@@ -85,7 +84,7 @@ void ShipPanel::ShowTrip() {
   ShowOnly(destinationMarks, int(DestinationIndex()));
   remaininDayTxt->SetText(Days(log.NightsLeft()));
   tripInfoTxt->SetText(Tr(report_.value_or(whereabouts)));
-  totalRevenueTxt->SetText(Plain(log.Revenue()));
+  totalRevenueTxt->SetText(Decimal(Plain(log.Revenue())));
   takeMoneyPanel->SetActive(log.IsBack());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/audio_manager.h"
@@ -11,10 +12,17 @@ namespace lanista {
 void WarningTooltipManager::WarningToolOn(std::string_view txt, float duration) {
   if (warningToolAnim->GetBool("on")) return;
   warningTxt->SetText(txt);
-  StartRoutine(WarningToolRoutine(duration));
+  // One taken down early must not end this one when its time is up.
+  StopRoutine(shown_);
+  raisedAt_ = GetWorld().Time();
+  shown_ = StartRoutine(WarningToolRoutine(duration));
 }
 
 void WarningTooltipManager::WarningToolOf() { warningToolAnim->SetBool("on", false); }
+
+void WarningTooltipManager::WarningToolOfIfOld() {
+  if (raisedAt_ < GetWorld().Time()) WarningToolOf();
+}
 
 Routine WarningTooltipManager::WarningToolRoutine(float duration) {
   warningToolAnim->SetBool("on", true);

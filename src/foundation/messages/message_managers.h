@@ -16,12 +16,17 @@ class WarningTooltipManager : public Manager<WarningTooltipManager> {
  public:
   void WarningToolOn(std::string_view txt, float duration);
   void WarningToolOf();
+  // Takes down a warning raised before this frame: it spoke of what the player has just left.
+  void WarningToolOfIfOld();
 
   Wire<Animator> warningToolAnim{this, "warningToolAnim"};
   Wire<Label> warningTxt{this, "warningTxt"};
 
  private:
   Routine WarningToolRoutine(float duration);
+
+  RoutineHandle shown_{};
+  double raisedAt_ = 0;
 };
 
 class ShortTipManager : public Manager<ShortTipManager> {

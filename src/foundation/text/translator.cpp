@@ -23,6 +23,18 @@ std::string Tr(Text text, std::initializer_list<std::string_view> values) {
   return filled;
 }
 
+std::string Decimal(std::string_view number) {
+  const size_t point = number.find('.');
+  if (point == std::string_view::npos) return std::string(number);
+  return Tr("{0}.{1}"_t, {number.substr(0, point), number.substr(point + 1)});
+}
+
+std::string Kilograms(std::string_view number) { return Tr("{0} kg"_t, {Decimal(number)}); }
+
+std::string Litres(std::string_view number) { return Tr("{0} L"_t, {Decimal(number)}); }
+
+std::string Days(int count) { return Tr(count == 1 ? "{0} day"_t : "{0} days"_t, {std::to_string(count)}); }
+
 void TxtTranslator::OnFrame() {
   const Language language = Translator::Instance->Chosen().value_or(Language::kEnglish);
   if (language_ == language) return;

@@ -11,6 +11,7 @@
 #include "foundation/keys.h"
 #include "foundation/messages/message_managers.h"
 #include "foundation/messages/messages.h"
+#include "foundation/text/text.h"
 #include "foundation/time/timer_panel.h"
 #include "gladiators/panel/gladiator_name_changer.h"
 #include "player/look/player_ray.h"
@@ -24,7 +25,7 @@ void PlayCloseSound() { PlaySfx(Clips().panelClose, 0.75F); }
 }  // namespace
 
 void PlayerController::OnFrame() {
-  moneyTxt->SetText(Plain(Store().Get(keys::kMoney)));
+  moneyTxt->SetText(Decimal(Plain(Store().Get(keys::kMoney))));
   if (Input().ButtonDown("timepanel") && !freezed &&
       PlayerCameraController::Instance->playerCameraIsActive()) {
     ShowPanel(timerPanel->Owner());

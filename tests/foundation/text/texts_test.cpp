@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/paths.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/utf8.h"
 #include "foundation/text/translator.h"
@@ -95,11 +96,64 @@ TEST(Texts, FollowTheStoredLanguage) {
   EXPECT_EQ(Tr({"{1} of {0}, {7}"}, {"{1}", "b"}), "b of {1}, {7}");
 }
 
-TEST(Texts, PutThePercentSignWhereTheLanguageDoes) {
-  for (const auto& [language, written] :
-       {std::pair{"english", "50%"}, {"german", "50\u00a0%"}, {"turkish", "%50"}}) {
-    Game game({}, language);
-    EXPECT_EQ(Percent("50"), written) << language;
+TEST(Texts, WriteTheDecimalMarkAndThePercentSignAsTheLanguageDoes) {
+  struct Case {
+    const char* language;
+    const char* decimal;
+    const char* halfAndFifty;
+  };
+  for (const Case& test : {Case{"english", "-0.25", "50.5%"},
+                           {"german", "-0,25", "50,5\u00a0%"},
+                           {"chinese", "-0.25", "50.5%"},
+                           {"turkish", "-0,25", "%50,5"}}) {
+    Game game({}, test.language);
+    EXPECT_EQ(Decimal("-0.25"), test.decimal) << test.language;
+    EXPECT_EQ(Decimal("1250"), "1250") << test.language;
+    EXPECT_EQ(Percent("50.5"), test.halfAndFifty) << test.language;
+  }
+}
+
+TEST(Texts, CountDaysAndWriteUnitsInTheLanguage) {
+  struct Case {
+    const char* language;
+    const char* oneDay;
+    const char* fourDays;
+    const char* weight;
+    const char* volume;
+  };
+  for (const Case& test : {Case{"english", "1 day", "4 days", "2.5 kg", "3 L"},
+                           {"german", "1 Tag", "4 Tage", "2,5 kg", "3 l"},
+                           {"russian", "1 день", "4 дн.", "2,5 кг", "3 л"}}) {
+    Game game({}, test.language);
+    EXPECT_EQ(Days(1), test.oneDay);
+    EXPECT_EQ(Days(4), test.fourDays);
+    EXPECT_EQ(Kilograms("2.5"), test.weight);
+    EXPECT_EQ(Litres("3"), test.volume);
+  }
+}
+
+TEST(Texts, NameKeysAsTheLanguageDoesAndLeaveLettersAsPrinted) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+  };
+  const Case cases[] = {
+      {"english", {"Space", "Shift", "Esc", "W A S D", "T"}, {}},
+      {"german", {"Leertaste", "Umschalt", "Esc", "W A S D", "T"}, {"Space", "Shift"}},
+      {"french", {"Espace", "Maj", "Échap", "W A S D", "T"}, {"Space", "Shift", "Esc"}},
+  };
+  for (const Case& test : cases) {
+    Game game({}, test.language);
+    std::set<std::string> lettering;
+    game.Step();
+    for (const Label* label : game.GetWorld().Root().GetInChildren<Label>()) {
+      if (label->Owner().IsShown()) lettering.insert(label->Text());
+    }
+    for (const std::string& text : test.shown)
+      EXPECT_TRUE(lettering.contains(text)) << test.language << ": " << text;
+    for (const std::string& text : test.notShown)
+      EXPECT_FALSE(lettering.contains(text)) << test.language << ": " << text;
   }
 }
 

@@ -25,7 +25,7 @@ ControlOffer& AddOffer(const Estate& estate, std::function<bool()> canAct) {
 }
 
 // The caption comes first, so that the keys line up along the screen's edge.
-Object* AddHint(const art::Pane& list, std::string_view cap, const art::Caption& caption) {
+Object* AddHint(const art::Pane& list, const art::Caption& cap, const art::Caption& caption) {
   const art::Box row = list.Row(6).At(anchor::kRight).Untouchable().Hidden();
   row.Pad({8, 2, 2, 2}).Filled({.color = art::theme::kInk.WithAlpha(0.45F), .radius = 5});
   row.Styled(caption, art::theme::kValueText).TextSize(13);
@@ -96,7 +96,7 @@ void AddMovementButtons(const Estate& estate) {
       &AddThumbButton(estate, {"jump", Glyph::kJump, "Jump", kSecondSpot}).Owner();
 
   const auto justCome = [&world = estate.world] { return IsPlayerFree() && world.Time() < kReminderSeconds; };
-  AddOffer(estate, justCome).keyHint = AddHint(estate.ui.keyHints, "W A S D", "Walk");
+  AddOffer(estate, justCome).keyHint = AddHint(estate.ui.keyHints, art::Verbatim("W A S D"), "Walk");
   AddOffer(estate, justCome).keyHint = AddHint(estate.ui.keyHints, "Shift", "Run");
   AddOffer(estate, justCome).keyHint = AddHint(estate.ui.keyHints, KeyCapOf("jump"), "Jump");
 }

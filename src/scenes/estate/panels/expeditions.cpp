@@ -4,6 +4,7 @@
 #include "arena/expeditions/monk.h"
 #include "art/items/icons.h"
 #include "art/ui/blocks.h"
+#include "engine/ui/label.h"
 #include "foundation/messages/hover_tooltip.h"
 #include "gladiators/gladiator_manager.h"
 #include "scenes/estate/cast/person.h"
@@ -17,6 +18,17 @@ using art::Resource;
 
 constexpr int kLootSlots = 28;
 constexpr float kSlotSize = 44;
+
+// Stands in the place of the chosen man's name until there is one.
+class AsksForAName : public Component {
+ public:
+  AsksForAName(const Label& name, Object& ask) : name_(name), ask_(ask) {}
+  void OnLateFrame() override { ask_.SetActive(name_.Text().empty()); }
+
+ private:
+  const Label& name_;
+  Object& ask_;
+};
 
 // Every treasure of one rarity, and two groups of useful things.
 struct Hoard {
@@ -58,7 +70,10 @@ void AddRows(const art::Pane& column, Monk& monk) {
 
 void AddStats(const art::Pane& column, Monk& monk) {
   const art::Box card = column.Card().Gap(0).Pad({10, 5});
-  monk.selectGladiatorNameTxt = card.Heading().Centered().Height(24);
+  const art::Box top = card.Stack().Height(24);
+  const art::Node<Label> name = top.Heading().Centered();
+  monk.selectGladiatorNameTxt = name;
+  top.Owner().Add<AsksForAName>(*name, top.Note("Choose a gladiator").Centered().Owner());
   monk.levelTxt = art::AddStat(card, Glyph::kStar, "Level");
   monk.healthTxt = art::AddStat(card, Glyph::kHeart, "Health");
   monk.damageTxt = art::AddStat(card, Glyph::kSwords, "Damage");

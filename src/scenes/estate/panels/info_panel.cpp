@@ -5,6 +5,7 @@
 #include "engine/core/display_settings.h"
 #include "foundation/save/save_manager.h"
 #include "scenes/estate/estate.h"
+#include "scenes/estate/panels/key_bindings.h"
 
 namespace lanista::scenes {
 namespace {
@@ -32,13 +33,15 @@ constexpr Advice kTouchControls[] = {{Glyph::kRun, "Walk with the stick; push it
                                      {Glyph::kGear, "Options"}};
 
 struct KeyUse {
-  const char* key;
+  const char* button;
   const char* caption;
 };
 
-constexpr KeyUse kKeys[] = {{"WASD", "Walk"},  {"Shift", "Run"},   {"E", "Use what you look at"},
-                            {"I", "Bag"},      {"T", "Skip time"}, {"Tab", "Stock"},
-                            {"Esc", "Options"}};
+constexpr KeyUse kKeys[] = {{"interact", "Use what you look at"},
+                            {"backpackbtn", "Bag"},
+                            {"timepanel", "Skip time"},
+                            {"toppanel", "Stock"},
+                            {"escape", "Options"}};
 
 void AddAdvice(const art::Pane& column, const Advice& advice) {
   const art::Box row = column.Row(10);
@@ -63,7 +66,9 @@ void AddInfoPanel(Estate& estate) {
   if (estate.player.Display().touch) {
     for (const Advice& advice : kTouchControls) AddAdvice(controls, advice);
   } else {
-    for (const KeyUse& use : kKeys) art::AddKeyHint(controls, use.key, use.caption);
+    art::AddKeyHint(controls, art::Verbatim("WASD"), "Walk");
+    art::AddKeyHint(controls, "Shift", "Run");
+    for (const KeyUse& use : kKeys) art::AddKeyHint(controls, KeyCapOf(use.button), use.caption);
     controls.Note("Move the mouse to look around");
   }
   window.body.Actions().Primary("Begin", close, Glyph::kPlay);

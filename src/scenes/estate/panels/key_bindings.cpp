@@ -54,9 +54,11 @@ InputBindings EstateBindings() {
   return bindings;
 }
 
-std::string_view KeyCapOf(std::string_view button) {
+art::Caption KeyCapOf(std::string_view button) {
   for (const Binding& binding : kBindings) {
-    if (binding.button == button) return binding.cap;
+    // A single letter is printed the same on every keyboard; a key's name is the language's.
+    if (binding.button == button)
+      return binding.cap.size() == 1 ? art::Verbatim(binding.cap) : art::Caption(binding.cap);
   }
   throw std::invalid_argument("no key is bound to " + std::string(button));
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "art/ui/pane.h"
 #include "engine/input/input_events.h"
 
 namespace lanista::scenes {
@@ -11,6 +12,6 @@ constexpr float kLookPerUnit = 0.024F;
 
 InputBindings EstateBindings();
 // What is written on the key of a virtual button. Throws for one that has none.
-std::string_view KeyCapOf(std::string_view button);
+art::Caption KeyCapOf(std::string_view button);
 
 }  // namespace lanista::scenes

@@ -2,6 +2,8 @@
 
 #include "art/ui/hud.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "foundation/messages/hover_tooltip.h"
 #include "foundation/messages/message_managers.h"
 #include "scenes/common/fading.h"
@@ -10,25 +12,60 @@
 namespace lanista::scenes {
 namespace {
 
-constexpr Vec2 kWarningPlace{0, 84};
-// Over the title of a panel that fills the screen's height, and above the rest.
-constexpr Vec2 kWarningOverPanels{0, 24};
+// Above the energy bar, where neither the cards about the thing in sight nor the quests reach.
+constexpr Vec2 kWarningPlace{0, -52};
+// A panel as tall as the screen leaves only its rim free at the foot: there the warning is one slim line.
+constexpr Vec2 kWarningOverPanels{0, -1};
+constexpr Edges kSlimPadding{8, 2, 12, 2};
+constexpr float kSlimIcon = 18;
+constexpr float kSlimText = 14;
+constexpr float kSlimWidth = 640;
 
-// Sits on the backdrop of the panels, under which the HUD's top row is hidden anyway.
+// Sits on the backdrop of the panels, under which the HUD's energy bar is hidden anyway.
 class RaisesTheWarning : public Component {
  public:
-  explicit RaisesTheWarning(Widget& warning) : warning_(warning) {}
-  void OnEnabled() override { Place(kWarningOverPanels); }
-  void OnDisabled() override { Place(kWarningPlace); }
+  explicit RaisesTheWarning(const art::PopUp& warning)
+      : plate_(*warning.plate), icon_(*warning.icon), text_(*warning.text), low_{Current()} {}
+  void OnEnabled() override {
+    Shape slim = low_;
+    slim.plate.offset = kWarningOverPanels;
+    slim.plate.padding = kSlimPadding;
+    slim.plate.maxSize.x = kSlimWidth;
+    slim.icon.size = Vec2(kSlimIcon);
+    slim.text.size = kSlimText;
+    Apply(slim);
+  }
+  void OnDisabled() override { Apply(low_); }
 
  private:
-  void Place(Vec2 offset) {
-    Layout layout = warning_.GetLayout();
-    layout.offset = offset;
-    warning_.SetLayout(layout);
+  struct Shape {
+    Layout plate;
+    Layout icon;
+    TextStyle text;
+  };
+
+  Shape Current() const { return {plate_.GetLayout(), icon_.GetLayout(), text_.Style()}; }
+  void Apply(const Shape& shape) {
+    plate_.SetLayout(shape.plate);
+    icon_.SetLayout(shape.icon);
+    text_.SetStyle(shape.text);
   }
 
-  Widget& warning_;
+  Widget& plate_;
+  Widget& icon_;
+  Label& text_;
+  const Shape low_;
+};
+
+// Sits on a panel: what was said about one panel is no longer true on the next.
+class LeavesNoWarning : public Component {
+ public:
+  explicit LeavesNoWarning(WarningTooltipManager& warnings) : warnings_(warnings) {}
+  void OnEnabled() override { warnings_.WarningToolOfIfOld(); }
+  void OnDisabled() override { warnings_.WarningToolOfIfOld(); }
+
+ private:
+  WarningTooltipManager& warnings_;
 };
 
 }  // namespace
@@ -39,8 +76,10 @@ void AddMessages(Estate& estate) {
   WarningTooltipManager& warnings = estate.AddManager<WarningTooltipManager>();
   const art::PopUp warning = art::AddPopUp(layer, art::Notice::kWarning);
   warnings.warningToolAnim =
-      AddFading(warning.plate.Named("warning").At(anchor::kTop, kWarningPlace), {0, -16});
-  estate.ui.backdrop.Owner().Add<RaisesTheWarning>(*warning.plate);
+      AddFading(warning.plate.Named("warning").At(anchor::kBottom, kWarningPlace), {0, -16});
+  estate.ui.backdrop.Owner().Add<RaisesTheWarning>(warning);
+  for (const std::unique_ptr<Object>& panel : estate.ui.panels.Owner().Children())
+    panel->Add<LeavesNoWarning>(warnings);
   warnings.warningTxt = warning.text;
 
   ShortTipManager& tips = estate.AddManager<ShortTipManager>();

@@ -10,6 +10,7 @@
 #include "foundation/quests/quest_manager.h"
 #include "scenes/common/fading.h"
 #include "scenes/estate/estate.h"
+#include "scenes/estate/panels/key_bindings.h"
 
 namespace lanista::scenes {
 namespace {
@@ -106,8 +107,8 @@ void AddQuests(Estate& estate) {
       .Owner()
       .Add<OnScreenButton>("shrink");
   if (!estate.world.GetServices().display.touch) {
-    art::AddKeyCap(book.Stack().Floating(anchor::kTopRight, {-5, 5}), "J", 20);
-    art::AddKeyCap(folded.Stack().Floating(anchor::kRight, {24, 0}), "J", 20);
+    art::AddKeyCap(book.Stack().Floating(anchor::kTopRight, {-5, 5}), KeyCapOf("shrink"), 20);
+    art::AddKeyCap(folded.Stack().Floating(anchor::kRight, {24, 0}), KeyCapOf("shrink"), 20);
   }
 }
 

@@ -59,7 +59,7 @@ void AddBoostPanel(const Estate& estate, TournamentPanel& tournament) {
     const art::Box card = choices.Pressable(art::theme::CardButton(), give);
     card.Flowing(Flow::kColumn).Gap(2).Pad({5, 4}).Size(126, 58).Content(anchor::kCenter);
     const art::Box top = card.Row(5).Content(anchor::kCenter);
-    art::AddKeyCap(top, {&BoostPanel::kLetters[i], 1}, 22);
+    art::AddKeyCap(top, art::Verbatim({&BoostPanel::kLetters[i], 1}), 22);
     art::AddAmount(top, look.glyph, "+" + (look.share ? Percent(look.gain) : std::string(look.gain)))
         .Colored(art::theme::kGood);
     card.Styled(look.caption.english, art::theme::kValueText).TextSize(14).Centered();

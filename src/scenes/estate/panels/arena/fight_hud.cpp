@@ -56,8 +56,8 @@ Object& AddCameraChoice(const art::Pane& layer, Glyph glyph, const art::Caption&
 void AddFlightKeys(const art::Pane& layer, const Object& freeCamera) {
   const art::Box keys =
       art::AddPlate(layer).Flowing(Flow::kColumn).Gap(3).At(anchor::kBottomLeft, {8, -8}).Hidden();
-  art::AddKeyHint(keys, "W A S D", "Fly").At(anchor::kLeft);
-  art::AddKeyHint(keys, "Q E", "Up, down").At(anchor::kLeft);
+  art::AddKeyHint(keys, art::Verbatim("W A S D"), "Fly").At(anchor::kLeft);
+  art::AddKeyHint(keys, art::Verbatim("Q E"), "Up, down").At(anchor::kLeft);
   art::AddKeyHint(keys, "LMB", "Drag to look").At(anchor::kLeft);
   ControlOffer& offer = layer.Owner().AddChild().Add<ControlOffer>();
   offer.keyHint = &keys.Owner();

@@ -44,13 +44,19 @@ void AddRecipe(const art::Pane& body, Panel& panel) {
     line.Note(caption).Width(130);
     return line.Columns().Grow();
   };
-  const art::Box flowers = addLine("The farmer sells flowers.", 44);
+  const art::Box flowers = addLine("The farmer sells flowers.", 58);
   table.Rule();
   const art::Box needed = addLine("The recipe needs", 24);
   const art::Box owned = addLine("You own", 24);
-  for (const Resource flower :
-       {Resource::kBlueFlower, Resource::kRedFlower, Resource::kPurpleFlower, Resource::kGreenFlower}) {
-    flowers.Stack().Icon(art::ResourceIcon(flower), 44);
+  // Named as on the farmer's shelf, where they stand in another order.
+  const std::pair<Resource, const char*> kFlowers[] = {{Resource::kBlueFlower, "Cornflower"},
+                                                       {Resource::kRedFlower, "Poppy"},
+                                                       {Resource::kPurpleFlower, "Violet"},
+                                                       {Resource::kGreenFlower, "Hellebore"}};
+  for (const auto& [flower, name] : kFlowers) {
+    const art::Box cell = flowers.Column(0).Content(anchor::kTop);
+    cell.Row().Content(anchor::kCenter).Icon(art::ResourceIcon(flower), 38);
+    cell.Note(name).Centered();
     panel.neededCountTxt.Add(needed.Value().Centered().Colored(art::theme::kAccent).Named("neededCountTxt"));
     panel.ownedTxt.Add(owned.Value().Centered().Named("ownedTxt"));
   }

@@ -16,6 +16,7 @@ using art::Glyph;
 namespace theme = art::theme;
 
 constexpr float kLineWidth = 420;
+constexpr float kQuestsClearance = 62;
 // From and to, of 100. A pull is worth 4 to 8, and the fish takes back about 15 a second.
 constexpr Vec2 kZones[] = {{20, 42}, {35, 57}, {50, 72}, {68, 90}};
 
@@ -113,7 +114,8 @@ void AddFishing(Estate& estate) {
   fishing.highItems = ItemManager::Instance->OfGroup(ItemGroup::kFish, ItemTier::kHigh);
 
   const art::Window window = art::AddWindow(panel, "Fishing", {}, 490);
-  window.frame.At(anchor::kCenter, {0, -20});
+  // The view stays open around it, so it keeps to the right of the quests on the smallest screen.
+  window.frame.At(anchor::kCenter, {kQuestsClearance, -20});
   const art::Box stages = window.body.Stack();
   fishing.blackFish = AddNotice(stages, Glyph::kFish, Rgb(0x8C969C), "Waiting for a bite...");
   AddReeling(AddStage(stages), fishing);

@@ -4,6 +4,7 @@
 #include "art/ui/blocks.h"
 #include "engine/core/number_text.h"
 #include "estate/ship/ship_panel.h"
+#include "foundation/text/text.h"
 #include "scenes/estate/panels/trade/ship_pages.h"
 
 namespace lanista::scenes {
