@@ -195,6 +195,16 @@ TEST_F(RendererTest, AFireLightsTheNightWithinItsRange) {
   EXPECT_NEAR(Seen({4, 0, 0}).r, beyond.r, 1);
 }
 
+TEST_F(RendererTest, WithFewLampsToSpendThoseByWhatIsLookedAtComeFirst) {
+  LightingOf(GetWorld()) = Lighting::Night();
+  stage.display.quality = 0;
+  for (const Vec3 behind : {Vec3(-1.5F, 4, -7), Vec3(1.5F, 4, -7), Vec3(-1.5F, 5, -7), Vec3(1.5F, 5, -7)})
+    Add(behind).Add<PointLight>().range = 3;
+  const Color dark = Seen({0, 0, 0});
+  Add({0, 1, 0}).Add<PointLight>().range = 3;
+  EXPECT_GT(Seen({0, 0, 0}).r, dark.r + 60);
+}
+
 TEST_F(RendererTest, ABurstPassesWithoutTouchingTheGamesChance) {
   Rng before = stage.random;
   Add({0, 1, 0}).Add<ParticleEmitter>(Particles::kBlood, ParticleEmitter::kBursts, 4).Burst();
