@@ -173,7 +173,7 @@ TEST_F(RendererTest, AnOverlayShowsThroughAWall) {
   EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
 }
 
-TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabled) {
+TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabledAndInSight) {
   stage.display.screen = {800, 500};
   Object& stall = Add({0, 0, 0});
   stall.AddChild().Add<MeshRenderer>(Block(Vec3(2), kBlack), DrawAs::kStill);
@@ -184,6 +184,14 @@ TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabled) {
   EXPECT_FALSE(IsRed(Seen({0, 2, 0})));
   outline.SetEnabled(false);
   EXPECT_EQ(redPixels(), 0);
+
+  outline.SetEnabled(true);
+  Add({0, 0, -3}).Add<MeshRenderer>(Block({8, 8, 0.5F}, kWhite), DrawAs::kStill);
+  // With and without samples to resolve.
+  for (const int quality : {0, 3}) {
+    stage.display.quality = quality;
+    EXPECT_EQ(redPixels(), 0) << quality;
+  }
 }
 
 TEST_F(RendererTest, AFireLightsTheNightWithinItsRange) {
