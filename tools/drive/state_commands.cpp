@@ -100,6 +100,7 @@ void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   for (int animal = 0; animal <= kAnimals; ++animal) {
     store.Set(StringKey{"cowsavedvalue" + Plain(animal)}, "alive");
     store.Set(FloatKey{"cowHealth" + Plain(animal)}, 100);
+    store.Set(FloatKey{"cowStarving" + Plain(animal)}, 100);
   }
   driver.Do("estate\nrecruit 7");
 }
