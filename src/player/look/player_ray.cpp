@@ -18,7 +18,8 @@
 namespace lanista {
 namespace {
 
-// Pop-ups about a thing linger while the look passes straight to another kind, unless that is a gladiator.
+// Pop-ups about a thing linger while the look passes straight to another of its kind, say along a stall's
+// wares, but not onto a gladiator or anything else.
 void ClosePopUps() {
   SellItemManager::Instance->CloseSellItemInfo();
   SlaveInfoManager::Instance->CloseSlaveInfoPanel();
@@ -85,6 +86,7 @@ void PlayerRay::RegardKind(const Kind& kind, Object& thing) {
   const bool engaged =
       (panel && panel->IsShown()) || !PlayerCameraController::Instance->playerCameraIsActive();
 
+  if (std::exchange(regarded_, &kind) != &kind) ClosePopUps();
   SwitchOutline(thing.Get<Outline>());
   if (normalOutline_) normalOutline_->SetEnabled(!engaged);
   offering_ = true;
@@ -113,6 +115,7 @@ void PlayerRay::RegardNothing() {
 }
 
 void PlayerRay::ForgetKind() {
+  regarded_ = nullptr;
   ClosePopUps();
   SwitchOutline(nullptr);
   if (std::exchange(offering_, false)) Withdraw();

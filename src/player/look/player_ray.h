@@ -53,6 +53,8 @@ class PlayerRay : public Manager<PlayerRay> {
 
   Ref<Outline> normalOutline_;
   Ref<ItemInfo> itemInfo_;
+  // The kind of the last thing looked at, whose pop-up may still be up.
+  const Kind* regarded_ = nullptr;
   bool offering_ = false;
 };
 
