@@ -17,11 +17,11 @@ Lighting Lighting::Dusk() {
           .lampStrength = 0.7F};
 }
 
+// As dark as a deep blue, but grey enough, and warm enough from below, that skin still reads as skin.
 Lighting Lighting::Night() {
   return {.sunDirection = {0.42F, -0.62F, 0.66F},
           .sunColor = Rgb(0x9DB8FF),
           .sunStrength = 0.24F,
-          // As dark as a deep blue, but grey enough, and warm enough from below, that skin still reads as skin.
           .skyAmbient = Rgb(0x545E8C),
           .groundAmbient = Rgb(0x45405A),
           .zenith = Rgb(0x080F2C),
