@@ -18,7 +18,7 @@ namespace {
 using Player = PlayerController;
 
 constexpr Text kChestPrompt = "Press \"E\" to open the chest"_t;
-constexpr Text kMarketPrompt = "Press \"E\" to trade"_t;
+constexpr Text kMarketPrompt = "Press \"E\" to market "_t;
 constexpr Text kDoorPrompt = "Press \"E\" to open the door!"_t;
 
 // clang-format off
@@ -53,19 +53,19 @@ constexpr Kind kKinds[] = {
     {"waterbarrel", "Press \"E\" to buy water"_t, &Player::waterPanel},
     {"winebarrel", "Press \"E\" to buy wine"_t, &Player::winePanel},
     {"nailman", kMarketPrompt, &Player::nailManPanel},
-    {"windmill", "Press \"E\" to open the windmill"_t, &Player::windMillPanel},
+    {"windmill", "Press \"E\" to open Windmill "_t, &Player::windMillPanel},
     {"goodsman", kMarketPrompt, &Player::goodsManPanel},
     {"dungeon", "Press \"E\" to talk to the monk"_t, &Player::dungeonPanel, {}, {}, OpenDungeonPanel},
-    {"marketcart", "Press \"E\" to open the market cart"_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
+    {"marketcart", "Press \"E\" to access market cart "_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
     {"slave", "Press \"E\" to buy slave"_t, {}, {}, ShowSlave, BuySlave},
     {"bettor", "Press \"E\" to talk to the bettor"_t, &Player::bettorPanel, {}, {}, OpenBettorPanel},
     {"bartender", "Press \"E\" to pay for her company"_t, {}, &GlobalPriceList::bartenderPrice, RegardHostess, BookHostess},
     {"innkeeper", "Press \"E\" to get drinks"_t, {}, &GlobalPriceList::tavernDrink, {}, BuyDrink},
     {"bed", "Press \"E\" to sleep"_t, {}, {}, {}, GoToBed},
     {"motherinlaw", "Press \"E\" to talk to your mother-in-law"_t, &Player::motherPanel, {}, {}, TalkToFamily},
-    {"cow", "Press \"E\" to milk the cow"_t, {}, {}, ShowAnimalCard, Harvest},
-    {"sheep", "Press \"E\" to shear the sheep"_t, {}, {}, ShowAnimalCard, Harvest},
-    {"chicken", "Press \"E\" to take the eggs"_t, {}, {}, ShowAnimalCard, Harvest},
+    {"cow", "Press \"E\" to milk the cow "_t, {}, {}, ShowAnimalCard, Harvest},
+    {"sheep", "Press \"E\" to cut sheep's wool "_t, {}, {}, ShowAnimalCard, Harvest},
+    {"chicken", "Press \"E\" to take egg "_t, {}, {}, ShowAnimalCard, Harvest},
     {"farmer", "Press \"E\" to talk to the farmer"_t, &Player::farmerPanel},
     {"gambling", "Press \"E\" to play dice"_t, &Player::gambling, {}, RegardDiceTable},
     {"blacksmith", "Press \"E\" to talk to the blacksmith"_t, &Player::blacksmithPanel, {}, {}, TalkToBlacksmith},
