@@ -59,7 +59,7 @@ constexpr Kind kKinds[] = {
     {"marketcart", "Press \"E\" to access market cart "_t, &Player::marketCartPanel, {}, {}, OpenMarketCart},
     {"slave", "Press \"E\" to buy slave"_t, {}, {}, ShowSlave, BuySlave},
     {"bettor", "Press \"E\" to interact bettor "_t, &Player::bettorPanel, {}, {}, OpenBettorPanel},
-    {"bartender", "Press \"E\" to pay for her company"_t, {}, &GlobalPriceList::bartenderPrice, RegardHostess, BookHostess},
+    {"bartender", "Press \"E\" for :)"_t, {}, &GlobalPriceList::bartenderPrice, RegardHostess, BookHostess},
     {"innkeeper", "Press \"E\" to get drinks"_t, {}, &GlobalPriceList::tavernDrink, {}, BuyDrink},
     {"bed", "Press \"E\" to sleep"_t, {}, {}, {}, GoToBed},
     {"motherinlaw", "Press \"E\" to interact mother-in-law "_t, &Player::motherPanel, {}, {}, TalkToFamily},
