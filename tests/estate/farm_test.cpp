@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "engine/navigation/nav_agent.h"
 #include "estate/family/familiy_stats.h"
 #include "estate/family/grandfather.h"
 #include "estate/family/son.h"
@@ -8,6 +9,7 @@
 #include "estate/family/wife.h"
 #include "estate/farm/cow.h"
 #include "estate/farm/windmill.h"
+#include "player/ambient/walker.h"
 #include "support/game.h"
 
 namespace lanista {
@@ -86,6 +88,25 @@ TEST(Farm, AnAnimalWaitsForThePlayerLoadsIntoTheBarnAndStaysDead) {
   EXPECT_EQ(game.Warning(), "Died of hunger");
   game.Reload();
   EXPECT_FALSE(game.IsShown("chicken"));
+}
+
+TEST(Farm, AFullPenGivesEachAnimalASpotOfItsOwn) {
+  Game game;
+  game.Do("lategame");
+  const auto expectApart = [&game](const char* when) {
+    std::vector<Vec3> spots;
+    for (const Cow* animal : game.GetWorld().FindAll<Cow>()) {
+      if (animal->Owner().IsShown()) spots.push_back(animal->walker->agent->Destination());
+    }
+    ASSERT_EQ(spots.size(), 30U) << when;
+    for (size_t one = 0; one < spots.size(); ++one) {
+      for (size_t other = one + 1; other < spots.size(); ++other)
+        EXPECT_GT(Distance(spots[one], spots[other]), 1) << when;
+    }
+  };
+  expectApart("on arrival");
+  game.Wait(130);
+  expectApart("after moving round");
 }
 
 TEST(Farm, TheMillGrindsASackOvernight) {

@@ -4,6 +4,7 @@
 #include "engine/core/number_text.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/ui/widget.h"
+#include "foundation/energy_manager.h"
 #include "foundation/keys.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/text/language.h"
@@ -81,8 +82,9 @@ void Enlist(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   constexpr int kAnimals = 30;
   SettingsStore& store = driver.store;
-  // A game already begun, or the estate would begin a new one and build none of it.
+  // A stored game, so that it is loaded rather than begun afresh, with the energy that saving leaves.
   store.Set(keys::kGameAlreadyStart, 50);
+  store.Set(keys::kEnergy, EnergyManager::kFull);
   store.Set(keys::kMoney, 50000);
   for (const FloatKey stock :
        {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine, keys::kHay})
@@ -98,6 +100,7 @@ void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
   for (int animal = 0; animal <= kAnimals; ++animal) {
     store.Set(StringKey{"cowsavedvalue" + Plain(animal)}, "alive");
     store.Set(FloatKey{"cowHealth" + Plain(animal)}, 100);
+    store.Set(FloatKey{"cowStarving" + Plain(animal)}, 100);
   }
   driver.Do("estate\nrecruit 7");
 }

@@ -17,12 +17,13 @@ Lighting Lighting::Dusk() {
           .lampStrength = 0.7F};
 }
 
+// As dark as a deep blue, but grey enough, and warm enough from below, that skin still reads as skin.
 Lighting Lighting::Night() {
   return {.sunDirection = {0.42F, -0.62F, 0.66F},
           .sunColor = Rgb(0x9DB8FF),
           .sunStrength = 0.24F,
-          .skyAmbient = Rgb(0x485A9A),
-          .groundAmbient = Rgb(0x383F68),
+          .skyAmbient = Rgb(0x545E8C),
+          .groundAmbient = Rgb(0x45405A),
           .zenith = Rgb(0x080F2C),
           .horizon = Rgb(0x24345F),
           .cloudColor = Rgb(0x36446F),

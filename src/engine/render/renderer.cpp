@@ -99,6 +99,8 @@ class Renderer::Pipeline {
     DrawSolids(view, features);
     sky_.Draw(view, uniforms);
     DrawBlended(world, view, features);
+    const std::vector<Outline*>& outlined = lastScene_->Live<Outline>();
+    if (!outlined.empty()) outlines_.TakeDepth(samples > 0 ? smoothed_ : scene_);
     glDepthRangef(0, 1);
     glDisable(GL_DEPTH_TEST);
     constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
@@ -108,7 +110,7 @@ class Renderer::Pipeline {
       scene_.Bind(size);
       smoothed_.CopyTo(scene_.FramebufferId(), size);
     }
-    for (const Outline* outline : lastScene_->Live<Outline>()) outlines_.Draw(*outline, view, scene_);
+    for (const Outline* outline : outlined) outlines_.Draw(*outline, view, scene_);
   }
 
   void DrawOverlays(const Camera& camera, gl::FrameUniforms uniforms, uint32_t features) {
@@ -153,7 +155,7 @@ class Renderer::Pipeline {
   SkyCover cover_{device, stills};
   Sky sky_{device};
   Spots spots_{device};
-  OutlinePass outlines_{device, models};
+  OutlinePass outlines_{device, models, kOverlayDepth};
   UiPass ui_{device};
   gl::Target smoothed_{gl::Target::kColorAndDepth};
   gl::Target scene_{gl::Target::kColorAndDepth};

@@ -107,10 +107,42 @@ const std::vector<PlacedWidget>& UiSystem::Placed() {
   std::ranges::stable_sort(worldRoots_, std::greater{},
                            [](Widget* root) { return static_cast<WorldAnchor*>(root)->CameraDistance(); });
   for (Widget* root : worldRoots_) Place(*root, whole);
+  const size_t inWorld = placed_.size();
   whole.inWorld = false;
   whole.takesPointer = true;
   for (Widget* root : screenRoots_) Place(*root, whole);
+  HideWorldUnderScreen(inWorld);
   return placed_;
+}
+
+// Under a translucent plate of the screen's own, a label of the world would seem to be part of it.
+void UiSystem::HideWorldUnderScreen(size_t inWorld) {
+  std::vector<Rect> solid;
+  for (size_t i = inWorld; i < placed_.size(); ++i) {
+    if (placed_[i].widget->GetFill().IsVisible())
+      solid.push_back(Intersection(placed_[i].bounds, placed_[i].clip));
+  }
+  const auto covered = [&](const Rect& bounds) {
+    return std::ranges::any_of(solid, [&](const Rect& plate) {
+      const Vec2 overlap = Intersection(plate, bounds).size;
+      return overlap.x > 0 && overlap.y > 0;
+    });
+  };
+  // A root and all that it holds follow one another; the whole of it goes when any part is covered.
+  size_t kept = 0;
+  for (size_t i = 0; i < inWorld;) {
+    size_t end = i + 1;
+    bool hidden = covered(placed_[i].bounds);
+    for (; end < inWorld && placed_[end].widget->Owner().GetInParents<WorldAnchor>() == placed_[i].widget;
+         ++end)
+      hidden = hidden || covered(placed_[end].bounds);
+    if (!hidden) {
+      std::move(placed_.begin() + long(i), placed_.begin() + long(end), placed_.begin() + long(kept));
+      kept += end - i;
+    }
+    i = end;
+  }
+  placed_.erase(placed_.begin() + long(kept), placed_.begin() + long(inWorld));
 }
 
 void UiSystem::Place(Widget& widget, PlacedWidget inherited) {

@@ -69,6 +69,7 @@ class UiSystem : public System {
   void RebuildTree();
   static void Adopt(Widget& parent, const Object& object);
   void Place(Widget& widget, PlacedWidget inherited);
+  void HideWorldUnderScreen(size_t inWorld);
 
   World& world_;
   std::unordered_set<Widget*> live_;

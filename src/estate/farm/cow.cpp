@@ -1,5 +1,7 @@
 #include "estate/farm/cow.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
@@ -53,6 +55,7 @@ float HungerDamage(float fullness) {
 void Cow::CowTaked() {
   Store().Set(StringKey{FateKey(saveNumber)}, "alive");
   SavedCow();
+  randCount_ = FreeSpot();
 }
 
 void Cow::SavedCow() const {
@@ -65,11 +68,12 @@ void Cow::LoadCow() {
   Owner().Show();
   for (const Record& record : kRecords)
     this->*record.value = Store().Get(FloatKey{record.prefix + Plain(saveNumber)});
-  walker->PutAt(Random().Pick(barnCowRandomPos));
+  randCount_ = FreeSpot();
+  walker->PutAt(barnCowRandomPos[randCount_]);
   myEnum = CowEnum::Barn;
 }
 
-void Cow::OnFirstFrame() { randCount_ = Random().AnyIndex(barnCowRandomPos.size()); }
+void Cow::OnFirstFrame() { randCount_ = FreeSpot(); }
 
 void Cow::OnFrame() {
   if (dead) return;
@@ -96,7 +100,18 @@ void Cow::Roam() {
   CallLater(&Cow::newRandBarnPos, float(Random().IntInclusive(30, 59)));
 }
 
-void Cow::newRandBarnPos() { randCount_ = Random().OtherIndex(randCount_, barnCowRandomPos.size()); }
+void Cow::newRandBarnPos() { randCount_ = FreeSpot(); }
+
+size_t Cow::FreeSpot() const {
+  std::vector<size_t> free;
+  for (size_t spot = 0; spot < barnCowRandomPos.size(); ++spot) {
+    const auto holds = [&](const Cow* other) {
+      return other != this && !other->dead && other->Owner().IsShown() && other->randCount_ == spot;
+    };
+    if (spot != randCount_ && std::ranges::none_of(herd, holds)) free.push_back(spot);
+  }
+  return free.empty() ? randCount_ : Random().Pick(free);
+}
 
 void Cow::Live(float seconds) {
   if (milk < kRipe) milk += kRipening * seconds;

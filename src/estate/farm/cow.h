@@ -39,8 +39,10 @@ class Cow : public Component {
   Wire<Animator> anim{this, "anim"};
   Wire<Walker> walker{this, "walker"};
   Wire<Object> player{this, "player"};
-  // At least two.
+  // At least two, and more than the herd.
   std::vector<Placement> barnCowRandomPos;
+  // Every animal of the pen, this one among them.
+  WireList<Cow> herd{this, "herd"};
   CowEnum myEnum = CowEnum::Idle;
   bool dead = false;
   Wire<Collider> normalCollider{this, "normalCollider"};
@@ -56,6 +58,8 @@ class Cow : public Component {
   void Live(float seconds);
   void Die();
   void newRandBarnPos();
+  // One that no other animal in sight holds, if any is left.
+  size_t FreeSpot() const;
   void CowTryForEatV() { cowTryToEat_ = true; }
 
   size_t randCount_ = 0;

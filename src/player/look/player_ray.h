@@ -53,6 +53,7 @@ class PlayerRay : public Manager<PlayerRay> {
 
   Ref<Outline> normalOutline_;
   Ref<ItemInfo> itemInfo_;
+  // The kind of the last thing looked at, whose pop-up may still be up.
   bool offering_ = false;
 };
 

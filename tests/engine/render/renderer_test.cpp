@@ -175,7 +175,7 @@ TEST_F(RendererTest, AnOverlayShowsThroughAWall) {
   EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
 }
 
-TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabled) {
+TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabledAndInSight) {
   stage.display.screen = {800, 500};
   Object& stall = Add({0, 0, 0});
   stall.AddChild().Add<MeshRenderer>(Block(Vec3(2), kBlack), DrawAs::kStill);
@@ -186,6 +186,14 @@ TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabled) {
   EXPECT_FALSE(IsRed(Seen({0, 2, 0})));
   outline.SetEnabled(false);
   EXPECT_EQ(redPixels(), 0);
+
+  outline.SetEnabled(true);
+  Add({0, 0, -3}).Add<MeshRenderer>(Block({8, 8, 0.5F}, kWhite), DrawAs::kStill);
+  // With and without samples to resolve.
+  for (const int quality : {0, 3}) {
+    stage.display.quality = quality;
+    EXPECT_EQ(redPixels(), 0) << quality;
+  }
 }
 
 // The nearer fire lights the wide floor under it; the farther one at least a post beside it.
@@ -211,6 +219,16 @@ TEST_F(RendererTest, FiresLightTheNightWithinTheirRangeAtEveryQuality) {
     EXPECT_NEAR(Seen({-2, 0, 5}).r, beyond.r, 1);
     EXPECT_GT(Seen({3, 0.5F, 1.75F}).r, unlitPost.r + 40);
   }
+}
+
+TEST_F(RendererTest, WithFewLampsToSpendThoseByWhatIsLookedAtComeFirst) {
+  LightingOf(GetWorld()) = Lighting::Night();
+  stage.display.quality = 0;
+  for (const Vec3 behind : {Vec3(-1.5F, 4, -7), Vec3(1.5F, 4, -7), Vec3(-1.5F, 5, -7), Vec3(1.5F, 5, -7)})
+    Add(behind).Add<PointLight>().range = 3;
+  const Color dark = Seen({0, 0, 0});
+  Add({0, 1, 0}).Add<PointLight>().range = 3;
+  EXPECT_GT(Seen({0, 0, 0}).r, dark.r + 60);
 }
 
 TEST_F(RendererTest, ABurstPassesWithoutTouchingTheGamesChance) {

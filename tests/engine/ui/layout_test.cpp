@@ -182,5 +182,19 @@ TEST_F(LayoutTest, AWallHidesAWorldAnchorButAPasserByDoesNot) {
   EXPECT_FALSE(Ui().Find(name));
 }
 
+TEST_F(LayoutTest, AWorldAnchorUnderAPlateOfTheScreenIsLeftOut) {
+  Put<Camera>(nullptr, "");
+  auto& anchor = Put<WorldAnchor>(nullptr, "", WorldAnchorStyle{}, Layout{.size = {80, 8}});
+  auto& name = Put<Label>(&anchor, "", "Crixus");
+  anchor.Owner().SetPosition({0, 0, 5});
+  auto& plate = Put<Widget>(nullptr, "", At(300, 200, 200, 100));
+  EXPECT_TRUE(Ui().Find(name));
+  plate.SetFill(Fill{kBlack.WithAlpha(128)});
+  EXPECT_FALSE(Ui().Find(name));
+  EXPECT_FALSE(Ui().Find(anchor));
+  plate.Owner().Hide();
+  EXPECT_TRUE(Ui().Find(name));
+}
+
 }  // namespace
 }  // namespace lanista

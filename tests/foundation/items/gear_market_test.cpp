@@ -57,6 +57,18 @@ TEST(GearSellers, ShowOneWareAtEachPlaceAndAnyOfThemCanBeLookedAt) {
   EXPECT_EQ(seen.size(), wares.size());
 }
 
+TEST(GearSellers, AWaresCardStaysAlongTheStallButGoesWhenTheLookPassesToAPerson) {
+  Game game;
+  game.Do(R"(goto ware#1
+             wait 0.05
+             goto ware#2
+             wait 0.05
+             expect shown selliteminfo
+             goto farmer
+             wait 0.05
+             expect hidden selliteminfo)");
+}
+
 class Cart : public testing::Test {
  protected:
   Cart() { game.Get("marketcart").Parent()->Show(); }

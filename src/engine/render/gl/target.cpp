@@ -21,6 +21,13 @@ void Target::CopyTo(GLuint framebuffer, Resolution size) const {
                     size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
+void Target::CopyDepthTo(const Target& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, storage_->framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.storage_->framebuffer);
+  glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 void Target::BindTexture(TextureUnit unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, storage_->texture);

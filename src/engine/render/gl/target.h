@@ -18,6 +18,8 @@ class Target {
   // Makes it the place drawn to. With samples it has no texture, and must be copied to be read.
   void Bind(Resolution size, int samples = 0);
   void CopyTo(GLuint framebuffer, Resolution size) const;
+  // Into another of the same size; resolves samples.
+  void CopyDepthTo(const Target& other) const;
   void BindTexture(TextureUnit unit) const;
   void Release() { storage_.reset(); }
 

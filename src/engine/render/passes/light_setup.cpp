@@ -9,6 +9,9 @@ namespace {
 constexpr float kLampBrightness = 2.0F;
 // No lamp farther away than this is lit, in its own ranges.
 constexpr float kLampSight = 7;
+// Where the people one looks at stand. A lamp near them counts as near, so that with few lamps to spend the
+// faces in view are lit before the walls behind the player.
+constexpr float kFocusDistance = 5;
 
 struct Lamp {
   const PointLight* light;
@@ -18,9 +21,10 @@ struct Lamp {
 
 std::vector<Lamp> LampsInSight(World& world, const View& view, float sight) {
   std::vector<Lamp> lamps;
+  const Vec3 focus = view.eye + view.rotation * kForward * kFocusDistance;
   for (const PointLight* light : world.GetSystem<RenderScene>().Live<PointLight>()) {
     const Vec3 position = light->Owner().Position();
-    const float distance = Distance(position, view.eye) / light->range;
+    const float distance = std::min(Distance(position, view.eye), Distance(position, focus)) / light->range;
     if (distance < sight && view.Sees({position, Vec3(light->range * 0.7F)})) {
       lamps.push_back({light, distance});
     }

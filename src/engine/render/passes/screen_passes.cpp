@@ -37,6 +37,12 @@ Bounds OnScreen(std::span<const Model> models, const View& view) {
 
 }  // namespace
 
+void OutlinePass::TakeDepth(const gl::Target& scene) {
+  mask_.Bind(scene.Size());
+  scene.CopyDepthTo(mask_);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene.FramebufferId());
+}
+
 void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& scene) {
   std::vector<Model> models = Models::Under(outline.Owner());
   std::erase_if(models, [&](const Model& model) {
@@ -47,7 +53,17 @@ void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& sce
   mask_.Bind(scene.Size());
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
+  // Only where it is the nearest thing; a little nearer still, since it is drawn by another shader.
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDepthRangef(solidsDepth_, 1);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -8);
   models_.DrawAll(gl::kSilhouette, models);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthRangef(0, 1);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
 
   const Vec2 size(scene.Size().width, scene.Size().height);
   const float width = size.y * kOutlineWidth;

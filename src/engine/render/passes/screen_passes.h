@@ -13,17 +13,22 @@ namespace lanista::passes {
 
 class Models;
 
-// Draws what is outlined into a mask, and a line around the mask onto the scene.
+// Draws what is outlined and in sight into a mask, and a line around the mask onto the scene.
 class OutlinePass {
  public:
-  OutlinePass(gl::Device& device, Models& models) : device_(device), models_(models) {}
+  // The scene's solids are drawn from that depth on.
+  OutlinePass(gl::Device& device, Models& models, float solidsDepth)
+      : device_(device), models_(models), solidsDepth_(solidsDepth) {}
 
+  // What hides the outlined things: before any Draw, while the scene still has its depth.
+  void TakeDepth(const gl::Target& scene);
   void Draw(const Outline& outline, const View& view, gl::Target& scene);
 
  private:
   gl::Device& device_;
   Models& models_;
-  gl::Target mask_{gl::Target::kMask};
+  float solidsDepth_;
+  gl::Target mask_{gl::Target::kColorAndDepth};
 };
 
 class UiPass {

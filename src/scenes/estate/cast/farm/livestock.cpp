@@ -101,6 +101,9 @@ void AddLivestock(Estate& estate) {
     for (size_t place = 0; place < FarmerPanel::kHerdSize; ++place)
       SaveManager::Instance->animals.Add(shop.animals.Add(AddAnimal(estate, breed, place, tuning["animal"])));
   }
+  for (Cow* animal : shop.animals) {
+    for (Cow* other : shop.animals) animal->herd.Add(*other);
+  }
   AddPenTrigger(estate);
   AddAnimalCard(estate);
 }
