@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/navigation/navigation_system.h"
 
@@ -21,8 +20,6 @@ constexpr float kSidestepRate = 0.8F;
 constexpr float kReturnRate = 0.3F;
 // As a multiple of its speed.
 constexpr float kFastestDodge = 2;
-// Someone who stays in the way is walked through after this, sooner than hold up the walker for good.
-constexpr float kLongestWait = 2;
 
 }  // namespace
 
@@ -91,14 +88,6 @@ void NavAgent::Walk(const NavMesh& mesh, std::span<const Neighbour> crowd, float
   if (Owner().Position() != placed_) Plan();
   if (ahead_.empty()) return;
 
-  // Kept only near someone it may have to wait for.
-  std::optional<std::tuple<NavPoint, std::vector<NavPoint>, float>> before;
-  if (!std::ranges::any_of(crowd,
-                           [&](const Neighbour& other) { return IsWaitingFor(other, placed_, stride); })) {
-    waited_ = 0;
-  } else if (waited_ < kLongestWait) {
-    before.emplace(onPath_, ahead_, remaining_);
-  }
   FollowPath(mesh, stride);
   GiveWay(crowd, stride);
   Vec3 position = onPath_.position;
@@ -111,13 +100,6 @@ void NavAgent::Walk(const NavMesh& mesh, std::span<const Neighbour> crowd, float
     Plan();
     FollowPath(mesh, stride);
     position = onPath_.position;
-  }
-  if (before &&
-      std::ranges::any_of(crowd, [&](const Neighbour& other) { return IsWaitingFor(other, position, 0); })) {
-    // It stays, still stepping aside, so that it goes round him if there is room.
-    std::tie(onPath_, ahead_, remaining_) = std::move(*before);
-    waited_ += seconds;
-    return;
   }
 
   Owner().SetPosition(position);
@@ -150,15 +132,6 @@ void NavAgent::FollowPath(const NavMesh& mesh, float distance) {
     distance -= length;
     onPath_ = ahead_.back();
   }
-}
-
-// A body that moves by itself, and may be about to step aside, is never walked into. With a stride, whether
-// it is near enough for that to matter.
-bool NavAgent::IsWaitingFor(const Neighbour& other, Vec3 position, float stride) const {
-  const float room = radius + other.radius;
-  const float gap = Length(Flat(other.position - position));
-  return other.waitedFor && gap < room + stride &&
-         (stride > 0 || gap < Length(Flat(other.position - placed_)));
 }
 
 void NavAgent::GiveWay(std::span<const Neighbour> crowd, float stride) {

@@ -9,10 +9,8 @@
 namespace lanista {
 
 // Walks its object over the navigation mesh and stops exactly on the destination. It steps aside for other
-// agents but is never held up by them; it also steps round characters that have no agent (those who only
-// stand, and a CapsuleMover such as the player's body), and waits a little rather than walk into a
-// CapsuleMover. Disabling or hiding it drops its path. To be seen by rays and triggers its object also needs
-// a Collider.
+// agents but is never held up by them. Disabling or hiding it drops its path. To be seen by rays and
+// triggers its object also needs a Collider.
 //   agent.speed = 1;
 //   agent.SetDestination(spot.Position());
 class NavAgent : public Component {
@@ -42,18 +40,15 @@ class NavAgent : public Component {
  private:
   friend class NavigationSystem;
 
-  // Someone standing without an agent has none.
   struct Neighbour {
     const NavAgent* agent;
     Vec3 position;
     float radius;
-    bool waitedFor = false;
   };
 
   void Plan();
   void Walk(const NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
   void FollowPath(const NavMesh& mesh, float distance);
-  bool IsWaitingFor(const Neighbour& other, Vec3 position, float stride) const;
   void GiveWay(std::span<const Neighbour> crowd, float stride);
 
   std::optional<Vec3> destination_;
@@ -65,7 +60,6 @@ class NavAgent : public Component {
   Vec3 heading_{0};
   float remaining_ = 0;
   Vec3 velocity_{0};
-  float waited_ = 0;
   // Where this last put its object, to tell when something else has moved it.
   Vec3 placed_{0};
 };

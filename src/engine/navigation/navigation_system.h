@@ -19,8 +19,6 @@ class NavigationSystem : public System {
   std::vector<NavAgent*> agents;
 
  private:
-  void AddBystanders(Vec3 around);
-
   World& world_;
   std::optional<NavMesh> mesh_;
   std::vector<NavAgent::Neighbour> crowd_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/capsule_mover.h"
 #include "engine/physics/casts.h"
 #include "support/solids.h"
 #include "support/stage.h"
@@ -62,40 +61,6 @@ TEST(NavAgent, StepsAsideForOneComingAndForOneStanding) {
     }
     EXPECT_GT(nearest, 0.55F);
     EXPECT_EQ(other.Owner().Position(), Vec3(0, 0, otherSpeed > 0 ? -6 : 2));
-  }
-}
-
-// The player and those who only stand have a body but no agent. The player may step aside, so a walker
-// waits for him a little before it walks through.
-TEST(NavAgent, WalksRoundABodyWithoutAnAgentAndWaitsForAMoverOnItsMark) {
-  const struct {
-    bool mover;
-    Vec3 standing;
-    bool waits;
-  } cases[] = {{false, Vec3(0), false}, {true, Vec3(0), false}, {true, {0.2F, 0, 6}, true}};
-  for (const auto& [mover, standing, waits] : cases) {
-    Stage stage([](World& world) { AddFloor(world, 30); });
-    Object& body = stage.GetWorld().Root().AddChild("body", standing);
-    if (mover) {
-      body.Add<CapsuleMover>();
-    } else {
-      body.Add<Collider>(Shape::Figure(), ColliderRole::kCharacter);
-    }
-    NavAgent& walker = AddAgent(stage.GetWorld(), {0, 0, -5});
-    walker.SetDestination({0, 0, 6});
-    float nearest = INFINITY;
-    int stillFrames = 0;
-    for (int frame = 0; frame < 15 * 60 && walker.RemainingDistance() > 0; ++frame) {
-      stage.RunFrames(1);
-      if (Distance(walker.Owner().Position(), {0, 0, 6}) < 1) {
-        stillFrames += walker.Velocity() == Vec3(0) && walker.RemainingDistance() > 0;
-      } else {
-        nearest = std::min(nearest, Length(Flat(walker.Owner().Position() - standing)));
-      }
-    }
-    EXPECT_GT(nearest, 0.55F) << mover << waits;
-    EXPECT_EQ(stillFrames > 60, waits) << mover;
-    EXPECT_LT(Distance(walker.Owner().Position(), {0, 0, 6}), 0.001F) << mover << waits;
   }
 }
 
