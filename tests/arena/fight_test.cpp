@@ -276,6 +276,8 @@ TEST_F(Fight, TheMarkersHangOverTheHeadAsHeLungesAndCrouches) {
       const std::optional<Vec3> head = camera.WorldToScreen(rig.BonePosition(art::human::kHead));
       if (!head) continue;
       const Rect laurel = body->yourGladiatorInfo->Get<Widget>()->ScreenRect();
+      // Left out while a plate of the screen lies over it.
+      if (laurel.size.x <= 0) continue;
       furthest = std::max(furthest, std::abs(laurel.Center().x - head->x));
       EXPECT_LT(laurel.End().y, head->y);
       ++seen;
