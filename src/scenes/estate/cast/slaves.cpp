@@ -56,7 +56,7 @@ void FillCage(const Estate& estate, SlaveManager& market, size_t index) {
 void AddSlaveCard(const Estate& estate) {
   auto& info = estate.AddManager<SlaveInfoManager>();
   const art::Box card = art::AddPlate(estate.ui.firstPersonHud).Flowing(Flow::kColumn).Gap(0).Pad({10, 6});
-  card.Content({Align::kStretch, Align::kAuto}).Width(184).At(anchor::kCenter, {146, -62});
+  card.Content({Align::kStretch, Align::kAuto}).Width(184).At(anchor::kCenter, {128, -62});
   info.slaveInfoPanel = card.Untouchable().Hidden();
   info.lvlValue = art::AddStat(card, Glyph::kLaurel, "Level");
   info.expValue = art::AddStat(card, Glyph::kStar, "Experience");
