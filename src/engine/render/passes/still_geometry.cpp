@@ -130,7 +130,7 @@ std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t>
   std::vector<Chunk> chunks;
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
-    Chunk& chunk = chunks.emplace_back(CullBox{}, first);
+    Chunk& chunk = chunks.emplace_back(Chunk{.box = {}, .firstIndex = first});
     chunk.facings.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
