@@ -61,7 +61,7 @@ constexpr Kind kKinds[] = {
     {"bettor", "Press \"E\" to interact bettor "_t, &Player::bettorPanel, {}, {}, OpenBettorPanel},
     {"bartender", "Press \"E\" for :)"_t, {}, &GlobalPriceList::bartenderPrice, RegardHostess, BookHostess},
     {"innkeeper", "Press \"E\" to get drinks"_t, {}, &GlobalPriceList::tavernDrink, {}, BuyDrink},
-    {"bed", "Press \"E\" to sleep"_t, {}, {}, {}, GoToBed},
+    {"bed", "Press \"E\" to for sleep"_t, {}, {}, {}, GoToBed},
     {"motherinlaw", "Press \"E\" to interact mother-in-law "_t, &Player::motherPanel, {}, {}, TalkToFamily},
     {"cow", "Press \"E\" to milk the cow "_t, {}, {}, ShowAnimalCard, Harvest},
     {"sheep", "Press \"E\" to cut sheep's wool "_t, {}, {}, ShowAnimalCard, Harvest},
