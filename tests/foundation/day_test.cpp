@@ -31,7 +31,7 @@ TEST(Clock, ASkipEndsOnTheHourOnceADay) {
              click TimerButton
              press escape)");
   EXPECT_TRUE(game.IsShown("timerPanel"));
-  EXPECT_EQ(game.Warning(), "Wait until the hours have passed.");
+  EXPECT_EQ(game.Warning(), "");
   EXPECT_EQ(game.Text("timerTxt"), "4 hours");
   while (game.GetWorld().TimeScale() > 1) game.Step();
   EXPECT_EQ(GameTimer::Instance->game_Time, 1);

@@ -55,6 +55,15 @@ TEST_F(GladiatorWindow, TheTypeIsAskedFromLevelThreeUntilItIsChosen) {
   EXPECT_FALSE(game.IsShown("gladiatorTypePanel"));
 }
 
+TEST(GladiatorTypeLabel, IsTheSameInEveryLanguage) {
+  for (const char* language : {"german", "chinese"}) {
+    Game game({}, language);
+    const Gladiator& man = RecruitGladiator();
+    game.Do("goto " + man.Owner().Name() + "\npress interact\nexpect shown gladiatorPanel");
+    EXPECT_EQ(game.Text("availablegladiatorType"), "-Slave-") << language;
+  }
+}
+
 TEST_F(GladiatorWindow, OnlyAnApprovedNameIsTaken) {
   Gladiator& man = RecruitGladiator();
   const std::string former = man.gladiatorName;

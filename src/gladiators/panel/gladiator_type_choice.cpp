@@ -2,7 +2,6 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "foundation/text/text.h"
 #include "foundation/upgrades.h"
 #include "gladiators/gladiator.h"
 #include "gladiators/panel/gladiator_panel.h"
@@ -12,14 +11,9 @@ namespace {
 
 constexpr int kRetiariusUpgrade = 4;
 constexpr int kDimachaerusUpgrade = 5;
-// In the order of GladiatorType. The Latin names are the same in every language.
-constexpr std::array kTypeLabels{"",           "-Dimachaerus-", "-Retiarius-",
+// In the order of GladiatorType, and the same in every language.
+constexpr std::array kTypeLabels{"-Slave-",    "-Dimachaerus-", "-Retiarius-",
                                  "-Murmillo-", "-Hoplomachus-", "-Gallus-"};
-
-std::string TypeLabel(GladiatorType type) {
-  if (type == GladiatorType::Slave) return "-" + std::string(Tr("Slave"_t)) + "-";
-  return kTypeLabels.at(size_t(type));
-}
 
 }  // namespace
 
@@ -32,7 +26,7 @@ void GladiatorTypeChoice::GladiatorTypePanelON() {
 
   const Gladiator* man = OpenGladiator();
   gladiatorTypePanel->SetActive(man && man->timeToSelectedGladiatorType && !man->gladiatorTypeSetted);
-  if (man) availablegladiatorType->SetText(TypeLabel(man->gladiatorEnum));
+  if (man) availablegladiatorType->SetText(kTypeLabels.at(size_t(man->gladiatorEnum)));
 }
 
 void GladiatorTypeChoice::MurmilloButton() { Choose(GladiatorType::Murmillo); }

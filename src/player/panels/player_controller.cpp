@@ -10,7 +10,6 @@
 #include "foundation/items/inventory.h"
 #include "foundation/keys.h"
 #include "foundation/messages/message_managers.h"
-#include "foundation/messages/messages.h"
 #include "foundation/text/text.h"
 #include "foundation/time/timer_panel.h"
 #include "gladiators/panel/gladiator_name_changer.h"
@@ -93,11 +92,8 @@ void PlayerController::CloseDungeonPanelButton() {
 }
 
 void PlayerController::CloseTimerPanel() {
-  if (timerPanel->timerOn) {
-    // The game's clock runs fast meanwhile, and so would the warning's.
-    const float scale = GetWorld().TimeScale();
-    return Warn("Wait until the hours have passed."_t, {.english = 2 * scale, .others = 3 * scale});
-  }
+  // The skip runs to its end with the panel open.
+  if (timerPanel->timerOn) return;
   Close(timerPanel->Owner());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text/utf8.h"
 #include "foundation/text/translator.h"
 #include "support/game.h"
+#include "support/scratch_folder.h"
 
 namespace lanista {
 namespace {
@@ -87,6 +88,26 @@ TEST(Texts, EveryTranslationHasItsGlyphsAndItsBlanks) {
       EXPECT_TRUE(character == '\n' || fonts.HasGlyph(character))
           << EncodeUtf8({&character, 1}) << " in " << english;
     }
+  }
+}
+
+TEST(Texts, ABookWithAnEntryShortOfALanguageIsRefusedByFileAndLine) {
+  const struct {
+    const char* entry;
+    const char* problem;
+  } kCases[] = {
+      {R"("Bed" = ["Bett", "Cama", "Lit", "Łóżko", "床", "Кровать", "Cama"])",
+       "a.toml:2: expected eight translations"},
+      {R"("Bed" = ["Bett", "Cama", "Lit", "", "床", "Кровать", "Cama", "Yatak"])",
+       "a.toml:2: the polish text is empty"},
+  };
+  for (const auto& test : kCases) {
+    const ScratchFolder folder;
+    constexpr const char* kSound =
+        R"("Chest" = ["Truhe", "Cofre", "Coffre", "Skrzynia", "箱子", "Сундук", "Baú", "Sandık"])";
+    folder.Write("a.toml", std::string(kSound) + "\n" + test.entry + "\n");
+    EXPECT_THAT([&] { const Phrasebook book(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(test.problem)));
   }
 }
 
