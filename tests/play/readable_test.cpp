@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "estate/fishing/fishing_panel.h"
 #include "foundation/text/language.h"
+#include "foundation/text/text.h"
 #include "play/monkey.h"
 #include "player/panels/player_controller.h"
 #include "support/gladiators.h"
@@ -119,6 +120,29 @@ void Fish(Game& game, bool wrongLetter) {
   EXPECT_EQ(panel.CurrentStep(), wrongLetter ? Step::kMissed : Step::kCaught);
 }
 
+constexpr std::string_view kVisitOfficer = "goto shipofficer\npress interact";
+
+// Sends a weak ship to a dangerous region until the harbour mafia's report, the longest that the trip panel
+// holds, waits on her return.
+void SailUntilTheMafiaReport(Game& game) {
+  const std::string mafia{
+      Tr("The harbor mafia defrauded us and put our goods under market value. "
+         "We couldn't fight back because our crew and ship weak."_t)};
+  game.SetMoney(1000);
+  game.Do("set oliveoil int 500\n" + std::string(kVisitOfficer) +
+          "\nclick OpenShipPanel\nclick BuyShipButton1\nclick OpenTradePanel");
+  for (int trip = 0; trip < 30; ++trip) {
+    game.Do(
+        "slide oliveOilSlider 5\nclick UploadShipButton\nclick SelectedMapButton10\nclick StartTradeBTN\n"
+        "click CloseShipOfficerPanelButton");
+    while (game.store.Get(IntKey{"shippanelmyday"}) > 0) game.Sleep();
+    game.Do(std::string(kVisitOfficer) + "\nwait 0.6");
+    if (game.Text("tripInfoTxt") == mafia) return;
+    game.Do("click TakeMoney");
+  }
+  FAIL() << "no trip met the mafia";
+}
+
 // The screens that the tour of the town does not come upon: each is reached from a fresh game.
 struct Screen {
   const char* name;
@@ -149,6 +173,7 @@ const Screen kOtherScreens[] = {
      [](Game& game) {
        game.Do("goto gambling\npress interact\nclick Select3BTN\nslide moneySlider 10\nclick Roll\nwait 4");
      }},
+    {"ship's report", SailUntilTheMafiaReport},
     {"catch", [](Game& game) { Fish(game, false); }},
     {"miss", [](Game& game) { Fish(game, true); }},
     {"loot",
