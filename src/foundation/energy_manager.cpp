@@ -7,14 +7,13 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "foundation/text/text.h"
 
 namespace lanista {
 
 void EnergyManager::ShowEnergyPanel() {
   energy = std::max(energy, 0);
   energySlider->SetValue(float(energy));
-  sliderPercent->SetText(Decimal(Plain(energy)));
+  sliderPercent->SetText(Plain(energy));
   energyPanel->SetBool("on", true);
   CallLater(&EnergyManager::CloseEnergyPanel, 3);
 }

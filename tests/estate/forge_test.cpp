@@ -42,7 +42,7 @@ TEST(Forge, APaidPieceIsForgedPastTheContractsEndAndMustBeBagged) {
   SleepUndisturbed(game);
 
   const Blacksmith& smith = game.Get<Blacksmith>("blacksmith");
-  game.Do("await text blacksmith/percentTxt 10%\nexpect shown blacksmithWeapon\nwait 150");
+  game.Do("await text blacksmith/percentTxt %10\nexpect shown blacksmithWeapon\nwait 150");
   EXPECT_EQ(smith.myEnum, BlacsmithEnum::BuildItem);
   game.Wait(2);
   EXPECT_TRUE(smith.IsForHire());

@@ -54,10 +54,10 @@ TEST(SeaTrade, RefusesInOrderAndLoadsNoMoreThanFits) {
                 "Ship's capacity is insufficient");
   game.Do(R"(click Minus
              click UploadShipButton
-             expect text totalCapacityTxt 5 / 5 kg
+             expect text totalCapacityTxt 5/5KG
              expect stored oliveoil == 6
              click TakeSaltBtn
-             expect text totalCapacityTxt 3 / 5 kg
+             expect text totalCapacityTxt 3/5KG
              expect stored salt == 9
              click CloseShipOfficerPanelButton
              press interact
@@ -80,7 +80,7 @@ TEST(SeaTrade, TheFleetEndsWithTheThirteenthShipAndTheFifthSoldier) {
              expect hidden BuyShipButton1
              expect shown ship13
              expect text totalPowerTxT 110
-             expect text totalCapacityTxt 0 / 90 kg)");
+             expect text totalCapacityTxt 0/90KG)");
   EXPECT_FALSE(ShipPanel::Instance->soldierBuybtn->IsInteractable());
 }
 
@@ -99,7 +99,7 @@ TEST(SeaTrade, ATripOutlastsQuittingAndIsSettledByItsOwnRegion) {
                click UploadShipButton
                click SelectedMapButton10
                click StartTradeBTN
-               expect text remaininDayTxt 3 days
+               expect text remaininDayTxt 3 day
                click OpenTradePanel
                expect hidden TakeOilBtn
                expect hidden ship1
@@ -119,7 +119,7 @@ TEST(SeaTrade, ATripOutlastsQuittingAndIsSettledByItsOwnRegion) {
 
   game.SetMoney(0);
   game.Do(kVisitOfficer);
-  game.Do("click TakeMoney\nexpect text totalCapacityTxt 0 / 5 kg\nexpect shown StartTradeBTN");
+  game.Do("click TakeMoney\nexpect text totalCapacityTxt 0/5KG\nexpect shown StartTradeBTN");
   ShipPanel::Instance->TakeMoney();
   const auto share = [&](float part) { return float(Truncate(float(oilPrice) * part * 5)); };
   EXPECT_TRUE(game.Money() == share(0.6F) || game.Money() == share(0.3F)) << game.Money();

@@ -96,9 +96,9 @@ TEST_F(Care, TheMedicHealsOneManADay) {
   const GladiatorStats& first = *RecruitGladiator({.health = 1}).gladiatorStats;
   const GladiatorStats& second = *RecruitGladiator({.health = 30, .mainVitality = 5}).gladiatorStats;
   Visit("mediscus");
-  game.Do("expect text medicusPanel/healthTxt -");
+  game.Do("expect text medicusPanel/healthTxt");
   EXPECT_FALSE(CanPress("HealButton")) << "until a man is chosen";
-  game.Do("click SelectMediscus1\n expect text medicusPanel/healthTxt 1%\n click HealButton");
+  game.Do("click SelectMediscus1\n expect text medicusPanel/healthTxt %1\n click HealButton");
   EXPECT_THAT(first.currentHealth, testing::AllOf(testing::Ge(21), testing::Lt(41)));
   game.Do("click SelectMediscus2\n expect tidy\n click CloseMedicusPanelButton");
   Visit("mediscus");

@@ -115,9 +115,9 @@ void BettorPanel::ShowStake() {
   totalMoneyTxt->SetText(Whole(money));
   earnedMoney->SetText(Whole(selectedBetValue * stake));
   const bool chosen = selectedBetValue > 0;
-  totalOddsBet->SetText(chosen ? Decimal(Fixed(selectedBetValue, 2)) : "-");
-  teamABetValue->SetText(Decimal(Fixed(teamABet, 2)));
-  teamBBetValue->SetText(Decimal(Fixed(teamBBet, 2)));
+  totalOddsBet->SetText(chosen ? Fixed(selectedBetValue, 2) : "-");
+  teamABetValue->SetText(Fixed(teamABet, 2));
+  teamBBetValue->SetText(Fixed(teamBBet, 2));
 
   const bool backsA = GladiatorvsManager::Instance->readyGladiator[0].selectedBet;
   teamAMark->SetActive(chosen && backsA);

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/messages/messages.h"
+#include "foundation/text/text.h"
 #include "gladiators/gladiator.h"
 #include "gladiators/gladiator_manager.h"
 #include "gladiators/gladiator_name_manager.h"
@@ -31,7 +32,7 @@ void FighterEntry::OnPointerExit() {
 }
 
 void GladiatorList::OnFrame() {
-  gladiatorNameTxt->SetText(myGladiator->gladiatorName);
+  gladiatorNameTxt->SetText(Dashed(myGladiator->gladiatorName));
   gladiatorNameTxt->SetColor(selectedInfo->IsShown() ? selectedColor : normalColor);
   awayInfo->SetActive(myGladiator->inDungeon);
   healthBar->SetValue(myStats->currentHealth / myStats->maxHealth);

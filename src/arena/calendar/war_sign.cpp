@@ -80,7 +80,8 @@ void WarSign::EnterDuelBtn() {
 }
 
 void WarSign::OnFrame() {
-  const std::string countdown = tournamentDay < 1 ? std::string(Tr("Today"_t)) : Days(tournamentDay);
+  const std::string countdown =
+      tournamentDay < 1 ? std::string(Tr("Today"_t)) : DayCount(Plain(tournamentDay));
   for (Label* label : tournamentDayTxt) label->SetText(countdown);
   signView->SetActive(PlayerController::Instance->signCamera->IsShown());
   tournamentEntry->SetInteractable(!noReadyTournamentObj->IsShown());

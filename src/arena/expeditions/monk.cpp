@@ -10,6 +10,7 @@
 #include "foundation/audio_manager.h"
 #include "foundation/messages/messages.h"
 #include "foundation/quests/quest_steps.h"
+#include "foundation/text/text.h"
 #include "foundation/upgrades.h"
 #include "gladiators/gladiator.h"
 #include "gladiators/gladiator_manager.h"
@@ -107,7 +108,7 @@ void Monk::OnFrame() {
   }
   ReadSlider();
   sendTheDungeonButton->SetInteractable(selectedObject != nullptr);
-  selectGladiatorNameTxt->SetText(selectedObject ? selectedObject->myGladiator->gladiatorName : "");
+  selectGladiatorNameTxt->SetText(selectedObject ? Dashed(selectedObject->myGladiator->gladiatorName) : "");
 }
 
 void Monk::MarkRows() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/number_text.h"
 #include "engine/ui/label.h"
-#include "foundation/text/text.h"
 #include "gladiators/gladiator_stats.h"
 
 namespace lanista {
@@ -13,7 +12,7 @@ void StatSheet::ShowStats() const {
     line.value->SetText(selectedStats ? Whole(selectedStats->*line.stat) : "-");
     if (selectedStats) sum += selectedStats->*line.stat;
   }
-  totalPower->SetText(selectedStats ? Decimal(Fixed(sum / float(statLines.size()), 1)) : "-");
+  totalPower->SetText(selectedStats ? Fixed(sum / float(statLines.size()), 1) : "-");
 }
 
 }  // namespace lanista

@@ -34,7 +34,7 @@ constexpr Record kRecords[] = {{"familiyhealth", &FamiliyStats::health},
 
 void ShowAndClamp(float& value, Slider& bar, Label& percent) {
   bar.SetValue(value);
-  percent.SetText(Percent(Whole(value)));
+  percent.SetText(PercentAfter(Whole(value)));
   value = value > 0 ? std::min(value, 100.0F) : 0;
 }
 

@@ -57,7 +57,7 @@ void Grandfather::FinishWork() { myAnim->SetTrigger("reset"); }
 void Grandfather::RefreshPanel() {
   ironSlider->SetMax(float(earnedIron));
   takeBtn->SetInteractable(ironSlider->Value() >= 1);
-  ironSliderPercent->SetText(Kilograms(Plain(ironSlider->Value())));
+  ironSliderPercent->SetText(KgAfter(Plain(ironSlider->Value())));
   earnedIronTxt->SetText(Plain(earnedIron));
 }
 

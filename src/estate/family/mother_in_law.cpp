@@ -48,7 +48,7 @@ void MotherInLaw::OnFrame() {
   haySlider->SetMax(inHand > 0 ? inHand : 0);
   totalhayTxt->SetText("x" + Plain(inHand));
   storagedTotalHayTxt->SetText("x" + Plain(stored));
-  percentTxt->SetText(Kilograms(Plain(haySlider->Value())));
+  percentTxt->SetText(KgAfter(Plain(haySlider->Value())));
   takeButton->SetInteractable(stored > 0);
   storageButton->SetInteractable(haySlider->Value() > 0);
 }

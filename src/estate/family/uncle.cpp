@@ -79,8 +79,8 @@ void Uncle::FinishWork() {
 
 void Uncle::RefreshPanel() {
   woodSlider->SetMax(float(earnedWood));
-  woodKgPercent->SetText(Kilograms(Plain(woodSlider->Value())));
-  earnedWoodTxt->SetText(Kilograms(Plain(earnedWood)));
+  woodKgPercent->SetText(KgAfter(Plain(woodSlider->Value())));
+  earnedWoodTxt->SetText(KgAfter(Plain(earnedWood)));
   takeBtn->SetInteractable(earnedWood > 0);
 }
 

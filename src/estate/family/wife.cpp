@@ -22,9 +22,10 @@ struct Produce {
   std::string (*amount)(std::string_view number);
 };
 
-constexpr Produce kProduce[] = {{keys::kMilk, &GlobalPriceList::milkPrice, Litres},
-                                {keys::kWool, &GlobalPriceList::woolPrice, Kilograms},
-                                {keys::kEggs, &GlobalPriceList::eggprice, Decimal}};
+constexpr Produce kProduce[] = {
+    {keys::kMilk, &GlobalPriceList::milkPrice, LitresAfter},
+    {keys::kWool, &GlobalPriceList::woolPrice, KgAfter},
+    {keys::kEggs, &GlobalPriceList::eggprice, [](std::string_view number) { return std::string(number); }}};
 
 }  // namespace
 

@@ -148,7 +148,7 @@ void CowInfoManager::ShowCowInfoPanel(const Cow& animal) {
   healthSlider->SetValue(animal.health);
   starvingSlider->SetValue(animal.starving);
   milkSlider->SetValue(animal.milk);
-  milkPercent->SetText(Percent(Fixed(animal.milk, 1)));
+  milkPercent->SetText(PercentFirst(Fixed(animal.milk, 1)));
   cowInfoPanel->Show();
 }
 

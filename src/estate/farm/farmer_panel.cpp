@@ -37,8 +37,8 @@ void FarmerPanel::OnFrame() {
   for (size_t ware = 0; ware < std::size(kOffers); ++ware) {
     const float owned = Store().Get(kOffers[ware].owned);
     const float price = Prices::Instance->*kOffers[ware].price;
-    const auto format = [ware](float value) { return ware > kHay ? Whole(value) : Decimal(Plain(value)); };
-    ownedTxt[ware].SetText(ware == kHay ? Kilograms(format(owned)) : "x" + format(owned));
+    const auto format = [ware](float value) { return ware > kHay ? Whole(value) : Plain(value); };
+    ownedTxt[ware].SetText(ware == kHay ? KgAfter(format(owned)) : "x" + format(owned));
     priceTxt[ware].SetText(format(price));
     if (ware < kHay) buyButtons[ware].SetInteractable(owned < kHerdSize);
   }

@@ -16,8 +16,8 @@ void AddFishingExperience(SettingsStore& store, int amount) {
 
 void FishingStats::OnFrame() {
   fishingStatsSlider->SetValue(Store().Get(keys::kFishExp));
-  fishingStatsSliderValue->SetText(Percent(Plain(fishingStatsSlider->Value())));
-  fishingLvltxt->SetText(Tr("Level {0}"_t, {Plain(Store().Get(keys::kFishLevel))}));
+  fishingStatsSliderValue->SetText(PercentFirst(Plain(fishingStatsSlider->Value())));
+  fishingLvltxt->SetText(Lvl(Plain(Store().Get(keys::kFishLevel))));
 }
 
 }  // namespace lanista

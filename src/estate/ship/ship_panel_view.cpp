@@ -50,7 +50,7 @@ void ShipPanel::ShowRegion() {
   const MapInfo* region = selectedMap_ ? &allInfoMaps.at(*selectedMap_) : nullptr;
   mapNameTxt->SetText(region ? region->mapName : Tr("Please select a region"_t));
   mapDiffTxT->SetText(region ? Tr(region->danger->name) : "-");
-  travelTimeTxt->SetText(region ? Days(region->travelTime) : "-");
+  travelTimeTxt->SetText(region ? DayCount(Plain(region->travelTime)) : "-");
   powerNeededTxt->SetText(region ? Plain(region->danger->fullSalePower) : "-");
   for (size_t good = 0; good < kCargoKinds; ++good)
     priceTxt[good].SetText(region ? Plain(region->prices[good]) : "-");
@@ -58,7 +58,7 @@ void ShipPanel::ShowRegion() {
 
 void ShipPanel::ShowCargo() {
   const ShipLog log = Log();
-  totalCapacityTxt->SetText(Decimal(Plain(log.CargoWeight())) + " / " + Kilograms(Plain(log.Capacity())));
+  totalCapacityTxt->SetText(Load(Plain(log.CargoWeight()), Plain(log.Capacity())));
   for (size_t good = 0; good < kCargoKinds; ++good) {
     ownedTxt[good].SetText(Times(log.Ashore(good)));
     aboardTxt[good].SetText(Times(log.Cargo()[good]));
@@ -82,9 +82,9 @@ void ShipPanel::ShowTrip() {
                                         : "The ship is at sea. Each night brings her nearer home."_t;
   destinationTxt->SetText(allInfoMaps[DestinationIndex()].mapName);
   ShowOnly(destinationMarks, int(DestinationIndex()));
-  remaininDayTxt->SetText(Days(log.NightsLeft()));
+  remaininDayTxt->SetText(DayCount(Plain(log.NightsLeft())));
   tripInfoTxt->SetText(Tr(report_.value_or(whereabouts)));
-  totalRevenueTxt->SetText(Decimal(Plain(log.Revenue())));
+  totalRevenueTxt->SetText(Plain(log.Revenue()));
   takeMoneyPanel->SetActive(log.IsBack());
 }
 

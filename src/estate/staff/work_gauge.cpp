@@ -14,7 +14,7 @@ void WorkGauge::Start() {
 
 bool WorkGauge::Advance(float pointsPerSecond) {
   slider->SetValue(slider->Value() + DeltaTime() * pointsPerSecond);
-  percentTxt->SetText(Percent(Whole(slider->Value())));
+  percentTxt->SetText(PercentFirst(Whole(slider->Value())));
   if (slider->Value() < kDone) return false;
   Owner().Hide();
   return true;

@@ -3,14 +3,11 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
 
-void ShowStock(const Wire<Label>& label, FloatKey stock) {
-  label->SetText(Decimal(Plain(label->Store().Get(stock))));
-}
+void ShowStock(const Wire<Label>& label, FloatKey stock) { label->SetText(Plain(label->Store().Get(stock))); }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void ItemCard::Describe(const Item& item) {
   armorPanel->SetActive(item.isArmorItem);
   weaponPanel->SetActive(item.isWeaponItem);
   potionPanel->SetActive(item.isPotionitem);
-  for (const auto& [label, value] : kValues) (this->*label)->SetText("+" + Decimal(Plain(item.*value)));
+  for (const auto& [label, value] : kValues) (this->*label)->SetText("+" + Plain(item.*value));
   potionTxt->SetText(Tr({item.potionShowedName}));
 }
 

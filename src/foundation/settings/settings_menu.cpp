@@ -71,7 +71,7 @@ void SettingsMenu::ListResolutions() {
   int currentIndex = 0;
   for (const Resolution& resolution : resolutions_) {
     if (resolution == current) currentIndex = int(names.size());
-    names.push_back(Plain(resolution.width) + " × " + Plain(resolution.height));
+    names.push_back(ScreenSize(Plain(resolution.width), Plain(resolution.height)));
   }
   resolutionDropdown->SetOptions(std::move(names));
   resolutionDropdown->SetValueSilently(currentIndex);

@@ -31,4 +31,30 @@ std::string Days(int count);
 // A share as the language writes it: "50%", "50 %" or "%50".
 inline std::string Percent(std::string_view number) { return Tr("{0}%"_t, {Decimal(number)}); }
 
+// The forms below read alike in every language, with the point for decimals, as the game has always
+// written them on its gauges and cards.
+// "%57": the sign before the number.
+inline std::string PercentFirst(std::string_view number) { return "%" + std::string(number); }
+// "57%".
+inline std::string PercentAfter(std::string_view number) { return std::string(number) + "%"; }
+// "12kg", "3L".
+inline std::string KgAfter(std::string_view number) { return std::string(number) + "kg"; }
+inline std::string LitresAfter(std::string_view number) { return std::string(number) + "L"; }
+// A ship's hold: "12/30KG".
+inline std::string Load(std::string_view aboard, std::string_view capacity) {
+  return std::string(aboard) + "/" + std::string(capacity) + "KG";
+}
+// "3 hours", and "1 hours" too.
+inline std::string Hours(std::string_view number) { return std::string(number) + " hours"; }
+// "lvl:2".
+inline std::string Lvl(std::string_view number) { return "lvl:" + std::string(number); }
+// A name on a row that can be chosen: "-Crixus-".
+inline std::string Dashed(std::string_view name) { return "-" + std::string(name) + "-"; }
+// A screen's size: "1920 X 1080".
+inline std::string ScreenSize(std::string_view width, std::string_view height) {
+  return std::string(width) + " X " + std::string(height);
+}
+// The number and the language's word for a day, the same whatever the number: "2 day", "2 Tag".
+std::string DayCount(std::string_view number);
+
 }  // namespace lanista

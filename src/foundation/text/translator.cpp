@@ -35,6 +35,8 @@ std::string Litres(std::string_view number) { return Tr("{0} L"_t, {Decimal(numb
 
 std::string Days(int count) { return Tr(count == 1 ? "{0} day"_t : "{0} days"_t, {std::to_string(count)}); }
 
+std::string DayCount(std::string_view number) { return std::string(number) + std::string(Tr(" day"_t)); }
+
 void TxtTranslator::OnFrame() {
   const Language language = Translator::Instance->Chosen().value_or(Language::kEnglish);
   if (language_ == language) return;

@@ -32,8 +32,7 @@ void TimerPanel::SleepTimer() {
 }
 
 void TimerPanel::OnFrame() {
-  const float hours = timerSlider->Value();
-  timerTxt->SetText(Tr(hours == 1 ? "{0} hour"_t : "{0} hours"_t, {Plain(hours)}));
+  timerTxt->SetText(Hours(Plain(timerSlider->Value())));
   if (!timerOn) return;
   timer_ += GetWorld().RealDeltaTime();
   // The clock is exactly whole in the one frame in which it strikes.

@@ -52,8 +52,8 @@ void MediscusPanel::OnFrame() {
   // An auction can end while the panel is open, and the day's heal must not go to a man who is gone.
   if (selectedGladiator && !selectedGladiator->IsLive()) Fill();
   healthButton->SetInteractable(healable && selectedGladiator);
-  healthTxt->SetText(selectedGladiator ? Percent(Whole(selectedGladiator->gladiatorStats->currentHealth))
-                                       : "-");
+  healthTxt->SetText(selectedGladiator ? PercentFirst(Whole(selectedGladiator->gladiatorStats->currentHealth))
+                                       : "");
 }
 
 void MediscusPanel::Fill() {

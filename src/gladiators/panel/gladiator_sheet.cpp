@@ -33,7 +33,7 @@ constexpr Bonus kBonuses[] = {
 void ShowMeter(Slider& bar, Label& label, float value, float max = 100) {
   bar.SetMax(max);
   bar.SetValue(value);
-  label.SetText(Percent(Fixed(value, 1)));
+  label.SetText(PercentFirst(Fixed(value, 1)));
 }
 
 }  // namespace

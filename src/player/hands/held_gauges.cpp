@@ -17,7 +17,7 @@ void HeldGauges::OnFrame() {
   fishingHud->SetActive(hand.Holds(Held::kRod));
   if (!fishingHud->IsShown()) return;
   rodDurationSlider->SetValue(hand.myFishingRod->fishingRodDuration);
-  rodDurationValue->SetText(Percent(Plain(Truncate(rodDurationSlider->Value()))));
+  rodDurationValue->SetText(PercentFirst(Plain(Truncate(rodDurationSlider->Value()))));
   wormInfo->SetText("x" + Whole(Store().Get(keys::kWorms)));
 }
 

@@ -24,7 +24,7 @@ void PlayCloseSound() { PlaySfx(Clips().panelClose, 0.75F); }
 }  // namespace
 
 void PlayerController::OnFrame() {
-  moneyTxt->SetText(Decimal(Plain(Store().Get(keys::kMoney))));
+  moneyTxt->SetText(Plain(Store().Get(keys::kMoney)));
   if (Input().ButtonDown("timepanel") && !freezed &&
       PlayerCameraController::Instance->playerCameraIsActive()) {
     ShowPanel(timerPanel->Owner());

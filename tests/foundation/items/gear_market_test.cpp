@@ -87,7 +87,7 @@ TEST_F(Cart, SellsOnTheHourWhileOpenAndKeepsTheTakingsUntilFetched) {
   Inventory::Instance->AddItem(ItemNamed("Tuna"));
   Open();
   game.Do(
-      "expect text estimatedTxt 0\n click Slot0\n click Slot62\n expect text estimatedTxt 60–100\n expect "
+      "expect text estimatedTxt\n click Slot0\n click Slot62\n expect text estimatedTxt 60 - 100\n expect "
       "tidy");
   const Slot& cell = shop.marketCartSlot[2];
   for (int i = 0; i < 10; ++i) Strike(12);

@@ -65,7 +65,7 @@ void MarketCartManager::OnFrame() {
 std::string MarketCartManager::Estimate() const {
   int value = 0;
   for (const Slot* cell : marketCartSlot) value += cell->myItem ? Truncate(cell->myItem->prices) : 0;
-  return value > 0 ? Whole(float(value) * kLowestOffer) + "–" + Plain(value) : "0";
+  return value > 0 ? Whole(float(value) * kLowestOffer) + " - " + Plain(value) : "";
 }
 
 }  // namespace lanista
