@@ -50,6 +50,7 @@ struct Recruit {
 class Gladiator : public Component {
  public:
   static constexpr int kFirstWinePrice = 5;
+  static constexpr float kLeastStaminaToFight = 30;
 
   // Takes this free place, standing at `from`, as a slave of no type.
   void Join(const Recruit& recruit, Placement from, std::string name);
@@ -94,6 +95,10 @@ class Gladiator : public Component {
     return myEnum == GladiatorEnum::TrainRoad || myEnum == GladiatorEnum::TrainStart;
   }
   bool IsAway() const { return myEnum == GladiatorEnum::Dungeon || myEnum == GladiatorEnum::Arena; }
+  // The arena turns a man away for either. A tired man can rest before the night; one on an expedition is
+  // back only in the night, so the tournament cannot have him today.
+  bool IsTooTiredToFight() const { return gladiatorStats->currentStamina < kLeastStaminaToFight; }
+  bool CanFightToday() const { return !inDungeon; }
   bool IsPanelOpen() const;
 
   void OnEnabled() override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,12 @@
 #include "arena/calendar/win_arena_prize_manager.h"
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/fight/gladiatorvs_manager.h"
+#include "engine/animation/animator.h"
 #include "foundation/quests/quest_steps.h"
+#include "foundation/time/game_timer.h"
+#include "foundation/time/sleep_manager.h"
+#include "gladiators/market/slave.h"
+#include "gladiators/market/slave_manager.h"
 #include "support/game.h"
 #include "support/gladiators.h"
 #include "support/items.h"
@@ -131,6 +137,148 @@ TEST_F(Calendar, CountsDownToADayThatTheBedWillNotEnd) {
   game.Do("click SignBoardClose\nwait 4\ngoto bed\npress interact");
   EXPECT_EQ(game.Warning(), "I can sleep after 20:00");
 }
+
+// How a man of the school stands on tournament day.
+enum class Plight { kAway, kAsleep, kTired, kHurt, kDead };
+
+struct TournamentDay {
+  std::string_view school;
+  std::vector<Plight> men;
+  // Money beyond the price of the cheapest slave in the cages, who is too tired to fight as he is bought.
+  float spare = -1;
+  bool canFight = false;
+};
+
+void PrintTo(const TournamentDay& day, std::ostream* out) { *out << day.school; }
+
+class TournamentDays : public Calendar, public testing::WithParamInterface<TournamentDay> {
+ protected:
+  void Send(Gladiator& man) {
+    const std::string row = "DungeonRow" + std::to_string(RowOf(man));
+    game.Do("goto dungeon\npress interact\nclick " + row + "\nslide dungeonLevelSlider 1");
+    game.Do("click SendTheDungeon\nkey Escape\nexpect hidden dungeonPanel");
+  }
+
+  static int RowOf(const Gladiator& man) {
+    const std::vector<Gladiator*> school = GladiatorManager::Instance->Active();
+    return int(std::ranges::find(school, &man) - school.begin()) + 1;
+  }
+
+  static std::vector<Gladiator*> AtHome() {
+    std::vector<Gladiator*> home = GladiatorManager::Instance->Active();
+    std::erase_if(home, [](const Gladiator* man) { return !man->CanFightToday(); });
+    return home;
+  }
+
+  static Slave& CheapestSlave() {
+    Slave* cheapest = nullptr;
+    for (const std::vector<Object*>& group : SlaveManager::Instance->slaveGroup) {
+      for (Object* figure : group) {
+        Slave& slave = *figure->Get<Slave>();
+        if (figure->IsShown() && (!cheapest || slave.slavePrice < cheapest->slavePrice)) cheapest = &slave;
+      }
+    }
+    return *cheapest;
+  }
+
+  // By the player's hand alone: a slave if there is nobody, a rest for the tired, then the tournament.
+  bool EntersAFighter() {
+    if (AtHome().empty()) {
+      const Slave& slave = CheapestSlave();
+      const std::string figure = "slave#" + std::to_string(SlaveNumber(slave));
+      game.Do("goto " + figure + "\npress interact\nwait 1");
+    }
+    for (Gladiator* man : AtHome()) {
+      if (!man->IsTooTiredToFight() || man->rest || man->myEnum == GladiatorEnum::Rest) continue;
+      game.Do("walk " + man->Owner().Name() + "\npress interact\nwait 1");
+      if (game.IsShown("gladiatorTypePanel")) game.Do("click MurmilloButton");
+      // The panel opens at the page it was left at.
+      if (!game.IsShown("RestButton")) game.Do("click TrainButton");
+      game.Do("click RestButton");
+      game.Do("key Escape\nexpect hidden gladiatorPanel");
+    }
+    const auto anyoneFit = [] {
+      return std::ranges::any_of(AtHome(), [](const Gladiator* man) { return !man->IsTooTiredToFight(); });
+    };
+    for (int second = 0; second < 120 && !anyoneFit(); ++second) game.Wait(1);
+
+    game.Do("goto warsign\npress interact\nclick EnterTournamentBtn");
+    for (int row = 1; row <= GladiatorManager::Instance->GetGladiatorCount(); ++row)
+      game.Do("click SelectGladiator" + std::to_string(row));
+    game.Do("click TournamentButton\nwait 1");
+    return GladiatorvsManager::Instance->tournamentVs;
+  }
+
+  int SlaveNumber(const Slave& wanted) const {
+    for (int number = 1;; ++number) {
+      if (game.Get("slave#" + std::to_string(number)).Get<Slave>() == &wanted) return number;
+    }
+  }
+};
+
+TEST_P(TournamentDays, EitherAManCanBeEnteredOrTheBedLetsHimSleep) {
+  const TournamentDay& day = GetParam();
+  Continue(1, 0);
+  std::vector<Gladiator*> men;
+  for (size_t i = 0; i < day.men.size(); ++i) men.push_back(&RecruitGladiator({.lvl = 3}));
+  for (size_t i = 0; i < men.size(); ++i) {
+    Gladiator& man = *men[i];
+    switch (day.men[i]) {
+      case Plight::kAway:
+        Send(man);
+        break;
+      case Plight::kAsleep:
+        man.gladiatorStats->currentStamina = 60;
+        man.rest = true;
+        break;
+      case Plight::kTired:
+        man.gladiatorStats->currentStamina = 20;
+        break;
+      case Plight::kHurt:
+        man.gladiatorStats->currentHealth = 3;
+        break;
+      case Plight::kDead:
+        man.GladiatorIsSelled();
+        break;
+    }
+  }
+  const auto asleep = [&] {
+    for (size_t i = 0; i < men.size(); ++i) {
+      if (day.men[i] == Plight::kAsleep && men[i]->myEnum != GladiatorEnum::Rest) return false;
+    }
+    return true;
+  };
+  for (int second = 0; second < 60 && !asleep(); ++second) game.Wait(1);
+  ASSERT_TRUE(asleep());
+  Slave& cheapest = CheapestSlave();
+  cheapest.stamina = 5;
+  game.SetMoney(float(cheapest.slavePrice) + day.spare);
+
+  GameTimer::Instance->game_Time = 21;
+  game.Do("goto bed\npress interact");
+  const bool sleeps = SleepManager::Instance->fader->GetBool("on");
+  ASSERT_EQ(sleeps, !day.canFight) << game.Warning();
+  if (sleeps) return;
+  EXPECT_TRUE(game.Warning().starts_with("You cannot sleep"));
+  EXPECT_TRUE(EntersAFighter());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schools, TournamentDays,
+    testing::Values(TournamentDay{"AllAway", {Plight::kAway, Plight::kAway}},
+                    TournamentDay{"AllAwayWithMoneyForASlave", {Plight::kAway, Plight::kAway}, 0, true},
+                    TournamentDay{"AFullSchoolAllAway", std::vector(7, Plight::kAway), 5000},
+                    TournamentDay{"AllAsleep", {Plight::kAsleep, Plight::kAsleep}, -1, true},
+                    TournamentDay{"AllTooTired", {Plight::kTired, Plight::kTired}, -1, true},
+                    TournamentDay{"AllTooHurt", {Plight::kHurt}, -1, true},
+                    TournamentDay{"AllDead", {Plight::kDead, Plight::kDead}},
+                    TournamentDay{"AllDeadWithMoneyForASlave", {Plight::kDead}, 0, true},
+                    TournamentDay{"NoneAndOneShortOfASlave", {}},
+                    TournamentDay{"NoneAndASlaveBoughtTired", {}, 0, true},
+                    TournamentDay{
+                        "AwayTiredAndDead", {Plight::kAway, Plight::kTired, Plight::kDead}, -1, true},
+                    TournamentDay{"AwayAndDeadOneShort", {Plight::kAway, Plight::kDead}}),
+    [](const testing::TestParamInfo<TournamentDay>& info) { return std::string(info.param.school); });
 
 TEST_F(Calendar, TheChoiceKeepsItsOrderAndRefusesTheTiredAndTheAbsent) {
   Continue(40, 0);

@@ -58,6 +58,21 @@ TEST(Night, TheFirstTwoDaysBothCountAsOne) {
   EXPECT_EQ(GameTimer::Instance->game_Day, 2);
 }
 
+TEST(Night, ComesWhileEscapeWaitsOutTheFade) {
+  Game game;
+  GameTimer::Instance->game_Time = 21;
+  game.Do("goto bed\npress interact\nwait 0.5\npress escape\npress backpackbtn");
+  EXPECT_FALSE(game.IsShown("optionsPanel"));
+  EXPECT_FALSE(game.IsShown("inventoryObj"));
+  EXPECT_EQ(game.GetWorld().TimeScale(), 1);
+
+  game.Wait(2.2);
+  EXPECT_EQ(game.store.Get(keys::kGameDay), 1);
+  EXPECT_FALSE(PlayerController::Instance->freezed);
+  game.Do("press escape");
+  EXPECT_TRUE(game.IsShown("optionsPanel"));
+}
+
 TEST(NewGame, ItsStockIsDrawnOnlyOnce) {
   Game game;
   EXPECT_NEAR(game.Money(), 2249.5, 249.5);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/render/lighting.h"
+#include "estate/family/familiy_stats.h"
 #include "foundation/quests/quest_steps.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sun.h"
@@ -49,6 +50,16 @@ TEST(Quests, PayOnceAndCountAStepOnlyInItsOwnQuest) {
   EXPECT_EQ(game.Money(), 77);
   EXPECT_EQ(game.store.Get(keys::kQuestNumber), 2);
   EXPECT_FALSE(quest::kBuySword.IsComplete(game.store));
+}
+
+TEST(Quests, TheFirstEndsAlsoWhenTheWifeHasDiedBeforeSheWasSentToWork) {
+  Game game;
+  game.Get<FamiliyStats>("wife").health = 0;
+  game.Do("wait 1\ngoto wife\npress interact\nexpect hidden wifePanel");
+  EXPECT_EQ(game.Warning(), "Dead...");
+  quest::kArchitect.Complete(game.store);
+  game.Sleep();
+  EXPECT_EQ(game.store.Get(keys::kQuestNumber), 2);
 }
 
 TEST(Sun, StandsThroughTheMorningAndIsBackAfterTheNight) {

@@ -41,8 +41,10 @@ void Bot::QuitAndContinue() {
   Do("press escape\nclick MenuButton\nclick YesBtn\nawait scene Menu");
   ++options_.seed;
   game_.emplace(options_);
-  Do("wait 1\nclick ContinueButton\nawait scene Estate\nwait 3");
+  Continue();
 }
+
+void Bot::Continue() { Do("wait 1\nclick ContinueButton\nawait scene Estate\nwait 3"); }
 
 void Bot::Sleep() {
   Do("walk bed");
@@ -104,7 +106,8 @@ void Bot::BuyProvisions() {
 }
 
 void Bot::CatchFish() {
-  Use("fishingrod");
+  // The one on the pier is his until it breaks.
+  Use(game_->Find("fishingrod") && Sees("fishingrod") ? "fishingrod" : "buyfishingrod");
   Do("walk fishing");
   for (int cast = 0; cast < kTries && !quest::kCatchFish.IsComplete(game_->store); ++cast) CastOnce();
   Do("press drop");

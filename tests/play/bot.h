@@ -21,6 +21,8 @@ class Bot {
   explicit Bot(Driver::Options options);
 
   void StartNewGame();
+  // From the menu, the game that the save file holds.
+  void Continue();
   // Through the menu, and into a new run of the program that has only the save file to go by.
   void QuitAndContinue();
   // Passes what is left of the day, sleeps, and answers the morning's decision.

@@ -21,7 +21,6 @@
 namespace lanista {
 namespace {
 
-constexpr float kLeastStamina = 30;
 constexpr Lasting kRefusal{.english = 2.5F};
 
 }  // namespace
@@ -63,9 +62,9 @@ void FightPanel::OnEnabled() {
 }
 
 void FightPanel::SelectGladiator(GladiatorList* row) {
-  if (row->myStats->currentStamina < kLeastStamina)
+  if (row->myGladiator->IsTooTiredToFight())
     return Warn("Gladiator is very tired. A minimum of 30% stamina is required to fight"_t, kRefusal);
-  if (row->myGladiator->inDungeon) return Warn("This gladiator is in the dungeon."_t, kRefusal);
+  if (!row->myGladiator->CanFightToday()) return Warn("This gladiator is in the dungeon."_t, kRefusal);
 
   const bool wasChosen = std::erase(selectGladiator, row) > 0;
   if (!wasChosen) {

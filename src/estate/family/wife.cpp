@@ -49,6 +49,12 @@ void Wife::StartWork() {
   AudioManager::Instance->ButtonSfx();
 }
 
+// The first quest asks for her work. Without her it would wait for ever, and every quest after it.
+void Wife::Die() {
+  StreetWorker::Die();
+  quest::kWifeWork.Complete(Store());
+}
+
 void Wife::StopWork() {
   Store().Add(kProduce[chosen_].stock, float(std::exchange(sellable, 0)));
   EndWork();

@@ -36,6 +36,7 @@ class Wife : public StreetWorker {
 
  private:
   void Choose(Product product);
+  void Die() override;
   void OnReachedWork() override;
   void FinishWork() override;
   void RefreshPanel() override;

@@ -26,6 +26,7 @@
 #include "gladiators/care/mediscus_panel.h"
 #include "gladiators/gladiator_manager.h"
 #include "gladiators/market/slave_manager.h"
+#include "player/panels/interlude.h"
 #include "player/panels/player_controller.h"
 
 namespace lanista {
@@ -40,6 +41,8 @@ void SleepManager::FadeOn() { fader->SetBool("on", true); }
 void SleepManager::FadeOff() { fader->SetBool("on", false); }
 
 Routine SleepManager::Sleep() {
+  // Escape would open the options under the black and stop the clock, and the night with it.
+  Interlude::Instance->Begin();
   FadeOn();
   co_await Seconds(1.1F);
   BeginMorning();
@@ -95,6 +98,7 @@ void SleepManager::WarnOfShortages() {
 
 void SleepManager::WakeUp() {
   FadeOff();
+  Interlude::Instance->End();
   PlayerController::Instance->WalkAgain();
   sleepRoutine_ = false;
   quest::kSleep.Complete(Store());

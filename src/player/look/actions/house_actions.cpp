@@ -1,5 +1,7 @@
 #include "player/look/actions/house_actions.h"
 
+#include <algorithm>
+
 #include "arena/calendar/war_sign.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
@@ -7,6 +9,7 @@
 #include "foundation/messages/messages.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sleep_manager.h"
+#include "gladiators/gladiator.h"
 #include "gladiators/gladiator_manager.h"
 #include "gladiators/ludus/my_gladiator_manager.h"
 #include "gladiators/market/slave_manager.h"
@@ -54,9 +57,12 @@ void OpenChest(Object& panel, Animator& lid) {
   PlaySfx(Clips().chestOpen, 0.3F);
 }
 
-// A ruined school must be let sleep, or its day would never end. The tournament waits for it.
+// A school that cannot field a man today must be let sleep, or its day would never end: the men away come
+// back only in the night. The tournament waits for it.
 bool CanFieldAGladiator() {
-  return GladiatorManager::Instance->GetGladiatorCount() > 0 || SlaveManager::Instance->HasAffordableSlave();
+  const GladiatorManager& school = *GladiatorManager::Instance;
+  if (std::ranges::any_of(school.Active(), &Gladiator::CanFightToday)) return true;
+  return school.FirstFree() && SlaveManager::Instance->HasAffordableSlave();
 }
 
 }  // namespace
