@@ -3,13 +3,14 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
 
 void ShowStock(const Wire<Label>& label, FloatKey stock) {
-  label->SetText(Decimal(Plain(label->Store().Get(stock))));
+  label->SetText(Decimal(Plain(Shown(label->Store().Get(stock)))));
 }
 
 }  // namespace
