@@ -64,8 +64,10 @@ void AddSaving(Estate& estate) {
   SaveManager& save = estate.AddManager<SaveManager>();
   const art::Box banner =
       art::AddPlate(estate.ui.hud).Named("gameSaved").Untouchable().At(anchor::kBottomLeft, {8, -8});
-  banner.Icon(Glyph::kScroll);
-  banner.Text("Game saved");
+  save.savedMark = banner.Icon(Glyph::kScroll);
+  save.gameSavedTxt = banner.Text("Game saved");
+  save.notSavedMark = banner.Icon(Glyph::kWarning).Hidden();
+  save.notSavedTxt = banner.Text(art::Verbatim("")).Hidden();
   save.gameSavedAnim = AddFading(banner, {0, -10});
   save.infoPanel = *estate.player.infoPanel;
 }

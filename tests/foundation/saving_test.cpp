@@ -1,0 +1,60 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "engine/animation/animator.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/time/game_timer.h"
+#include "support/game.h"
+#include "support/scratch_folder.h"
+
+namespace lanista {
+namespace {
+
+// Files may grow no more while it lives, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
+std::string Banner(const Game& game) {
+  if (!SaveManager::Instance->gameSavedAnim->GetBool("on")) return "";
+  return game.IsShown("gameSavedTxt") ? game.Text("gameSavedTxt") : game.Text("notSavedTxt");
+}
+
+TEST(Saving, TheBannerSaysEachNightWhetherTheSaveWasWritten) {
+  const ScratchFolder folder;
+  const std::string path = folder.File("save.db");
+  {
+    Game game({.saveFile = path}, "german");
+    {
+      const FullDisk full;
+      for (int night = 0; night < 2; ++night) {
+        game.Sleep();
+        EXPECT_EQ(Banner(game), "Nicht gespeichert: Der Datenträger ist voll") << "night " << night;
+        game.Wait(3);
+        EXPECT_EQ(Banner(game), "");
+      }
+    }
+    game.Sleep();
+    EXPECT_EQ(Banner(game), "Spiel gespeichert");
+    EXPECT_FALSE(game.IsShown("notSavedTxt"));
+    EXPECT_EQ(GameTimer::Instance->game_Day, 3);
+  }
+  EXPECT_EQ(Game({.saveFile = path}).store.Get(keys::kGameDay), 3);
+}
+
+}  // namespace
+}  // namespace lanista
