@@ -1,33 +1,14 @@
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/animation/animator.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/time/game_timer.h"
+#include "support/full_disk.h"
 #include "support/game.h"
 #include "support/scratch_folder.h"
 
 namespace lanista {
 namespace {
-
-// Files may grow no more while it lives, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{0, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
- private:
-  rlimit usual_{};
-};
 
 std::string Banner(const Game& game) {
   if (!SaveManager::Instance->gameSavedAnim->GetBool("on")) return "";
