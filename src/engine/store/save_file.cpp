@@ -104,8 +104,15 @@ SaveFile::SaveFile(std::string path, Values& values) : path_(std::filesystem::ab
   if (MeansDamage(status)) {
     values.clear();
     const std::error_code moving = MoveAside();
-    status = moving ? SQLITE_CANTOPEN : Open(values);
-    if (moving) trouble_ = TroubleFor(status, moving.value());
+    if (moving) {
+      status = SQLITE_CANTOPEN;
+      trouble_ = TroubleFor(status, moving.value());
+    } else {
+      // What stands there now is new.
+      for (size_t i = 0; i < kEndings.size(); ++i)
+        wasThere[i] = std::filesystem::exists(path_ + kEndings[i], unknown);
+      status = Open(values);
+    }
   }
   if (status == SQLITE_BUSY)
     throw std::runtime_error("Another running copy is using the saved game " + path_);

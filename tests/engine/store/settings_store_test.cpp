@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
 namespace lanista {
@@ -148,30 +150,26 @@ TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasAndSaysWhy) {
     std::string path;
     fs::perms folder;
     fs::perms file;
-    rlim_t largestFile;
+    bool fullDisk;
     Trouble trouble;
   };
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms open = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const Case cases[] = {
-      {"a read-only file", path_, fs::perms::all, readOnly, RLIM_INFINITY, Trouble::kReadOnly},
-      {"a read-only folder with a game", path_, open, fs::perms::all, RLIM_INFINITY, Trouble::kReadOnly},
-      {"a read-only folder", folder_.File("new/save.db"), open, fs::perms::all, RLIM_INFINITY,
-       Trouble::kReadOnly},
-      {"a full disk", folder_.File("new/deeper/save.db"), fs::perms::all, fs::perms::all, 0,
+      {"a read-only file", path_, fs::perms::all, readOnly, false, Trouble::kReadOnly},
+      {"a read-only folder with a game", path_, open, fs::perms::all, false, Trouble::kReadOnly},
+      {"a read-only folder", folder_.File("new/save.db"), open, fs::perms::all, false, Trouble::kReadOnly},
+      {"a full disk", folder_.File("new/deeper/save.db"), fs::perms::all, fs::perms::all, true,
        Trouble::kNoSpace},
-      {"a file in the place of a folder", path_ + "/save.db", fs::perms::all, fs::perms::all, RLIM_INFINITY,
+      {"a file in the place of a folder", path_ + "/save.db", fs::perms::all, fs::perms::all, false,
        Trouble::kUnreadable}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     fs::permissions(path_, test.file);
     fs::permissions(folder_.Path(), test.folder);
     const int answer = AsAUser([&] {
-      rlimit usual{};
-      getrlimit(RLIMIT_FSIZE, &usual);
-      const rlimit limit{test.largestFile, usual.rlim_max};
-      std::signal(SIGXFSZ, SIG_IGN);
-      setrlimit(RLIMIT_FSIZE, &limit);
+      std::optional<FullDisk> full;
+      if (test.fullDisk) full.emplace();
       SettingsStore store(test.path);
       // It plays on in memory.
       store.Set(kDay, 3);
@@ -188,6 +186,17 @@ TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasAndSaysWhy) {
       left.push_back(entry.path().filename());
     EXPECT_THAT(left, testing::ElementsAre("save.db"));
   }
+
+  // A damaged file is still kept aside on a full disk, and no empty one takes its place.
+  const std::string damaged = folder_.Write("damaged.db", std::string(5000, 'x'));
+  fs::permissions(damaged, fs::perms::all);
+  const int answer = AsAUser([&] {
+    const FullDisk full;
+    return int(SettingsStore(damaged).OpenTrouble());
+  });
+  EXPECT_EQ(answer, int(Trouble::kNoSpace));
+  EXPECT_FALSE(fs::exists(damaged));
+  EXPECT_EQ(fs::file_size(damaged + ".damaged"), 5000);
 }
 
 TEST_F(Store, AKillLeavesAWholeFrame) {
