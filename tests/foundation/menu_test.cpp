@@ -1,3 +1,6 @@
+#include <optional>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
@@ -6,7 +9,9 @@
 #include "foundation/quests/quest_steps.h"
 #include "foundation/time/game_timer.h"
 #include "foundation/time/sun.h"
+#include "support/full_disk.h"
 #include "support/game.h"
+#include "support/scratch_folder.h"
 
 namespace lanista {
 namespace {
@@ -37,6 +42,32 @@ TEST(Menu, ANewGameWipesAllButTheSettingsAndOnlyOnYes) {
   EXPECT_NEAR(game.store.Get(keys::kVolume), -30, 1);
   EXPECT_EQ(game.store.Get(keys::kSelectedIcon), 1);
   EXPECT_EQ(game.store.Get(keys::kLudusName), "Ludus");
+}
+
+TEST(Menu, ASavedGameThatCannotBeOpenedIsNamedWithWhyAndLeftAsItWas) {
+  const ScratchFolder folder;
+  const std::string notAFolder = folder.Write("lanista", "a file");
+  const std::pair<std::string, const char*> cases[] = {
+      {notAFolder + "/save.db", "Die Datei oder ihr Ordner ist nicht lesbar."},
+      {folder.File("new/save.db"), "Auf dem Datenträger ist kein Platz mehr frei."}};
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path);
+    std::optional<FullDisk> full;
+    if (path.starts_with(folder.File("new"))) full.emplace();
+    Driver game({.saveFile = path});
+    full.reset();
+    game.store.Set(keys::kLanguage, "german");
+    game.Step();
+    EXPECT_EQ(game.Text("saveTroubleFileTxt"), path);
+    EXPECT_EQ(game.Text("saveTroubleReasonTxt"), reason);
+    game.Do("expect tidy\nclick saveTroublePanel/QuitGameButton");
+    EXPECT_TRUE(game.scenes.IsQuitting());
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+    left.push_back(entry.path().filename());
+  EXPECT_THAT(left, testing::ElementsAre("lanista"));
+  EXPECT_EQ(std::filesystem::file_size(notAFolder), 6);
 }
 
 TEST(Quests, PayOnceAndCountAStepOnlyInItsOwnQuest) {

@@ -4,6 +4,9 @@
 #include "engine/core/number_text.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/ui/widget.h"
+#include "estate/construction/buildings.h"
+#include "estate/farm/farmer_panel.h"
+#include "estate/staff/staff_member.h"
 #include "foundation/energy_manager.h"
 #include "foundation/keys.h"
 #include "foundation/save/save_manager.h"
@@ -78,29 +81,38 @@ void Enlist(Driver& driver, Arguments& arguments, Json& /*answer*/) {
   driver.Step();
 }
 
-// Everything built, everyone hired, every animal in the pen and seven gladiators in the yard.
+// Everything built, everyone hired, every animal in the pen and seven gladiators in the yard: what a game
+// played that far has stored, with no key that play would not have written.
 void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
-  constexpr int kAnimals = 30;
   SettingsStore& store = driver.store;
-  // A stored game, so that it is loaded rather than begun afresh, with the energy that saving leaves.
+  // What the menu and a first run write, and the energy that saving leaves.
+  store.Set(keys::kSelectedIcon, 1);
+  store.Set(keys::kLudusName, "Ludus");
+  store.Set(keys::kSensitivity, 3);
+  store.Set(keys::kTournamentDay, 4);
+  store.Set(keys::kFishingRodDuration, SaveManager::kFirstRodDuration);
   store.Set(keys::kGameAlreadyStart, 50);
   store.Set(keys::kEnergy, EnergyManager::kFull);
   store.Set(keys::kMoney, 50000);
-  for (const FloatKey stock :
-       {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine, keys::kHay})
+  for (const FloatKey stock : {keys::kWood, keys::kIron, keys::kNail, keys::kFood, keys::kWater, keys::kWine,
+                               keys::kHay, keys::kMilk, keys::kWool, keys::kEggs, keys::kWorms})
     store.Set(stock, 500);
-  for (const char* building :
-       {"buildwoodshed", "builbarn", "builmarketcart", "builforge", "builtoilet", "builchest1"})
-    store.Set(StringKey{building}, "builded");
-  for (int shed = 1; shed <= 7; ++shed) store.Set(StringKey{"builshed" + Plain(shed)}, "builded");
+  for (const IntKey good : {keys::kFabric, keys::kOliveOil, keys::kSalt}) store.Set(good, 20);
+  for (const BuildingPlan& plan : kBuildingPlans) store.Set(plan.key, kOrdered);
+  // The next shed the architect would offer: none.
+  store.Set(IntKey{"shedcount"}, kShedCount + 1);
   for (const std::string kind : {"architect", "blacksmith", "doctore", "trader", "bandit", "mediscus"}) {
     store.Set(StringKey{kind + "employee"}, "employed");
-    store.Set(IntKey{kind + "employeeday"}, 3);
+    store.Set(IntKey{kind + "employeeday"}, StaffMember::kContractNights);
   }
-  for (int animal = 0; animal <= kAnimals; ++animal) {
+  // Each kind's pen full, bought in turn as the farmer sells them.
+  for (const FloatKey bought : {keys::kCows, keys::kSheep, keys::kChickens})
+    store.Set(bought, float(FarmerPanel::kHerdSize));
+  for (int animal = 0; animal < int(3 * FarmerPanel::kHerdSize); ++animal) {
     store.Set(StringKey{"cowsavedvalue" + Plain(animal)}, "alive");
     store.Set(FloatKey{"cowHealth" + Plain(animal)}, 100);
     store.Set(FloatKey{"cowStarving" + Plain(animal)}, 100);
+    store.Set(FloatKey{"cowMilk" + Plain(animal)}, 0);
   }
   driver.Do("estate\nrecruit 7");
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "engine/store/settings_store.h"
 
@@ -16,11 +17,15 @@ class SaveFile {
  public:
   using Values = std::map<std::string, StoredValue, std::less<>>;
 
-  // Reads the file into `values`. A damaged file is moved aside and a new one begun; any other failure
-  // throws.
+  // Reads the file into `values`. A damaged file is moved aside and a new one begun. When another running
+  // copy has it, throws. A file that cannot be opened for writing is left as it was, with no new file or
+  // folder left behind; `values` then holds what could be read of it, and Trouble says why.
   SaveFile(std::string path, Values& values);
 
+  const std::string& Path() const { return path_; }
   bool MovedDamagedFileAside() const { return movedAside_; }
+  // Why the file could not be opened, or why the last write failed.
+  DiskTrouble Trouble() const { return trouble_; }
   // All or nothing. After a failure, calls are turned down for a while, so a full disk is not tried every
   // frame.
   bool Write(const Values& values, const std::set<std::string>& changed, bool wipeFirst);
@@ -34,13 +39,17 @@ class SaveFile {
 
   int Open(Values& values);
   int ReadAll(Values& values);
+  // Without a lock or a write, for what can be shown of a file that cannot be opened.
+  void ReadOnly(Values& values);
   bool WriteRows(const Values& values, const std::set<std::string>& changed);
-  void MoveAside();
+  std::error_code MoveAside();
   int Execute(const char* sql);
+  DiskTrouble TroubleOf(int status) const;
 
   std::string path_;
   std::unique_ptr<sqlite3, Closer> database_;
   bool movedAside_ = false;
+  DiskTrouble trouble_ = DiskTrouble::kNone;
   int callsToSkip_ = 0;
 };
 

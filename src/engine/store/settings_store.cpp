@@ -1,6 +1,7 @@
 #include "engine/store/settings_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -17,12 +18,31 @@ const T& ValueOrNothing(const StoredValue* stored) {
   return value ? *value : kNothing;
 }
 
+// A number that was stored as text, as another program may have written it, reads as that number.
+template <class Number>
+Number NumberOf(const StoredValue* stored) {
+  if (const Number* number = std::get_if<Number>(stored)) return *number;
+  const std::string* text = std::get_if<std::string>(stored);
+  Number number{};
+  if (!text) return number;
+  const char* end = text->data() + text->size();
+  const auto [last, error] = std::from_chars(text->data(), end, number);
+  if (error != std::errc() || last != end) return Number{};
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(number)) return Number{};
+  }
+  return number;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const std::string& path) {
   if (path.empty()) return;
   file_ = std::make_unique<SaveFile>(path, values_);
+  path_ = file_->Path();
   if (file_->MovedDamagedFileAside()) notice_ = Notice::kUnreadableFileMovedAside;
+  openTrouble_ = file_->Trouble();
+  if (openTrouble_ != DiskTrouble::kNone) file_.reset();
 }
 
 SettingsStore::~SettingsStore() {
@@ -30,8 +50,8 @@ SettingsStore::~SettingsStore() {
   if (std::uncaught_exceptions() == 0) Flush();
 }
 
-int SettingsStore::Get(IntKey key) const { return ValueOrNothing<int>(Find(key.name)); }
-float SettingsStore::Get(FloatKey key) const { return ValueOrNothing<float>(Find(key.name)); }
+int SettingsStore::Get(IntKey key) const { return NumberOf<int>(Find(key.name)); }
+float SettingsStore::Get(FloatKey key) const { return NumberOf<float>(Find(key.name)); }
 const std::string& SettingsStore::Get(StringKey key) const {
   return ValueOrNothing<std::string>(Find(key.name));
 }
@@ -65,6 +85,7 @@ void SettingsStore::DeleteAll() {
 void SettingsStore::Commit() {
   if (changed_.empty() && !wiped_) return;
   if (file_ && !file_->Write(values_, changed_, wiped_)) {
+    writeTrouble_ = file_->Trouble();
     if (!std::exchange(failing_, true)) notice_ = Notice::kWriteFailed;
     return;
   }
@@ -74,8 +95,12 @@ void SettingsStore::Commit() {
   ++commitCount_;
 }
 
-void SettingsStore::Flush() {
+void SettingsStore::TryTheDiskNow() {
   if (file_) file_->StopBackingOff();
+}
+
+void SettingsStore::Flush() {
+  TryTheDiskNow();
   Commit();
   if (file_) file_->Sync();
 }

@@ -24,15 +24,20 @@ using StringKey = StoreKey<std::string>;
 
 using StoredValue = std::variant<int, float, std::string>;
 
+// Why the disk turned the saved game down, as the player can be told it.
+enum class DiskTrouble { kNone, kReadOnly, kNoSpace, kUnreadable };
+
 // The saved game and the settings. Reads come from memory; a frame's changes reach the disk as one
 // transaction.
 class SettingsStore {
  public:
-  // An empty path keeps everything in memory. Throws when another running copy has the file.
+  // An empty path keeps everything in memory. Throws when another running copy has the file. A file that
+  // cannot be opened for writing is left as it was, and the store keeps to memory; OpenTrouble says why.
   explicit SettingsStore(const std::string& path = {});
   ~SettingsStore();
 
-  // A key that is absent, or holds another type, reads as 0 or empty.
+  // A key that is absent, or holds another type, reads as 0 or empty; but a number key whose text is
+  // wholly a number reads as that number.
   int Get(IntKey key) const;
   float Get(FloatKey key) const;
   const std::string& Get(StringKey key) const;
@@ -55,6 +60,13 @@ class SettingsStore {
   // Commits now, and waits until the disk has it all.
   void Flush();
   int CommitCount() const { return commitCount_; }
+  // Whether the last commit left changes that the disk turned down, and why.
+  DiskTrouble WriteTrouble() const { return failing_ ? writeTrouble_ : DiskTrouble::kNone; }
+  // The next commit goes to the disk even in the pause that follows a failure.
+  void TryTheDiskNow();
+
+  DiskTrouble OpenTrouble() const { return openTrouble_; }
+  const std::string& Path() const { return path_; }
 
   // What the player should be told, once.
   enum class Notice { kNone, kUnreadableFileMovedAside, kWriteFailed };
@@ -66,6 +78,9 @@ class SettingsStore {
   std::map<std::string, StoredValue, std::less<>> values_;
   std::set<std::string> changed_;
   std::unique_ptr<SaveFile> file_;
+  std::string path_;
+  DiskTrouble openTrouble_ = DiskTrouble::kNone;
+  DiskTrouble writeTrouble_ = DiskTrouble::kNone;
   Notice notice_ = Notice::kNone;
   bool wiped_ = false;
   bool failing_ = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "estate/farm/cow.h"
 #include "foundation/audio_manager.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/keys.h"
 #include "foundation/text/text.h"
 
@@ -46,8 +47,8 @@ void MotherInLaw::OnFrame() {
   const float inHand = Store().Get(keys::kHay);
   const float stored = Store().Get(kStoredHay);
   haySlider->SetMax(inHand > 0 ? inHand : 0);
-  totalhayTxt->SetText("x" + Plain(inHand));
-  storagedTotalHayTxt->SetText("x" + Plain(stored));
+  totalhayTxt->SetText("x" + Plain(Shown(inHand)));
+  storagedTotalHayTxt->SetText("x" + Plain(Shown(stored)));
   percentTxt->SetText(KgAfter(Plain(haySlider->Value())));
   takeButton->SetInteractable(stored > 0);
   storageButton->SetInteractable(haySlider->Value() > 0);

@@ -7,6 +7,7 @@
 #include "foundation/audio_manager.h"
 #include "foundation/cost.h"
 #include "foundation/global_price_list.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/messages/messages.h"
 #include "foundation/text/text.h"
 
@@ -38,7 +39,7 @@ void FarmerPanel::OnFrame() {
     const float owned = Store().Get(kOffers[ware].owned);
     const float price = Prices::Instance->*kOffers[ware].price;
     const auto format = [ware](float value) { return ware > kHay ? Whole(value) : Plain(value); };
-    ownedTxt[ware].SetText(ware == kHay ? KgAfter(format(owned)) : "x" + format(owned));
+    ownedTxt[ware].SetText(ware == kHay ? KgAfter(format(Shown(owned))) : "x" + format(Shown(owned)));
     priceTxt[ware].SetText(format(price));
     if (ware < kHay) buyButtons[ware].SetInteractable(owned < kHerdSize);
   }

@@ -3,11 +3,12 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "foundation/hud/stock_label.h"
 
 namespace lanista {
 namespace {
 
-void ShowStock(const Wire<Label>& label, FloatKey stock) { label->SetText(Plain(label->Store().Get(stock))); }
+void ShowStock(const Wire<Label>& label, FloatKey stock) { label->SetText(Plain(Shown(label->Store().Get(stock)))); }
 
 }  // namespace
 

@@ -5,10 +5,13 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_director.h"
 #include "engine/kits/loading_screen.h"
+#include "engine/store/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "foundation/keys.h"
 #include "foundation/settings/settings_menu.h"
+#include "foundation/text/text.h"
 
 namespace lanista {
 namespace {
@@ -20,6 +23,22 @@ constexpr int kGameStarted = 50;
 
 void MenuPanel::OnFirstFrame() {
   if (!HasGame() && Store().Get(keys::kLanguage).empty()) LanguageBTN(Language::kEnglish);
+  if (Store().OpenTrouble() != DiskTrouble::kNone) ShowSaveTrouble();
+}
+
+void MenuPanel::ShowSaveTrouble() {
+  saveTroubleFileTxt->SetText(Store().Path());
+  switch (Store().OpenTrouble()) {
+    case DiskTrouble::kReadOnly:
+      saveTroubleReasonTxt->SetText(Tr("The file or its folder is read-only."_t));
+      break;
+    case DiskTrouble::kNoSpace:
+      saveTroubleReasonTxt->SetText(Tr("There is no space left on the disk."_t));
+      break;
+    default:
+      saveTroubleReasonTxt->SetText(Tr("The file or its folder cannot be read."_t));
+  }
+  saveTroublePanel->Show();
 }
 
 void MenuPanel::OnFrame() {

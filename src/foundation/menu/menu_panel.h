@@ -10,6 +10,7 @@ class Animator;
 class AudioSource;
 class Button;
 class InputField;
+class Label;
 class LoadingScreen;
 class SettingsMenu;
 
@@ -55,6 +56,10 @@ class MenuPanel : public Component {
   Wire<LoadingScreen> loadingScreenBar{this, "loadingScreenBar"};
   // In the order of Language.
   WireList<Button> languageBtn{this, "languageBtn"};
+  // Shown instead of the menu when the saved game cannot be opened.
+  Wire<Object> saveTroublePanel{this, "saveTroublePanel"};
+  Wire<Label> saveTroubleFileTxt{this, "saveTroubleFileTxt"};
+  Wire<Label> saveTroubleReasonTxt{this, "saveTroubleReasonTxt"};
 
  private:
   Routine Continue();
@@ -66,6 +71,7 @@ class MenuPanel : public Component {
   void MarkIcon(int number);
   void ShowNameStep(bool name);
   bool HasGame() const;
+  void ShowSaveTrouble();
   // The buttons can still be pressed for the moment in which they slide away.
   bool IsGateOpen() const;
 };

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/label.h"
 #include "estate/construction/architect.h"
 #include "estate/family/familiy_stats.h"
 #include "estate/farm/cow.h"
@@ -12,6 +14,7 @@
 #include "foundation/items/inventory.h"
 #include "foundation/items/slot.h"
 #include "foundation/keys.h"
+#include "foundation/text/text.h"
 #include "gladiators/gladiator_manager.h"
 #include "gladiators/ludus/equipment_shop.h"
 #include "player/hands/fishing_rod.h"
@@ -69,6 +72,8 @@ void SaveManager::CloseInfoPanel() {
 void SaveManager::firstsavegame() { SaveGame(true); }
 
 void SaveManager::SaveGame(bool firstSave) {
+  // Even just after a failed write, so that the banner tells how the disk is now.
+  Store().TryTheDiskNow();
   EnergyManager::Instance->energy = EnergyManager::kFull;
   Store().Set(keys::kEnergy, EnergyManager::kFull);
   WriteRecords();
@@ -85,6 +90,18 @@ void SaveManager::WriteRecords() {
 }
 
 Routine SaveManager::GameSavedRoutine(bool firstSave) {
+  // The records reach the disk at the end of this frame, and the banner says whether they did.
+  co_await NextFrame();
+  const DiskTrouble trouble = Store().WriteTrouble();
+  const bool saved = trouble == DiskTrouble::kNone;
+  savedMark->SetActive(saved);
+  gameSavedTxt->SetActive(saved);
+  notSavedMark->SetActive(!saved);
+  notSavedTxt->Owner().SetActive(!saved);
+  if (trouble == DiskTrouble::kNoSpace) notSavedTxt->SetText(Tr("Not saved: the disk is full"_t));
+  if (trouble == DiskTrouble::kReadOnly) notSavedTxt->SetText(Tr("Not saved: the save file is read-only"_t));
+  if (trouble == DiskTrouble::kUnreadable)
+    notSavedTxt->SetText(Tr("Not saved: the disk cannot be written"_t));
   gameSavedAnim->SetBool("on", true);
   co_await Seconds(1);
   if (!firstSave) EnergyManager::Instance->ShowEnergyPanel();

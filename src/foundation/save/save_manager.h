@@ -6,6 +6,7 @@ namespace lanista {
 
 class Animator;
 class FishingRod;
+class Label;
 class Cow;
 class Slot;
 
@@ -24,6 +25,11 @@ class SaveManager : public Manager<SaveManager> {
   void OnFirstFrame() override;
 
   Wire<Animator> gameSavedAnim{this, "gameSavedAnim"};
+  // The banner's two faces: saved, or why not.
+  Wire<Object> savedMark{this, "savedMark"};
+  Wire<Object> gameSavedTxt{this, "gameSavedTxt"};
+  Wire<Object> notSavedMark{this, "notSavedMark"};
+  Wire<Label> notSavedTxt{this, "notSavedTxt"};
   Wire<Object> infoPanel{this, "infoPanel"};
   WireList<Cow> animals{this, "animals"};
   WireList<Slot> slots{this, "slots"};

@@ -10,10 +10,13 @@ namespace lanista {
 void SaveWatcher::OnFrame() {
   const SettingsStore::Notice notice = Store().TakeNotice();
   if (notice == SettingsStore::Notice::kNone) return;
-  saveNoticeTxt->SetText(
-      Tr(notice == SettingsStore::Notice::kWriteFailed
-             ? "The game could not be saved. Free some space: it will keep trying."_t
-             : "The saved game could not be read. Its file was kept under another name."_t));
+  if (notice == SettingsStore::Notice::kUnreadableFileMovedAside) {
+    saveNoticeTxt->SetText(Tr("The saved game could not be read. Its file was kept under another name."_t));
+  } else if (Store().WriteTrouble() == DiskTrouble::kReadOnly) {
+    saveNoticeTxt->SetText(Tr("The game could not be saved: its file is read-only. It will keep trying."_t));
+  } else {
+    saveNoticeTxt->SetText(Tr("The game could not be saved. Free some space: it will keep trying."_t));
+  }
   saveNotice->Show();
   CallLater([this] { saveNotice->Hide(); }, 12);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/audio_manager.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/items/inventory.h"
 #include "foundation/items/item_manager.h"
 #include "foundation/messages/messages.h"
@@ -56,7 +57,7 @@ void AlchemistPanel::OnFrame() {
   LookUpRecipe();
   potionPowerPercent->SetText(kRiseByPower[Power()]);
   for (size_t i = 0; i < kFlowers.size(); ++i) {
-    ownedTxt[i].SetText("x" + Whole(Store().Get(kFlowers[i])));
+    ownedTxt[i].SetText("x" + Whole(Shown(Store().Get(kFlowers[i]))));
     neededCountTxt[i].SetText(Power() > 0 ? "x" + Plain(needed[i]) : "");
   }
 }

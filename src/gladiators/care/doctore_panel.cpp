@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/audio_manager.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/messages/messages.h"
 #include "foundation/upgrades.h"
 
@@ -50,7 +51,7 @@ void DoctorePanel::OnCreated() {
 }
 
 void DoctorePanel::OnFrame() {
-  for (size_t i = 0; i < std::size(kStocks); ++i) stockTxt[i].SetText(Whole(Store().Get(kStocks[i])));
+  for (size_t i = 0; i < std::size(kStocks); ++i) stockTxt[i].SetText(Whole(Shown(Store().Get(kStocks[i]))));
 }
 
 void DoctorePanel::ShowCost(const Cost& cost) {

@@ -1,5 +1,7 @@
 #include "gladiators/panel/gladiator_sheet.h"
 
+#include <algorithm>
+
 #include "engine/core/number_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -45,7 +47,8 @@ void GladiatorSheet::GetGladiatorStats() {
   stats.currentStamina = std::min(stats.currentStamina, stats.maxStamina);
 
   gladiatorLevelTxt->SetText(Plain(stats.gladiatorLevel));
-  ShowMeter(*expSlider, *gladiatorExpTxt, stats.gladiatorExp);
+  // Play keeps it from 0 up to the next level at 100; only a broken save holds more or less.
+  ShowMeter(*expSlider, *gladiatorExpTxt, std::clamp(stats.gladiatorExp, 0.0F, 100.0F));
   ShowMeter(*healthSlider, *healthPercent, stats.currentHealth, stats.maxHealth);
   ShowMeter(*staminaSlider, *staminaPercent, stats.currentStamina, stats.maxStamina);
   ShowMeter(*happinessSlider, *happinessPercent, stats.happiness);

@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/keys.h"
 #include "foundation/text/text.h"
 #include "player/hands/fishing_rod.h"
@@ -18,7 +19,7 @@ void HeldGauges::OnFrame() {
   if (!fishingHud->IsShown()) return;
   rodDurationSlider->SetValue(hand.myFishingRod->fishingRodDuration);
   rodDurationValue->SetText(PercentFirst(Plain(Truncate(rodDurationSlider->Value()))));
-  wormInfo->SetText("x" + Whole(Store().Get(keys::kWorms)));
+  wormInfo->SetText("x" + Whole(Shown(Store().Get(keys::kWorms))));
 }
 
 }  // namespace lanista

@@ -7,6 +7,7 @@
 #include "engine/input/input_state.h"
 #include "engine/ui/label.h"
 #include "foundation/audio_manager.h"
+#include "foundation/hud/stock_label.h"
 #include "foundation/items/inventory.h"
 #include "foundation/keys.h"
 #include "foundation/messages/message_managers.h"
@@ -24,7 +25,7 @@ void PlayCloseSound() { PlaySfx(Clips().panelClose, 0.75F); }
 }  // namespace
 
 void PlayerController::OnFrame() {
-  moneyTxt->SetText(Plain(Store().Get(keys::kMoney)));
+  moneyTxt->SetText(Plain(Shown(Store().Get(keys::kMoney))));
   if (Input().ButtonDown("timepanel") && !freezed &&
       PlayerCameraController::Instance->playerCameraIsActive()) {
     ShowPanel(timerPanel->Owner());

@@ -87,7 +87,8 @@ art::Pane AddServices(World& world) {
 void AddSaveNotice(const art::Pane& screen) {
   const art::PopUp notice = art::AddPopUp(screen, art::Notice::kWarning);
   SaveWatcher& watcher = screen.Owner().Add<SaveWatcher>();
-  watcher.saveNotice = notice.plate.At(anchor::kBottom, {0, -8}).Hidden();
+  // Above the energy panel and the save banner at the foot of the estate's screen.
+  watcher.saveNotice = notice.plate.At(anchor::kBottom, {0, -60}).Hidden();
   watcher.saveNoticeTxt = notice.text;
 }
 

@@ -123,6 +123,17 @@ LoadingScreen& AddLoadingScreen(const art::Pane& screen) {
   return loading;
 }
 
+// Over everything, for a saved game that could not be opened: which file, why, and a way out.
+void AddSaveTrouble(MenuPanel& menu, const art::Pane& screen) {
+  const art::Box scrim = art::AddScrim(screen).Named("saveTroublePanel").Hidden();
+  menu.saveTroublePanel = scrim;
+  const art::Window window = art::AddWindow(scrim, "The saved game cannot be opened", {}, 540);
+  menu.saveTroubleFileTxt = window.body.Text(art::Verbatim("")).Centered().Colored(art::theme::kAccent);
+  menu.saveTroubleReasonTxt = window.body.Text(art::Verbatim("")).Centered();
+  window.body.Text("Nothing has been changed. Quit, set it right and start the game again.").Centered();
+  window.body.Actions().Primary("Quit", Call<&MenuPanel::QuitGameButton>(menu), Glyph::kExit);
+}
+
 }  // namespace
 
 void AddMenuScreen(MenuPanel& menu, const art::Pane& screen) {
@@ -136,6 +147,7 @@ void AddMenuScreen(MenuPanel& menu, const art::Pane& screen) {
       AddQuestion(screen, "A new game erases the one you have saved.",
                   Call<&MenuPanel::AreYouSureStart>(menu), Call<&MenuPanel::CloseSurePanel>(menu));
   menu.loadingScreenBar = AddLoadingScreen(screen);
+  AddSaveTrouble(menu, screen);
 }
 
 }  // namespace lanista::scenes

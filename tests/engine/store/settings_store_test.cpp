@@ -1,12 +1,15 @@
 #include "engine/store/settings_store.h"
 
 #include <csignal>
+#include <fstream>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
 namespace lanista {
@@ -98,6 +101,102 @@ TEST_F(Store, AFailedWriteIsReportedOnceAndRetried) {
     EXPECT_EQ(store.CommitCount(), 1);
   }
   EXPECT_EQ(SettingsStore(path_).Get(IntKey{"key5"}), 7);
+}
+
+TEST_F(Store, ANumberKeyReadsANumberStoredAsText) {
+  SettingsStore store;
+  const std::tuple<const char*, int, float> cases[] = {
+      {"50", 50, 50}, {"-7", -7, -7}, {"12.5", 0, 12.5F},      {"", 0, 0}, {"50 ", 0, 0}, {"ten", 0, 0},
+      {"inf", 0, 0},  {"nan", 0, 0},  {"9999999999", 0, 1e10F}};
+  for (const auto& [text, asInt, asFloat] : cases) {
+    store.Set(kName, text);
+    EXPECT_EQ(store.Get(IntKey{kName.name}), asInt) << text;
+    EXPECT_EQ(store.Get(FloatKey{kName.name}), asFloat) << text;
+  }
+}
+
+// Runs `open` in a process of its own, as a user whom the file system can refuse: root may write anything.
+template <class Open>
+int AsAUser(Open open) {
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    _exit(open());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(Store, AFileThatCannotBeWrittenIsLeftAsItWasAndSaysWhy) {
+  using Trouble = DiskTrouble;
+  namespace fs = std::filesystem;
+  {
+    SettingsStore game(path_);
+    game.Set(kName, "german");
+  }
+  const std::string saved = Contents(path_);
+  ASSERT_FALSE(saved.empty());
+  fs::permissions(folder_.Path(), fs::perms::all);
+
+  struct Case {
+    const char* what;
+    std::string path;
+    fs::perms folder;
+    fs::perms file;
+    bool fullDisk;
+    Trouble trouble;
+  };
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms open = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const Case cases[] = {
+      {"a read-only file", path_, fs::perms::all, readOnly, false, Trouble::kReadOnly},
+      {"a read-only folder with a game", path_, open, fs::perms::all, false, Trouble::kReadOnly},
+      {"a read-only folder", folder_.File("new/save.db"), open, fs::perms::all, false, Trouble::kReadOnly},
+      {"a full disk", folder_.File("new/deeper/save.db"), fs::perms::all, fs::perms::all, true,
+       Trouble::kNoSpace},
+      {"a file in the place of a folder", path_ + "/save.db", fs::perms::all, fs::perms::all, false,
+       Trouble::kUnreadable}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    fs::permissions(path_, test.file);
+    fs::permissions(folder_.Path(), test.folder);
+    const int answer = AsAUser([&] {
+      std::optional<FullDisk> full;
+      if (test.fullDisk) full.emplace();
+      SettingsStore store(test.path);
+      // It plays on in memory.
+      store.Set(kDay, 3);
+      store.Commit();
+      const bool readWhatItCould = test.path != path_ || store.Get(kName) == "german";
+      return int(store.OpenTrouble()) + (readWhatItCould && store.Get(kDay) == 3 ? 0 : 10);
+    });
+    fs::permissions(folder_.Path(), fs::perms::all);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(answer, int(test.trouble));
+    EXPECT_EQ(Contents(path_), saved);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.Path()))
+      left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::ElementsAre("save.db"));
+  }
+
+  // A damaged file is still kept aside on a full disk, and no empty one takes its place.
+  const std::string damaged = folder_.Write("damaged.db", std::string(5000, 'x'));
+  fs::permissions(damaged, fs::perms::all);
+  const int answer = AsAUser([&] {
+    const FullDisk full;
+    return int(SettingsStore(damaged).OpenTrouble());
+  });
+  EXPECT_EQ(answer, int(Trouble::kNoSpace));
+  EXPECT_FALSE(fs::exists(damaged));
+  EXPECT_EQ(fs::file_size(damaged + ".damaged"), 5000);
 }
 
 TEST_F(Store, AKillLeavesAWholeFrame) {

@@ -62,10 +62,16 @@ void AddEnergy(Estate& estate) {
 
 void AddSaving(Estate& estate) {
   SaveManager& save = estate.AddManager<SaveManager>();
-  const art::Box banner =
-      art::AddPlate(estate.ui.hud).Named("gameSaved").Untouchable().At(anchor::kBottomLeft, {8, -8});
-  banner.Icon(Glyph::kScroll);
-  banner.Text("Game saved");
+  // Narrow enough to keep clear of the energy panel, which shows beside it after a night.
+  const art::Box banner = art::AddPlate(estate.ui.hud)
+                              .Named("gameSaved")
+                              .Untouchable()
+                              .MaxSize(236, 0)
+                              .At(anchor::kBottomLeft, {8, -8});
+  save.savedMark = banner.Icon(Glyph::kScroll);
+  save.gameSavedTxt = banner.Text("Game saved");
+  save.notSavedMark = banner.Icon(Glyph::kWarning).Hidden();
+  save.notSavedTxt = banner.Text(art::Verbatim("")).Hidden();
   save.gameSavedAnim = AddFading(banner, {0, -10});
   save.infoPanel = *estate.player.infoPanel;
 }
