@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -44,31 +45,45 @@ bool Hides(const Camera& camera, const EnemyGladiator& front, const EnemyGladiat
   return chest->y > head->y && chest->y < feet->y && std::abs(chest->x - head->x) < halfBreadth;
 }
 
+void PlaceBet(int sizeOfA, int sizeOfB, bool onA) {
+  BettorPanel& book = *BettorPanel::Instance;
+  book.SetUI(sizeOfA, sizeOfB);
+  onA ? book.SelectTeamA() : book.SelectTeamB();
+  book.betSlider->SetMax(100);
+  book.betSlider->SetValue(100);
+  book.Bet();
+}
+
+std::vector<Gladiator*> SendOwn(int count, int opponents, bool tournament) {
+  while (int(GladiatorManager::Instance->Active().size()) < count) RecruitGladiator({.mainStrength = 20});
+  std::vector<Gladiator*> chosen = GladiatorManager::Instance->Active();
+  chosen.resize(size_t(count));
+  GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  fights.DeSelectTeamBets();
+  fights.SetAiTeamSize(opponents);
+  fights.SetMyGladiatorSize(chosen);
+  for (Gladiator* man : chosen) {
+    man->gladiatorStats->currentHealth = 100;
+    tournament ? man->TournamentFightTime() : man->DuelFightTime();
+  }
+  ArenaManager::Instance->Watch();
+  return chosen;
+}
+
+// Those of both sides who still stand on the sand.
+std::vector<const EnemyGladiator*> OnTheSand(const GladiatorvsManager& fights) {
+  std::vector<const EnemyGladiator*> standing;
+  for (const std::vector<EnemyGladiator*>* side : {&fights.myGladiator, &fights.enemyGladiator}) {
+    for (const EnemyGladiator* body : *side) {
+      if (body->fightEnums != FightEnum::TournamentWait && Length(Flat(body->Owner().Position())) < 13)
+        standing.push_back(body);
+    }
+  }
+  return standing;
+}
+
 class Fight : public testing::Test {
  protected:
-  void PlaceBet(int sizeOfA, int sizeOfB, bool onA) {
-    book.SetUI(sizeOfA, sizeOfB);
-    onA ? book.SelectTeamA() : book.SelectTeamB();
-    book.betSlider->SetMax(100);
-    book.betSlider->SetValue(100);
-    book.Bet();
-  }
-
-  std::vector<Gladiator*> SendOwn(int count, int opponents, bool tournament) {
-    while (int(GladiatorManager::Instance->Active().size()) < count) RecruitGladiator({.mainStrength = 20});
-    std::vector<Gladiator*> chosen = GladiatorManager::Instance->Active();
-    chosen.resize(size_t(count));
-    fights.DeSelectTeamBets();
-    fights.SetAiTeamSize(opponents);
-    fights.SetMyGladiatorSize(chosen);
-    for (Gladiator* man : chosen) {
-      man->gladiatorStats->currentHealth = 100;
-      tournament ? man->TournamentFightTime() : man->DuelFightTime();
-    }
-    ArenaManager::Instance->Watch();
-    return chosen;
-  }
-
   // Runs until a while after the exit is offered. Gives how many times money came in.
   int WatchToTheEnd() {
     const double start = world.Time();
@@ -438,6 +453,34 @@ TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
   }
   EXPECT_GT(stepped, 100);
   EXPECT_LT(slid, 0.02F * stepped);
+}
+
+// Only a fist's breadth may part two comrades, and a foe is met at the length of an arm or more; two who
+// stand closer are inside each other.
+TEST(Melee, TheLivingKeepTheirRoomFromComradesAndFoes) {
+  for (const uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    Game game({.seed = seed});
+    GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+    PlaceBet(4, 4, seed % 2 == 0);
+    float closestComrades = 1e9F;
+    float closestFoes = 1e9F;
+    for (int frame = 0; frame < 200 * 60 && !fights.exitBattleInfo->IsShown(); ++frame) {
+      game.Step();
+      const std::vector<const EnemyGladiator*> standing = OnTheSand(fights);
+      for (const EnemyGladiator* one : standing) {
+        for (const EnemyGladiator* other : standing) {
+          if (one == other) continue;
+          const float gap = Length(Flat(one->Owner().Position() - other->Owner().Position()));
+          float& closest = one->gladiatorTeam == other->gladiatorTeam ? closestComrades : closestFoes;
+          closest = std::min(closest, gap);
+        }
+      }
+    }
+    EXPECT_TRUE(fights.exitBattleInfo->IsShown());
+    EXPECT_GT(closestComrades, 0.6F);
+    EXPECT_GT(closestFoes, 0.85F);
+  }
 }
 
 }  // namespace

@@ -206,24 +206,59 @@ void EnemyGladiator::Stride(Vec3 yielded) {
   // Ground given is stepped, or his feet would slide over the sand.
   const bool yields = yielded != Vec3(0);
   anim->SetBool("fightwalk", speed_ > 0 || yields);
-  const Vec3 way = yields ? yielded : myAgent->Destination() - Owner().Position();
+  const Vec3 way = speed_ > 0 || !yields ? myAgent->Destination() - Owner().Position() : yielded;
   anim->SetBool("fightforward", glm::dot(way, Owner().Forward()) > 0);
 }
 
-// While he stands, he makes room for his foe and for his comrades.
-Vec3 EnemyGladiator::GiveGround() {
-  if (speed_ > 0 || IsMidMove()) return Vec3(0);
-  const auto awayFrom = [this](const EnemyGladiator& other, float room) {
-    const Vec3 gap = Flat(Owner().Position() - other.Owner().Position());
-    return Normalized(gap) * std::max(room - Length(gap), 0.0F);
+float EnemyGladiator::RoomFrom(const EnemyGladiator& other) const {
+  return other.gladiatorTeam == gladiatorTeam ? kElbowRoom : kClinchDistance;
+}
+
+// Everyone else who stands on the sand, comrades and foes.
+std::vector<const EnemyGladiator*> EnemyGladiator::Others() const {
+  std::vector<const EnemyGladiator*> others;
+  const auto add = [&](const std::vector<EnemyGladiator*>& side) {
+    for (const EnemyGladiator* body : side) {
+      if (body != this && !body->dead && body->fightEnums != FightEnum::TournamentWait)
+        others.push_back(body);
+    }
   };
-  Vec3 step = enemy && !enemy->dead ? awayFrom(*enemy, kClinchDistance) : Vec3(0);
-  for (const EnemyGladiator* comrade : Comrades()) step += awayFrom(*comrade, kElbowRoom);
+  add(Foes());
+  add(Comrades());
+  return others;
+}
+
+// Unless he is in the middle of a blow, a parry or a flinch, he keeps every foe at the reach of a weapon and
+// every comrade at his elbow, walking or standing; one who is mid-move stands his ground and is given room.
+Vec3 EnemyGladiator::GiveGround() {
+  if (IsMidMove()) return Vec3(0);
+  Vec3 step(0);
+  for (const EnemyGladiator* other : Others()) {
+    const Vec3 gap = Flat(Owner().Position() - other->Owner().Position());
+    step += Normalized(gap) * std::max(RoomFrom(*other) - Length(gap), 0.0F);
+  }
   if (Length(step) < 0.01F) return Vec3(0);
   const Vec3 spot = MoveTowards(Owner().Position(), Owner().Position() + step, kWalkSpeed * DeltaTime());
   if (Distance(spot, midDistPos) >= kSandRadius) return Vec3(0);
-  myAgent->Warp(spot);
+  // Moved by hand, the agent goes on from there to where it was going.
+  Owner().SetPosition(spot);
   return step;
+}
+
+// A point that someone stands on is reached at arm's length from him, on this side.
+Vec3 EnemyGladiator::Beside(Vec3 point) const {
+  const std::vector<const EnemyGladiator*> others = Others();
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const EnemyGladiator* other : others) {
+      const Vec3 there = other->Owner().Position();
+      const Vec3 gap = Flat(point - there);
+      const float room = RoomFrom(*other);
+      if (Length(gap) >= room) continue;
+      const Vec3 away = Length(gap) > 0.01F ? gap : Flat(Owner().Position() - there);
+      point = Vec3(there.x, point.y, there.z) + Normalized(away) * room;
+    }
+  }
+  return point;
 }
 
 void EnemyGladiator::StunDefrost() {
