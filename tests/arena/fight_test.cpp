@@ -483,5 +483,48 @@ TEST(Melee, TheLivingKeepTheirRoomFromComradesAndFoes) {
   }
 }
 
+// The highest point of what a hand holds, in the world, and how far from the hips it lies; nothing for an
+// empty hand.
+std::optional<std::pair<float, float>> WhereItLies(const EnemyGladiator& body, int grip) {
+  const Rig& rig = *body.Owner().GetInChildren<Rig>().front();
+  const Bounds held = rig.RestBounds(grip);
+  if (held.IsEmpty()) return std::nullopt;
+  const Mat4 toWorld = rig.Owner().WorldMatrix() * rig.SkinMatrices()[size_t(grip)];
+  float top = -1e9F;
+  float farthest = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? held.max.x : held.min.x, corner & 2 ? held.max.y : held.min.y,
+                     corner & 4 ? held.max.z : held.min.z);
+    const Vec3 seen = TransformPoint(toWorld, point);
+    top = std::max(top, seen.y);
+    farthest = std::max(farthest, Length(Flat(seen - body.myHips->Position())));
+  }
+  return std::pair{top, farthest};
+}
+
+// A spear that stood up out of the fallen, or a shield that hung in the air, would stay there.
+TEST(Melee, WhatTheFallenHeldLiesOnTheSandBesideThem) {
+  int seen = 0;
+  for (const uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Game game({.seed = seed});
+    GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+    PlaceBet(4, 4, true);
+    for (int frame = 0; frame < 200 * 60 && !fights.exitBattleInfo->IsShown(); ++frame) game.Step();
+    game.Wait(4);
+    for (const EnemyGladiator* body : fights.readyGladiator) {
+      if (!body->dead) continue;
+      for (const int grip : {art::human::kGripLeft, art::human::kGripRight}) {
+        const auto lying = WhereItLies(*body, grip);
+        if (!lying) continue;
+        ++seen;
+        EXPECT_LT(lying->first, 0.45F) << body->Owner().Name() << " " << grip;
+        EXPECT_LT(lying->second, 3) << body->Owner().Name() << " " << grip;
+      }
+    }
+  }
+  EXPECT_GT(seen, 6);
+}
+
 }  // namespace
 }  // namespace lanista
