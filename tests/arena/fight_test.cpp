@@ -526,5 +526,41 @@ TEST(Melee, WhatTheFallenHeldLiesOnTheSandBesideThem) {
   EXPECT_GT(seen, 6);
 }
 
+// The gates, the taunt and the first change of mind take what they take; the walk out and the closing in
+// are short.
+TEST(Melee, TheFirstBlowFallsSoonAfterTheTaunt) {
+  struct Kind {
+    int own, opponents;
+    bool tournament;
+  };
+  // No own men: a bet on four against four, and on one against one.
+  constexpr Kind kKinds[] = {{0, 4, false}, {0, 1, false}, {1, 1, false}, {3, 3, false}, {2, 3, true}};
+  float total = 0;
+  int fights = 0;
+  for (const Kind& kind : kKinds) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << kind.own << " " << kind.opponents << " " << seed);
+      Game game({.seed = seed});
+      GladiatorvsManager& manager = *GladiatorvsManager::Instance;
+      kind.own == 0 ? PlaceBet(kind.opponents, kind.opponents, true)
+                    : (void)SendOwn(kind.own, kind.opponents, kind.tournament);
+      const auto struck = [&] {
+        if (!manager.GetWorld().FindAllWithTag("bloodfx").empty()) return true;
+        return std::ranges::any_of(OnTheSand(manager), [](const EnemyGladiator* body) {
+          return body->blockHud->IsShown() || body->dodgeHud->IsShown() || body->parryHud->IsShown();
+        });
+      };
+      while (manager.SecondsSinceStart() < 60 && !struck()) game.Step();
+      const float seconds = manager.SecondsSinceStart();
+      // Three of taunt after the walk out through the second gates, and at least five before he may attack.
+      EXPECT_GT(seconds, GladiatorvsManager::kInnerGatesSeconds + 3 + 5);
+      EXPECT_LT(seconds, 30);
+      total += seconds;
+      ++fights;
+    }
+  }
+  EXPECT_LT(total / float(fights), 19.5F);
+}
+
 }  // namespace
 }  // namespace lanista
