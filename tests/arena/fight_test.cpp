@@ -16,6 +16,7 @@
 #include "art/motion/skeletons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -365,6 +366,20 @@ TEST_F(Fight, TheCameraShowsTheStandsUntilTheGatesToTheSandOpenAndThenMeetsTheSc
   EXPECT_GT(closest, 12);
   game.Wait(2);
   EXPECT_LT(Distance(camera.Owner().Position(), ours.Position()), 8);
+}
+
+TEST_F(Fight, TheStandsRoarAsTheFightersComeOutAndSettleAsTheySetTo) {
+  SendOwn(1, 1, false);
+  const AudioSource& crowd = *ArenaManager::Instance->crowdVoice;
+  const float murmur = ArenaManager::Instance->crowdVolume;
+  std::vector<float> heard;
+  for (const double at : {2, 7, 16}) {
+    game.Wait(at - fights.SecondsSinceStart());
+    heard.push_back(crowd.settings.volume);
+  }
+  EXPECT_EQ(heard[0], murmur);
+  EXPECT_GT(heard[1], 1.5F * murmur);
+  EXPECT_EQ(heard[2], murmur);
 }
 
 TEST_F(Fight, InAMeleeOneWhoStandsCloseToTheCameraSeldomHidesAnother) {
