@@ -428,6 +428,27 @@ TEST_F(Fight, TheWinnersStandAboveThePrizeWithinAMomentOfTheirWin) {
   EXPECT_EQ(covered, 0);
 }
 
+TEST_F(Fight, WinnersWalkToTheirSpotsFacingTheWayTheyGo) {
+  int forward = 0;
+  int backward = 0;
+  for (int round = 0; round < 3; ++round) {
+    SendOwn(3, 1, false);
+    while (!fights.exitBattleInfo->IsShown()) game.Step();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      game.Step();
+      for (const EnemyGladiator* winner : fights.myGladiator) {
+        const std::string_view state = winner->anim->StateName();
+        forward += state == "advance";
+        backward += state == "retreat";
+      }
+    }
+    LeaveAndExpectAnEmptyArena();
+    game.Sleep();
+  }
+  EXPECT_GT(forward, 60);
+  EXPECT_LT(backward, forward / 10);
+}
+
 TEST_F(Fight, WinnersCelebrateWhereNoBodyLies) {
   float closest = 1e9F;
   for (int round = 0; round < 6; ++round) {

@@ -172,8 +172,10 @@ void EnemyGladiator::FaceTarget() {
   enemyDist_ = Length(toEnemy);
   anim->SetGap(enemyDist_ - (weaponType == WeaponType::kSpear ? spearReach : 0));
 
-  // His salute is for the stands.
-  const float heading = happy_ ? winPositions[victorySpot_].yaw : Heading(toEnemy);
+  // He walks to his salute facing the way he goes, not backing away from the fallen, and salutes the stands.
+  const Vec3 ahead = myAgent->Destination() - Owner().Position();
+  const bool toSalute = fightEnums == FightEnum::Victory && speed_ > 0 && Length(Flat(ahead)) > 0.3F;
+  const float heading = happy_ ? winPositions[victorySpot_].yaw : Heading(toSalute ? ahead : toEnemy);
   Owner().SetRotation(RotateTowards(Owner().Rotation(), Yaw(heading), kTurnDegreesPerSecond * DeltaTime()));
   if (enemyDist_ < kEyeContactDistance && !happy_) {
     headLookController->SetTarget(enemy->myHead->Position());
