@@ -428,9 +428,12 @@ TEST_F(Fight, TheWinnersStandAboveThePrizeWithinAMomentOfTheirWin) {
   EXPECT_EQ(covered, 0);
 }
 
+// And round the fallen, not over him.
 TEST_F(Fight, WinnersWalkToTheirSpotsFacingTheWayTheyGo) {
   int forward = 0;
   int backward = 0;
+  int overHim = 0;
+  std::map<const EnemyGladiator*, float> lastGap;
   for (int round = 0; round < 3; ++round) {
     SendOwn(3, 1, false);
     while (!fights.exitBattleInfo->IsShown()) game.Step();
@@ -440,13 +443,19 @@ TEST_F(Fight, WinnersWalkToTheirSpotsFacingTheWayTheyGo) {
         const std::string_view state = winner->anim->StateName();
         forward += state == "advance";
         backward += state == "retreat";
+        const EnemyGladiator& fallen = *fights.enemySlots.front();
+        const float gap = Length(Flat(winner->Owner().Position() - fallen.myHips->Position()));
+        // One who stood by him when he fell may step away.
+        overHim += state == "advance" && gap < 0.9F && gap < std::exchange(lastGap[winner], gap);
       }
     }
     LeaveAndExpectAnEmptyArena();
     game.Sleep();
+    lastGap.clear();
   }
   EXPECT_GT(forward, 60);
   EXPECT_LT(backward, forward / 10);
+  EXPECT_EQ(overHim, 0);
 }
 
 TEST_F(Fight, WinnersCelebrateWhereNoBodyLies) {

@@ -38,6 +38,8 @@ constexpr float kSandRadius = 14;
 constexpr float kTurnDegreesPerSecond = 540;
 // Room from a fallen man's hips to a winner's feet: his head or his legs reach about this far.
 constexpr float kCorpseRoom = 1.4F;
+// How wide of the fallen's hips a walker passes.
+constexpr float kStepRoom = 1.2F;
 
 }  // namespace
 
@@ -247,8 +249,42 @@ Vec3 EnemyGladiator::GiveGround() {
   return step;
 }
 
+// Where to make for on the way to a goal: past the side of the nearest of the fallen who lies across the way,
+// so that he is not stepped over; unless the goal is beside him.
+Vec3 EnemyGladiator::RoundTheFallen(Vec3 goal) const {
+  const Vec3 here = Flat(Owner().Position());
+  const Vec3 ahead = Flat(goal) - here;
+  const float length = Length(ahead);
+  if (length < 0.1F) return goal;
+  const Vec3 way = ahead / length;
+  float nearest = length;
+  Vec3 detour = goal;
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  for (const GladiatorvsManager::Slots* side : {&fights.enemySlots, &fights.mySlots}) {
+    for (const EnemyGladiator* body : *side) {
+      if (!body || !body->dead) continue;
+      const Vec3 lying = Flat(body->myHips->Position());
+      const float along = glm::dot(lying - here, way);
+      const Vec3 passing = here + way * std::clamp(along, 0.0F, length);
+      if (along <= 0 || along >= nearest || Distance(passing, lying) >= kStepRoom ||
+          Distance(Flat(goal), lying) < kStepRoom)
+        continue;
+      const Vec3 aside =
+          Length(passing - lying) > 0.01F ? Normalized(passing - lying) : Vec3(way.z, 0, -way.x);
+      const Vec3 past = lying + aside * kStepRoom;
+      // Once there, he goes straight on.
+      if (Distance(past, here) < 0.25F) continue;
+      nearest = along;
+      detour = past + Vec3(0, goal.y, 0);
+    }
+  }
+  return detour;
+}
+
 // A point that someone stands on is reached at arm's length from him, on this side.
 Vec3 EnemyGladiator::Beside(Vec3 point) const {
+  // The spots of a celebration are each winner's own, and are kept clear of the fallen instead.
+  if (fightEnums == FightEnum::Victory) return point;
   const std::vector<const EnemyGladiator*> others = Others();
   for (int pass = 0; pass < 3; ++pass) {
     for (const EnemyGladiator* other : others) {

@@ -37,7 +37,7 @@ void EnemyGladiator::StepStates() {
 
 void EnemyGladiator::WalkTo(Vec3 point) {
   speed_ = kWalkSpeed;
-  myAgent->SetDestination(Beside(point));
+  myAgent->SetDestination(Beside(RoundTheFallen(point)));
 }
 
 // Whether he was still moving.
