@@ -501,8 +501,8 @@ TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
 }
 
 // Only a fist's breadth may part two comrades, and a foe is met at the length of an arm or more; two who
-// stand closer are inside each other.
-TEST(Melee, TheLivingKeepTheirRoomFromComradesAndFoes) {
+// stand closer are inside each other. Nor does anyone stand on the fallen for more than a moment.
+TEST(Melee, TheLivingKeepTheirRoomFromComradesFoesAndTheFallen) {
   for (const uint64_t seed : {1, 2, 3, 4}) {
     SCOPED_TRACE(seed);
     Game game({.seed = seed});
@@ -510,6 +510,7 @@ TEST(Melee, TheLivingKeepTheirRoomFromComradesAndFoes) {
     PlaceBet(4, 4, seed % 2 == 0);
     float closestComrades = 1e9F;
     float closestFoes = 1e9F;
+    int onTheFallen = 0;
     for (int frame = 0; frame < 200 * 60 && !fights.exitBattleInfo->IsShown(); ++frame) {
       game.Step();
       const std::vector<const EnemyGladiator*> standing = OnTheSand(fights);
@@ -520,11 +521,17 @@ TEST(Melee, TheLivingKeepTheirRoomFromComradesAndFoes) {
           float& closest = one->gladiatorTeam == other->gladiatorTeam ? closestComrades : closestFoes;
           closest = std::min(closest, gap);
         }
+        for (const EnemyGladiator* body : fights.readyGladiator) {
+          if (body->dead)
+            onTheFallen += Length(Flat(one->Owner().Position() - body->myHips->Position())) < 0.6F;
+        }
       }
     }
     EXPECT_TRUE(fights.exitBattleInfo->IsShown());
     EXPECT_GT(closestComrades, 0.6F);
     EXPECT_GT(closestFoes, 0.85F);
+    // A second and a half in all.
+    EXPECT_LT(onTheFallen, 90);
   }
 }
 

@@ -38,8 +38,9 @@ constexpr float kSandRadius = 14;
 constexpr float kTurnDegreesPerSecond = 540;
 // Room from a fallen man's hips to a winner's feet: his head or his legs reach about this far.
 constexpr float kCorpseRoom = 1.4F;
-// How wide of the fallen's hips a walker passes.
+// How wide of the fallen's hips a walker passes, and how far from them one who stands keeps his feet.
 constexpr float kStepRoom = 1.2F;
+constexpr float kFootRoom = 0.8F;
 
 }  // namespace
 
@@ -241,6 +242,8 @@ Vec3 EnemyGladiator::GiveGround() {
     const Vec3 gap = Flat(Owner().Position() - other->Owner().Position());
     step += Normalized(gap) * std::max(RoomFrom(*other) - Length(gap), 0.0F);
   }
+  // Nor does he stand on one who has fallen at his feet.
+  if (speed_ == 0) step += OffTheFallen();
   if (Length(step) < 0.01F) return Vec3(0);
   const Vec3 spot = MoveTowards(Owner().Position(), Owner().Position() + step, kWalkSpeed * DeltaTime());
   if (Distance(spot, midDistPos) >= kSandRadius) return Vec3(0);
@@ -249,34 +252,51 @@ Vec3 EnemyGladiator::GiveGround() {
   return step;
 }
 
+Vec3 EnemyGladiator::OffTheFallen() const {
+  Vec3 step(0);
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  for (const GladiatorvsManager::Slots* side : {&fights.enemySlots, &fights.mySlots}) {
+    for (const EnemyGladiator* body : *side) {
+      if (!body || !body->dead) continue;
+      const Vec3 gap = Flat(Owner().Position() - body->myHips->Position());
+      step += Normalized(gap) * std::max(kFootRoom - Length(gap), 0.0F);
+    }
+  }
+  return step;
+}
+
 // Where to make for on the way to a goal: past the side of the nearest of the fallen who lies across the way,
-// so that he is not stepped over; unless the goal is beside him.
+// so that he is not stepped over; unless the goal is beside him, or the way round is blocked by another.
 Vec3 EnemyGladiator::RoundTheFallen(Vec3 goal) const {
   const Vec3 here = Flat(Owner().Position());
   const Vec3 ahead = Flat(goal) - here;
   const float length = Length(ahead);
   if (length < 0.1F) return goal;
   const Vec3 way = ahead / length;
-  float nearest = length;
-  Vec3 detour = goal;
+  std::vector<Vec3> fallen;
   const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
   for (const GladiatorvsManager::Slots* side : {&fights.enemySlots, &fights.mySlots}) {
     for (const EnemyGladiator* body : *side) {
-      if (!body || !body->dead) continue;
-      const Vec3 lying = Flat(body->myHips->Position());
-      const float along = glm::dot(lying - here, way);
-      const Vec3 passing = here + way * std::clamp(along, 0.0F, length);
-      if (along <= 0 || along >= nearest || Distance(passing, lying) >= kStepRoom ||
-          Distance(Flat(goal), lying) < kStepRoom)
-        continue;
-      const Vec3 aside =
-          Length(passing - lying) > 0.01F ? Normalized(passing - lying) : Vec3(way.z, 0, -way.x);
-      const Vec3 past = lying + aside * kStepRoom;
-      // Once there, he goes straight on.
-      if (Distance(past, here) < 0.25F) continue;
-      nearest = along;
-      detour = past + Vec3(0, goal.y, 0);
+      if (body && body->dead) fallen.push_back(Flat(body->myHips->Position()));
     }
+  }
+  float nearest = length;
+  Vec3 detour = goal;
+  for (const Vec3 lying : fallen) {
+    const float along = glm::dot(lying - here, way);
+    const Vec3 passing = here + way * std::clamp(along, 0.0F, length);
+    if (along <= 0 || along >= nearest || Distance(passing, lying) >= kStepRoom ||
+        Distance(Flat(goal), lying) < kStepRoom)
+      continue;
+    const Vec3 aside = Length(passing - lying) > 0.01F ? Normalized(passing - lying) : Vec3(way.z, 0, -way.x);
+    const Vec3 past = lying + aside * kStepRoom;
+    // Once there, he goes straight on.
+    if (Distance(past, here) < 0.25F) continue;
+    if (std::ranges::any_of(fallen,
+                            [&](Vec3 other) { return other != lying && Distance(other, past) < kStepRoom; }))
+      continue;
+    nearest = along;
+    detour = past + Vec3(0, goal.y, 0);
   }
   return detour;
 }

@@ -115,6 +115,7 @@ class EnemyGladiator : public Component {
   std::vector<const EnemyGladiator*> Others() const;
   // The way he was pushed, if he was.
   Vec3 GiveGround();
+  Vec3 OffTheFallen() const;
   Vec3 RoundTheFallen(Vec3 goal) const;
   Vec3 Beside(Vec3 point) const;
   bool NeedsNewTarget() const;
