@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "art/motion/skeletons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -44,31 +46,45 @@ bool Hides(const Camera& camera, const EnemyGladiator& front, const EnemyGladiat
   return chest->y > head->y && chest->y < feet->y && std::abs(chest->x - head->x) < halfBreadth;
 }
 
+void PlaceBet(int sizeOfA, int sizeOfB, bool onA) {
+  BettorPanel& book = *BettorPanel::Instance;
+  book.SetUI(sizeOfA, sizeOfB);
+  onA ? book.SelectTeamA() : book.SelectTeamB();
+  book.betSlider->SetMax(100);
+  book.betSlider->SetValue(100);
+  book.Bet();
+}
+
+std::vector<Gladiator*> SendOwn(int count, int opponents, bool tournament) {
+  while (int(GladiatorManager::Instance->Active().size()) < count) RecruitGladiator({.mainStrength = 20});
+  std::vector<Gladiator*> chosen = GladiatorManager::Instance->Active();
+  chosen.resize(size_t(count));
+  GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  fights.DeSelectTeamBets();
+  fights.SetAiTeamSize(opponents);
+  fights.SetMyGladiatorSize(chosen);
+  for (Gladiator* man : chosen) {
+    man->gladiatorStats->currentHealth = 100;
+    tournament ? man->TournamentFightTime() : man->DuelFightTime();
+  }
+  ArenaManager::Instance->Watch();
+  return chosen;
+}
+
+// Those of both sides who still stand on the sand.
+std::vector<const EnemyGladiator*> OnTheSand(const GladiatorvsManager& fights) {
+  std::vector<const EnemyGladiator*> standing;
+  for (const std::vector<EnemyGladiator*>* side : {&fights.myGladiator, &fights.enemyGladiator}) {
+    for (const EnemyGladiator* body : *side) {
+      if (body->fightEnums != FightEnum::TournamentWait && Length(Flat(body->Owner().Position())) < 13)
+        standing.push_back(body);
+    }
+  }
+  return standing;
+}
+
 class Fight : public testing::Test {
  protected:
-  void PlaceBet(int sizeOfA, int sizeOfB, bool onA) {
-    book.SetUI(sizeOfA, sizeOfB);
-    onA ? book.SelectTeamA() : book.SelectTeamB();
-    book.betSlider->SetMax(100);
-    book.betSlider->SetValue(100);
-    book.Bet();
-  }
-
-  std::vector<Gladiator*> SendOwn(int count, int opponents, bool tournament) {
-    while (int(GladiatorManager::Instance->Active().size()) < count) RecruitGladiator({.mainStrength = 20});
-    std::vector<Gladiator*> chosen = GladiatorManager::Instance->Active();
-    chosen.resize(size_t(count));
-    fights.DeSelectTeamBets();
-    fights.SetAiTeamSize(opponents);
-    fights.SetMyGladiatorSize(chosen);
-    for (Gladiator* man : chosen) {
-      man->gladiatorStats->currentHealth = 100;
-      tournament ? man->TournamentFightTime() : man->DuelFightTime();
-    }
-    ArenaManager::Instance->Watch();
-    return chosen;
-  }
-
   // Runs until a while after the exit is offered. Gives how many times money came in.
   int WatchToTheEnd() {
     const double start = world.Time();
@@ -352,6 +368,20 @@ TEST_F(Fight, TheCameraShowsTheStandsUntilTheGatesToTheSandOpenAndThenMeetsTheSc
   EXPECT_LT(Distance(camera.Owner().Position(), ours.Position()), 8);
 }
 
+TEST_F(Fight, TheStandsRoarAsTheFightersComeOutAndSettleAsTheySetTo) {
+  SendOwn(1, 1, false);
+  const AudioSource& crowd = *ArenaManager::Instance->crowdVoice;
+  const float murmur = ArenaManager::Instance->crowdVolume;
+  std::vector<float> heard;
+  for (const double at : {2, 7, 16}) {
+    game.Wait(at - fights.SecondsSinceStart());
+    heard.push_back(crowd.settings.volume);
+  }
+  EXPECT_EQ(heard[0], murmur);
+  EXPECT_GT(heard[1], 1.5F * murmur);
+  EXPECT_EQ(heard[2], murmur);
+}
+
 TEST_F(Fight, InAMeleeOneWhoStandsCloseToTheCameraSeldomHidesAnother) {
   int frames = 0;
   int hidden = 0;
@@ -398,6 +428,36 @@ TEST_F(Fight, TheWinnersStandAboveThePrizeWithinAMomentOfTheirWin) {
   EXPECT_EQ(covered, 0);
 }
 
+// And round the fallen, not over him.
+TEST_F(Fight, WinnersWalkToTheirSpotsFacingTheWayTheyGo) {
+  int forward = 0;
+  int backward = 0;
+  int overHim = 0;
+  std::map<const EnemyGladiator*, float> lastGap;
+  for (int round = 0; round < 3; ++round) {
+    SendOwn(3, 1, false);
+    while (!fights.exitBattleInfo->IsShown()) game.Step();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      game.Step();
+      for (const EnemyGladiator* winner : fights.myGladiator) {
+        const std::string_view state = winner->anim->StateName();
+        forward += state == "advance";
+        backward += state == "retreat";
+        const EnemyGladiator& fallen = *fights.enemySlots.front();
+        const float gap = Length(Flat(winner->Owner().Position() - fallen.myHips->Position()));
+        // One who stood by him when he fell may step away.
+        overHim += state == "advance" && gap < 0.9F && gap < std::exchange(lastGap[winner], gap);
+      }
+    }
+    LeaveAndExpectAnEmptyArena();
+    game.Sleep();
+    lastGap.clear();
+  }
+  EXPECT_GT(forward, 60);
+  EXPECT_LT(backward, forward / 10);
+  EXPECT_EQ(overHim, 0);
+}
+
 TEST_F(Fight, WinnersCelebrateWhereNoBodyLies) {
   float closest = 1e9F;
   for (int round = 0; round < 6; ++round) {
@@ -438,6 +498,120 @@ TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
   }
   EXPECT_GT(stepped, 100);
   EXPECT_LT(slid, 0.02F * stepped);
+}
+
+// Only a fist's breadth may part two comrades, and a foe is met at the length of an arm or more; two who
+// stand closer are inside each other. Nor does anyone stand on the fallen for more than a moment.
+TEST(Melee, TheLivingKeepTheirRoomFromComradesFoesAndTheFallen) {
+  for (const uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    Game game({.seed = seed});
+    GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+    PlaceBet(4, 4, seed % 2 == 0);
+    float closestComrades = 1e9F;
+    float closestFoes = 1e9F;
+    int onTheFallen = 0;
+    for (int frame = 0; frame < 200 * 60 && !fights.exitBattleInfo->IsShown(); ++frame) {
+      game.Step();
+      const std::vector<const EnemyGladiator*> standing = OnTheSand(fights);
+      for (const EnemyGladiator* one : standing) {
+        for (const EnemyGladiator* other : standing) {
+          if (one == other) continue;
+          const float gap = Length(Flat(one->Owner().Position() - other->Owner().Position()));
+          float& closest = one->gladiatorTeam == other->gladiatorTeam ? closestComrades : closestFoes;
+          closest = std::min(closest, gap);
+        }
+        for (const EnemyGladiator* body : fights.readyGladiator) {
+          if (body->dead)
+            onTheFallen += Length(Flat(one->Owner().Position() - body->myHips->Position())) < 0.6F;
+        }
+      }
+    }
+    EXPECT_TRUE(fights.exitBattleInfo->IsShown());
+    EXPECT_GT(closestComrades, 0.6F);
+    EXPECT_GT(closestFoes, 0.85F);
+    // A second and a half in all.
+    EXPECT_LT(onTheFallen, 90);
+  }
+}
+
+// The highest point of what a hand holds, in the world, and how far from the hips it lies; nothing for an
+// empty hand.
+std::optional<std::pair<float, float>> WhereItLies(const EnemyGladiator& body, int grip) {
+  const Rig& rig = *body.Owner().GetInChildren<Rig>().front();
+  const Bounds held = rig.RestBounds(grip);
+  if (held.IsEmpty()) return std::nullopt;
+  const Mat4 toWorld = rig.Owner().WorldMatrix() * rig.SkinMatrices()[size_t(grip)];
+  float top = -1e9F;
+  float farthest = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? held.max.x : held.min.x, corner & 2 ? held.max.y : held.min.y,
+                     corner & 4 ? held.max.z : held.min.z);
+    const Vec3 seen = TransformPoint(toWorld, point);
+    top = std::max(top, seen.y);
+    farthest = std::max(farthest, Length(Flat(seen - body.myHips->Position())));
+  }
+  return std::pair{top, farthest};
+}
+
+// A spear that stood up out of the fallen, or a shield that hung in the air, would stay there.
+TEST(Melee, WhatTheFallenHeldLiesOnTheSandBesideThem) {
+  int seen = 0;
+  for (const uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Game game({.seed = seed});
+    GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+    PlaceBet(4, 4, true);
+    for (int frame = 0; frame < 200 * 60 && !fights.exitBattleInfo->IsShown(); ++frame) game.Step();
+    game.Wait(4);
+    for (const EnemyGladiator* body : fights.readyGladiator) {
+      if (!body->dead) continue;
+      for (const int grip : {art::human::kGripLeft, art::human::kGripRight}) {
+        const auto lying = WhereItLies(*body, grip);
+        if (!lying) continue;
+        ++seen;
+        EXPECT_LT(lying->first, 0.45F) << body->Owner().Name() << " " << grip;
+        EXPECT_LT(lying->second, 3) << body->Owner().Name() << " " << grip;
+      }
+    }
+  }
+  EXPECT_GT(seen, 6);
+}
+
+// The gates, the taunt and the first change of mind take what they take; the walk out and the closing in
+// are short.
+TEST(Melee, TheFirstBlowFallsSoonAfterTheTaunt) {
+  struct Kind {
+    int own, opponents;
+    bool tournament;
+  };
+  // No own men: a bet on four against four, and on one against one.
+  constexpr Kind kKinds[] = {{0, 4, false}, {0, 1, false}, {1, 1, false}, {3, 3, false}, {2, 3, true}};
+  float total = 0;
+  int fights = 0;
+  for (const Kind& kind : kKinds) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << kind.own << " " << kind.opponents << " " << seed);
+      Game game({.seed = seed});
+      GladiatorvsManager& manager = *GladiatorvsManager::Instance;
+      kind.own == 0 ? PlaceBet(kind.opponents, kind.opponents, true)
+                    : (void)SendOwn(kind.own, kind.opponents, kind.tournament);
+      const auto struck = [&] {
+        if (!manager.GetWorld().FindAllWithTag("bloodfx").empty()) return true;
+        return std::ranges::any_of(OnTheSand(manager), [](const EnemyGladiator* body) {
+          return body->blockHud->IsShown() || body->dodgeHud->IsShown() || body->parryHud->IsShown();
+        });
+      };
+      while (manager.SecondsSinceStart() < 60 && !struck()) game.Step();
+      const float seconds = manager.SecondsSinceStart();
+      // Three of taunt after the walk out through the second gates, and at least five before he may attack.
+      EXPECT_GT(seconds, GladiatorvsManager::kInnerGatesSeconds + 3 + 5);
+      EXPECT_LT(seconds, 30);
+      total += seconds;
+      ++fights;
+    }
+  }
+  EXPECT_LT(total / float(fights), 19.5F);
 }
 
 }  // namespace

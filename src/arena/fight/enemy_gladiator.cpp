@@ -38,6 +38,9 @@ constexpr float kSandRadius = 14;
 constexpr float kTurnDegreesPerSecond = 540;
 // Room from a fallen man's hips to a winner's feet: his head or his legs reach about this far.
 constexpr float kCorpseRoom = 1.4F;
+// How wide of the fallen's hips a walker passes, and how far from them one who stands keeps his feet.
+constexpr float kStepRoom = 1.2F;
+constexpr float kFootRoom = 0.8F;
 
 }  // namespace
 
@@ -172,8 +175,10 @@ void EnemyGladiator::FaceTarget() {
   enemyDist_ = Length(toEnemy);
   anim->SetGap(enemyDist_ - (weaponType == WeaponType::kSpear ? spearReach : 0));
 
-  // His salute is for the stands.
-  const float heading = happy_ ? winPositions[victorySpot_].yaw : Heading(toEnemy);
+  // He walks to his salute facing the way he goes, not backing away from the fallen, and salutes the stands.
+  const Vec3 ahead = myAgent->Destination() - Owner().Position();
+  const bool toSalute = fightEnums == FightEnum::Victory && speed_ > 0 && Length(Flat(ahead)) > 0.3F;
+  const float heading = happy_ ? winPositions[victorySpot_].yaw : Heading(toSalute ? ahead : toEnemy);
   Owner().SetRotation(RotateTowards(Owner().Rotation(), Yaw(heading), kTurnDegreesPerSecond * DeltaTime()));
   if (enemyDist_ < kEyeContactDistance && !happy_) {
     headLookController->SetTarget(enemy->myHead->Position());
@@ -206,24 +211,112 @@ void EnemyGladiator::Stride(Vec3 yielded) {
   // Ground given is stepped, or his feet would slide over the sand.
   const bool yields = yielded != Vec3(0);
   anim->SetBool("fightwalk", speed_ > 0 || yields);
-  const Vec3 way = yields ? yielded : myAgent->Destination() - Owner().Position();
+  const Vec3 way = speed_ > 0 || !yields ? myAgent->Destination() - Owner().Position() : yielded;
   anim->SetBool("fightforward", glm::dot(way, Owner().Forward()) > 0);
 }
 
-// While he stands, he makes room for his foe and for his comrades.
-Vec3 EnemyGladiator::GiveGround() {
-  if (speed_ > 0 || IsMidMove()) return Vec3(0);
-  const auto awayFrom = [this](const EnemyGladiator& other, float room) {
-    const Vec3 gap = Flat(Owner().Position() - other.Owner().Position());
-    return Normalized(gap) * std::max(room - Length(gap), 0.0F);
+float EnemyGladiator::RoomFrom(const EnemyGladiator& other) const {
+  return other.gladiatorTeam == gladiatorTeam ? kElbowRoom : kClinchDistance;
+}
+
+// Everyone else who stands on the sand, comrades and foes.
+std::vector<const EnemyGladiator*> EnemyGladiator::Others() const {
+  std::vector<const EnemyGladiator*> others;
+  const auto add = [&](const std::vector<EnemyGladiator*>& side) {
+    for (const EnemyGladiator* body : side) {
+      if (body != this && !body->dead && body->fightEnums != FightEnum::TournamentWait)
+        others.push_back(body);
+    }
   };
-  Vec3 step = enemy && !enemy->dead ? awayFrom(*enemy, kClinchDistance) : Vec3(0);
-  for (const EnemyGladiator* comrade : Comrades()) step += awayFrom(*comrade, kElbowRoom);
+  add(Foes());
+  add(Comrades());
+  return others;
+}
+
+// Unless he is in the middle of a blow, a parry or a flinch, he keeps every foe at the reach of a weapon and
+// every comrade at his elbow, walking or standing; one who is mid-move stands his ground and is given room.
+Vec3 EnemyGladiator::GiveGround() {
+  if (IsMidMove()) return Vec3(0);
+  Vec3 step(0);
+  for (const EnemyGladiator* other : Others()) {
+    const Vec3 gap = Flat(Owner().Position() - other->Owner().Position());
+    step += Normalized(gap) * std::max(RoomFrom(*other) - Length(gap), 0.0F);
+  }
+  // Nor does he stand on one who has fallen at his feet.
+  if (speed_ == 0) step += OffTheFallen();
   if (Length(step) < 0.01F) return Vec3(0);
   const Vec3 spot = MoveTowards(Owner().Position(), Owner().Position() + step, kWalkSpeed * DeltaTime());
   if (Distance(spot, midDistPos) >= kSandRadius) return Vec3(0);
-  myAgent->Warp(spot);
+  // Moved by hand, the agent goes on from there to where it was going.
+  Owner().SetPosition(spot);
   return step;
+}
+
+Vec3 EnemyGladiator::OffTheFallen() const {
+  Vec3 step(0);
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  for (const GladiatorvsManager::Slots* side : {&fights.enemySlots, &fights.mySlots}) {
+    for (const EnemyGladiator* body : *side) {
+      if (!body || !body->dead) continue;
+      const Vec3 gap = Flat(Owner().Position() - body->myHips->Position());
+      step += Normalized(gap) * std::max(kFootRoom - Length(gap), 0.0F);
+    }
+  }
+  return step;
+}
+
+// Where to make for on the way to a goal: past the side of the nearest of the fallen who lies across the way,
+// so that he is not stepped over; unless the goal is beside him, or the way round is blocked by another.
+Vec3 EnemyGladiator::RoundTheFallen(Vec3 goal) const {
+  const Vec3 here = Flat(Owner().Position());
+  const Vec3 ahead = Flat(goal) - here;
+  const float length = Length(ahead);
+  if (length < 0.1F) return goal;
+  const Vec3 way = ahead / length;
+  std::vector<Vec3> fallen;
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  for (const GladiatorvsManager::Slots* side : {&fights.enemySlots, &fights.mySlots}) {
+    for (const EnemyGladiator* body : *side) {
+      if (body && body->dead) fallen.push_back(Flat(body->myHips->Position()));
+    }
+  }
+  float nearest = length;
+  Vec3 detour = goal;
+  for (const Vec3 lying : fallen) {
+    const float along = glm::dot(lying - here, way);
+    const Vec3 passing = here + way * std::clamp(along, 0.0F, length);
+    if (along <= 0 || along >= nearest || Distance(passing, lying) >= kStepRoom ||
+        Distance(Flat(goal), lying) < kStepRoom)
+      continue;
+    const Vec3 aside = Length(passing - lying) > 0.01F ? Normalized(passing - lying) : Vec3(way.z, 0, -way.x);
+    const Vec3 past = lying + aside * kStepRoom;
+    // Once there, he goes straight on.
+    if (Distance(past, here) < 0.25F) continue;
+    if (std::ranges::any_of(fallen,
+                            [&](Vec3 other) { return other != lying && Distance(other, past) < kStepRoom; }))
+      continue;
+    nearest = along;
+    detour = past + Vec3(0, goal.y, 0);
+  }
+  return detour;
+}
+
+// A point that someone stands on is reached at arm's length from him, on this side.
+Vec3 EnemyGladiator::Beside(Vec3 point) const {
+  // The spots of a celebration are each winner's own, and are kept clear of the fallen instead.
+  if (fightEnums == FightEnum::Victory) return point;
+  const std::vector<const EnemyGladiator*> others = Others();
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const EnemyGladiator* other : others) {
+      const Vec3 there = other->Owner().Position();
+      const Vec3 gap = Flat(point - there);
+      const float room = RoomFrom(*other);
+      if (Length(gap) >= room) continue;
+      const Vec3 away = Length(gap) > 0.01F ? gap : Flat(Owner().Position() - there);
+      point = Vec3(there.x, point.y, there.z) + Normalized(away) * room;
+    }
+  }
+  return point;
 }
 
 void EnemyGladiator::StunDefrost() {

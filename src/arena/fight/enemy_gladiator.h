@@ -111,8 +111,13 @@ class EnemyGladiator : public Component {
   // A blow, a parry or a flinch carries him as far as it goes: meanwhile he is neither walked nor pushed.
   bool IsMidMove() const;
   void Stride(Vec3 yielded);
+  float RoomFrom(const EnemyGladiator& other) const;
+  std::vector<const EnemyGladiator*> Others() const;
   // The way he was pushed, if he was.
   Vec3 GiveGround();
+  Vec3 OffTheFallen() const;
+  Vec3 RoundTheFallen(Vec3 goal) const;
+  Vec3 Beside(Vec3 point) const;
   bool NeedsNewTarget() const;
   void KeepState();
   void StunDefrost();

@@ -37,7 +37,7 @@ void EnemyGladiator::StepStates() {
 
 void EnemyGladiator::WalkTo(Vec3 point) {
   speed_ = kWalkSpeed;
-  myAgent->SetDestination(point);
+  myAgent->SetDestination(Beside(RoundTheFallen(point)));
 }
 
 // Whether he was still moving.
@@ -45,7 +45,7 @@ bool EnemyGladiator::Halt() { return std::exchange(speed_, 0.0F) > 0; }
 
 // Walks there. True in the one frame in which he comes to a stop.
 bool EnemyGladiator::Arrives(Vec3 point, float within) {
-  if (Distance(Owner().Position(), point) <= within) return Halt();
+  if (Distance(Owner().Position(), Beside(point)) <= within) return Halt();
   WalkTo(point);
   return false;
 }
@@ -93,7 +93,7 @@ void EnemyGladiator::StepLook() {
     return WalkTo(lookPos_);
   }
   const bool there =
-      lookControl_ ? enemyDist_ <= kStrikingDistance : Distance(Owner().Position(), lookPos_) <= 1;
+      lookControl_ ? enemyDist_ <= kStrikingDistance : Distance(Owner().Position(), Beside(lookPos_)) <= 1;
   if (!there) {
     WalkTo(lookPos_);
   } else if (Halt()) {

@@ -5,6 +5,7 @@
 namespace lanista {
 
 class Animator;
+class AudioSource;
 class Billboard;
 class Camera;
 class Widget;
@@ -40,6 +41,9 @@ class ArenaManager : public Manager<ArenaManager> {
   Wire<Object> freeCamerainfo{this, "freeCamerainfo"};
   Wire<Object> yourGladiatorsinfo{this, "yourGladiatorsinfo"};
   Wire<Object> arenaCivils{this, "arenaCivils"};
+  // Its murmur, which swells into a roar as the fighters come out.
+  Wire<AudioSource> crowdVoice{this, "crowdVoice"};
+  float crowdVolume = 1;
   // What is put away while the player watches.
   Wire<Widget> estateHud{this, "estateHud"};
   WireList<Billboard> arenaLights{this, "arenaLights"};
@@ -54,6 +58,7 @@ class ArenaManager : public Manager<ArenaManager> {
   void SwitchCamera();
   void closeRightCell();
   void closeLeftCell();
+  void Roar();
 };
 
 }  // namespace lanista

@@ -68,11 +68,12 @@ void SpectatorCamera::OnLateFrame() {
   Take(shot_);
 }
 
-// The arena while the gates to the sand are shut, the gates, the other side's march, and the taunt.
+// The arena while the gates to the sand are shut, each side as it steps out and taunts the other, and the
+// player's side setting out for the middle.
 SpectatorCamera::Scene SpectatorCamera::SceneAt(float seconds) {
   if (seconds > 13) return Scene::kMelee;
   if (seconds < GladiatorvsManager::kInnerGatesSeconds) return Scene::kOverture;
-  return seconds > 6.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
+  return seconds > 7.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
 }
 
 // From high over the far side of the sand, the stands above the gate that they will come out of.

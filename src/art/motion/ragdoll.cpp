@@ -21,6 +21,8 @@ std::span<const RagdollPart> HumanRagdoll() {
       {kShinLeft,      kRest[kFootLeft],     0.07F,  6,    {0, -5, -3},     {120, 5, 3}},
       {kThighRight,    kRest[kShinRight],    0.085F, 9,    {-95, -30, -8},  {25, 30, 40}},
       {kShinRight,     kRest[kFootRight],    0.07F,  6,    {0, -5, -3},     {120, 5, 3}},
+      {kGripLeft,      {},                   0,      2,    {},              {},             true},
+      {kGripRight,     {},                   0,      2,    {},              {},             true},
   };
   // clang-format on
   return kParts;

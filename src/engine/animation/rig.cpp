@@ -106,18 +106,26 @@ const MeshPtr& Rig::MergedMesh() const {
   return merged_ = std::make_shared<const Mesh>(std::move(whole));
 }
 
+void Rig::FindBoneBounds() const {
+  const MeshPtr& mesh = MergedMesh();
+  if (!mesh || boundsOf_.lock() == mesh) return;
+  boundsOf_ = mesh;
+  boneBounds_.fill({});
+  for (const Vertex& vertex : mesh->vertices) {
+    boneBounds_[vertex.bones[0]].Include(vertex.position);
+    if (vertex.blend > 0) boneBounds_[vertex.bones[1]].Include(vertex.position);
+  }
+}
+
+Bounds Rig::RestBounds(int bone) const {
+  FindBoneBounds();
+  return MergedMesh() ? boneBounds_[size_t(bone)] : Bounds{};
+}
+
 // A vertex moves with a blend of two bones, so it stays within the boxes that the two carry it to.
 Bounds Rig::PosedBounds() const {
-  const MeshPtr& mesh = MergedMesh();
-  if (!mesh) return {};
-  if (boundsOf_.lock() != mesh) {
-    boundsOf_ = mesh;
-    boneBounds_.fill({});
-    for (const Vertex& vertex : mesh->vertices) {
-      boneBounds_[vertex.bones[0]].Include(vertex.position);
-      if (vertex.blend > 0) boneBounds_[vertex.bones[1]].Include(vertex.position);
-    }
-  }
+  if (!MergedMesh()) return {};
+  FindBoneBounds();
   const std::span<const Mat4> skin = SkinMatrices();
   Bounds posed;
   for (size_t bone = 0; bone < skin.size(); ++bone) {

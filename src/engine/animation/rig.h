@@ -43,6 +43,9 @@ class Rig : public Component {
   // What that mesh covers in the present pose, in the space of this object: close to the figure whatever
   // it does, where its bounds at rest must allow for any pose. Empty without a mesh.
   Bounds PosedBounds() const;
+  // What the vertices that this bone moves cover at rest, in the space of this object. Empty for a bone that
+  // moves none, such as an empty hand's grip.
+  Bounds RestBounds(int bone) const;
 
   // For the animator: where poses come from, and that the last one is out of date.
   void SetPoseSource(std::function<void(Pose&)> source);
@@ -62,6 +65,7 @@ class Rig : public Component {
   };
 
   void Solve() const;
+  void FindBoneBounds() const;
 
   const Skeleton& skeleton_;
   std::function<void(Pose&)> source_;

@@ -14,6 +14,8 @@ namespace {
 
 // Slender limbs spin too easily for the solver to hold them in their joints.
 constexpr float kExtraInertia = 3;
+// How fast what a hand lets go of turns as it drops, in radians a second.
+constexpr float kTumble = 5;
 
 // In the bone's own space, where the joint is the origin.
 Shape CapsuleOf(const RagdollPart& part, Vec3 joint, float scale) {
@@ -28,6 +30,22 @@ DynamicBody::Frame FrameOf(const Mat4& bone) {
   return {Vec3(bone[3]), glm::normalize(glm::quat_cast(axes))};
 }
 
+// What a hand lets go of turns as it drops so as to land on its broadest side: a shield held upright
+// would otherwise roll on its rim and stand, and a spear would stand on its end.
+Vec3 Topple(DynamicBody& thing, Vec3 push) {
+  const btCollisionShape& shape = *thing.Raw().getCollisionShape();
+  btVector3 low;
+  btVector3 high;
+  shape.getAabb(btTransform::getIdentity(), low, high);
+  const Vec3 size = FromBullet(high - low);
+  const int thinnest = size.x <= size.y && size.x <= size.z ? 0 : (size.y <= size.z ? 1 : 2);
+  Vec3 thin(0);
+  thin[thinnest] = 1;
+  const Vec3 axis = glm::cross(thing.FrameAt(1).rotation * thin, kUp);
+  // Already lying flat, it only falls the way he does.
+  return (Length(axis) > 0.3F ? Normalized(axis) : glm::cross(kUp, Normalized(Flat(push)))) * kTumble;
+}
+
 }  // namespace
 
 struct Ragdoll::Limbs {
@@ -35,24 +53,33 @@ struct Ragdoll::Limbs {
     for (const auto& joint : joints) physics.Dynamics().removeConstraint(joint.get());
   }
 
-  DynamicBody& Add(const RagdollPart& part) {
+  // Nothing for a grip that holds nothing.
+  DynamicBody* Add(const RagdollPart& part) {
     const Skeleton& skeleton = rig->GetSkeleton();
     const Mat4 bone = rig->BoneMatrix(part.bone);
-    const Shape capsule = CapsuleOf(part, skeleton.Rest(part.bone), Length(Vec3(bone[1])));
+    const float scale = Length(Vec3(bone[1]));
+    const Bounds held = part.holds ? rig->RestBounds(part.bone) : Bounds{};
+    if (part.holds && held.IsEmpty()) return nullptr;
+    const Vec3 joint = skeleton.Rest(part.bone);
+    const Shape shape = part.holds ? Shape::Box(held.Size() * scale, (held.Center() - joint) * scale)
+                                   : CapsuleOf(part, joint, scale);
     DynamicBody& body = *bodies.emplace_back(
-        std::make_unique<DynamicBody>(physics, std::span(&capsule, 1), part.mass, FrameOf(bone), kLimbGroup));
+        std::make_unique<DynamicBody>(physics, std::span(&shape, 1), part.mass, FrameOf(bone), kLimbGroup));
+    bones.push_back(part.bone);
     btRigidBody& raw = body.Raw();
     raw.setMassProps(part.mass, raw.getLocalInertia() * kExtraInertia);
     raw.updateInertiaTensor();
     raw.setFriction(0.9F);
-    raw.setDamping(0.1F, 0.9F);
-    raw.setSleepingThresholds(0.2F, 1.2F);
+    // A limb hangs from its joints; a thing that was let go must be free to topple.
+    raw.setDamping(0.1F, part.holds ? 0.2F : 0.9F);
+    raw.setSleepingThresholds(part.holds ? 0.05F : 0.2F, part.holds ? 0.2F : 1.2F);
 
+    if (part.holds) return &body;
     ofBone[size_t(part.bone)] = &body;
     int above = skeleton.bones[size_t(part.bone)].parent;
     while (above != kNoBone && !ofBone[size_t(above)]) above = skeleton.bones[size_t(above)].parent;
     if (above != kNoBone) Join(*ofBone[size_t(above)], body, part);
-    return body;
+    return &body;
   }
 
   void Join(DynamicBody& parent, DynamicBody& child, const RagdollPart& part) {
@@ -70,6 +97,8 @@ struct Ragdoll::Limbs {
   PhysicsSystem& physics;
   Ref<Rig> rig;
   std::vector<std::unique_ptr<DynamicBody>> bodies{};
+  // The bone of each body.
+  std::vector<int> bones{};
   std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints{};
   std::array<DynamicBody*, kMaxBones> ofBone{};
 };
@@ -83,8 +112,15 @@ void Ragdoll::GoLimp(Vec3 push) {
   const std::vector<Rig*> rigs = Owner().GetInChildren<Rig>();
   if (rigs.empty()) throw std::logic_error(Owner().Path() + " has a ragdoll but no rig");
   limbs_.reset(new Limbs{PhysicsOf(GetWorld()), rigs.front()});
-  for (const RagdollPart& part : parts_)
-    limbs_->Add(part).Raw().applyCentralImpulse(ToBullet(push * World::kFixedStep));
+  for (const RagdollPart& part : parts_) {
+    DynamicBody* body = limbs_->Add(part);
+    if (!body) continue;
+    if (part.holds) {
+      body->Raw().setAngularVelocity(ToBullet(Topple(*body, push)));
+    } else {
+      body->Raw().applyCentralImpulse(ToBullet(push * World::kFixedStep));
+    }
+  }
   limbs_->physics.ragdolls.push_back(this);
   Present(1);
 }
@@ -102,9 +138,9 @@ bool Ragdoll::IsAtRest() const {
 
 void Ragdoll::Present(float stepFraction) {
   if (!limbs_->rig || IsAtRest()) return;
-  for (size_t i = 0; i < parts_.size(); ++i) {
+  for (size_t i = 0; i < limbs_->bodies.size(); ++i) {
     const DynamicBody::Frame frame = limbs_->bodies[i]->FrameAt(stepFraction);
-    limbs_->rig->OverrideBone(parts_[i].bone, frame.position, frame.rotation);
+    limbs_->rig->OverrideBone(limbs_->bones[i], frame.position, frame.rotation);
   }
 }
 

@@ -17,6 +17,9 @@ struct RagdollPart {
   // Degrees away from rest about the figure's X, Y and Z. Keep Y within 80 either way.
   Vec3 leastTurn{0};
   Vec3 mostTurn{0};
+  // A bone that holds something rather than being a limb: a grip. What it holds is let go, and falls by
+  // itself as the box around it; an empty grip stays with the hand.
+  bool holds = false;
 };
 
 // Lets the Rig on or under its object collapse. The bodies exist only while it is limp.

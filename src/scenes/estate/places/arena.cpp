@@ -40,7 +40,8 @@ ArenaSide BuildSide(const Site& bay, const std::string& name) {
   constexpr float kAbreast[] = {-1, 1, -3, 3};
   for (size_t i = 0; i < side.starts.size(); ++i) {
     side.starts[i] = bay.Spot({i % 2 ? 0.6F : -0.6F, 0, -kInnerGateDepth - (i < 2 ? 2.1F : 2.75F)});
-    side.entrances[i] = bay.Spot({kAbreast[i] * 0.8F, 0, i < 2 ? 9.8F : 9.0F});
+    // Just clear of the open gate's leaves: the walk out is soon over, and the taunt is in the gateway.
+    side.entrances[i] = bay.Spot({kAbreast[i] * 0.8F, 0, i < 2 ? 3.2F : 2.6F});
   }
   return side;
 }

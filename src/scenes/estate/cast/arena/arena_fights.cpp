@@ -102,7 +102,9 @@ void AddStage(const Estate& estate) {
   stage.arenaFrontdoor = arena.frontDoor;
   stage.estateHud = *estate.ui.hud;
   stage.arenaCivils = *arena.crowd;
-  arena.crowd->Add<AudioSource>(AudioSource::Settings{.volume = 0.45F, .loop = art::GetSounds().crowd});
+  stage.crowdVolume = 0.45F;
+  stage.crowdVoice =
+      arena.crowd->Add<AudioSource>(AudioSource::Settings{.volume = 0.45F, .loop = art::GetSounds().crowd});
   for (Object* glow : arena.lightSprites) stage.arenaLights.Add(*glow->Get<Billboard>());
   stage.rightCellTournamentPos = arena.rightCell.waiting;
   stage.leftCellTournamentPos = arena.leftCell.waiting;
