@@ -28,6 +28,8 @@ struct Choice {
 Choice AddChoice(const Pane& pane, Handler handler);
 // The same as a line of a list, filled as a row.
 Choice AddListRow(const Pane& list, Handler handler);
+// A line of a list that opens a page. The open one is lit but not ticked, as a tick would read as done.
+Choice AddPageRow(const Pane& list, Handler handler);
 // For tabs that the game switches; put them in Columns().
 Choice AddTab(const Pane& bar, const Caption& caption, Handler handler, const Symbol& symbol = {});
 

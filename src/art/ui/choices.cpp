@@ -42,6 +42,12 @@ Choice AddListRow(const Pane& list, Handler handler) {
   return Ticked(list.Pressable(CardButton(), std::move(handler), layout), anchor::kRight, {-6, 0});
 }
 
+Choice AddPageRow(const Pane& list, Handler handler) {
+  const Layout layout{.flow = Flow::kRow, .padding = {10, 3}, .gap = kGap, .minSize = Vec2(kTouch)};
+  const Node<Button> row = list.Pressable(CardButton(), std::move(handler), layout);
+  return Marked(row, row.Stack().Floating(anchor::kRight));
+}
+
 Choice AddTab(const Pane& bar, const Caption& caption, Handler handler, const Symbol& symbol) {
   const Node<Button> tab =
       bar.Secondary(caption, std::move(handler), symbol).MinSize(kTouch, kTouch).Pad({6, 2});

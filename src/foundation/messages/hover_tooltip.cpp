@@ -5,6 +5,11 @@
 #include "engine/ui/label.h"
 
 namespace lanista {
+namespace {
+
+constexpr Vec2 kHeldHintOffset{0, 34};
+
+}  // namespace
 
 void HoverTooltipManager::OpenHoverTooltip(std::string_view txt, float offSet, float xOffSet) {
   hovertipTxt->SetText(txt);
@@ -20,8 +25,10 @@ void HoverTooltipManager::OnFrame() {
     tooltip->PlaceAt(Input().PointerPosition(), {xHoverOffSet, -yHoverOffSet});
     if (Input().KeyDown(Key::kEscape)) CloseHoverTooltip();
   }
+  // Under the held item: above it, it would hide the panels' titles and the gear that the item is carried up
+  // to.
   if (pressSpaceTooltip->Owner().IsShown()) {
-    pressSpaceTooltip->PlaceAt(Input().PointerPosition(), {0, -HoverTooltip::kUsualHeight});
+    pressSpaceTooltip->PlaceAt(Input().PointerPosition(), kHeldHintOffset, anchor::kTop);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "player/look/player_ray.h"
 
 #include "engine/input/input_state.h"
+#include "engine/kits/head_look.h"
 #include "engine/physics/casts.h"
 #include "engine/render/outline.h"
 #include "engine/ui/label.h"
@@ -32,6 +33,12 @@ Object* PlayerRay::Look() const {
   // Zones and other triggers that are not meant to be looked at sit on the layer that rays ignore.
   const auto found = Raycast(GetWorld(), myCam->Position(), myCam->Forward(), kReach, {.triggers = true});
   return found ? &found->collider->Owner() : nullptr;
+}
+
+Object* PlayerRay::PersonInSight() const {
+  const Object* thing = hit.Get();
+  const HeadLook* head = thing ? thing->GetInParents<HeadLook>() : nullptr;
+  return head ? &head->Owner() : nullptr;
 }
 
 // A frozen player is behind a panel or watching a fight, where the same key may mean something else.

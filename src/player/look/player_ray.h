@@ -19,6 +19,8 @@ class PlayerRay : public Manager<PlayerRay> {
 
   // The object whose collider the look ray hits now, if any.
   Object* Look() const;
+  // The person that the last look found, if it found one.
+  Object* PersonInSight() const;
   // Whether "interact" went down this frame with the player free to act on it.
   bool Interacts() const;
   // The big crosshair and a prompt, or the plain crosshair and none.

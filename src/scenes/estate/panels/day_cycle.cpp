@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/paths.h"
 #include "engine/data/data_file.h"
+#include "engine/ui/button.h"
 #include "foundation/energy_manager.h"
 #include "foundation/global_price_list.h"
 #include "foundation/save/save_manager.h"
@@ -30,6 +31,25 @@ void AddClock(Estate& estate, const DataNode& tuning) {
   estate.player.moneyTxt = art::AddAmount(plate, Glyph::kCoin);
 }
 
+// Once the day's wait is spent, the panel says so in place of the slider.
+class SaysWhenTheWaitIsOver : public Component {
+ public:
+  SaysWhenTheWaitIsOver(TimerPanel& skip, Object& choice, Object& over)
+      : skip_(&skip), choice_(&choice), over_(&over) {}
+
+  void OnEnabled() override { OnFrame(); }
+  void OnFrame() override {
+    const bool spent = !skip_->timerOn && !skip_->timerButton->IsInteractable();
+    choice_->SetActive(!spent);
+    over_->SetActive(spent);
+  }
+
+ private:
+  Ref<TimerPanel> skip_;
+  Ref<Object> choice_;
+  Ref<Object> over_;
+};
+
 TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
   const art::Window window = art::AddWindow(
       estate.ui.panels, "Skip time", art::Call<&PlayerController::CloseTimerPanel>(estate.player), 400);
@@ -43,8 +63,12 @@ TimerPanel& AddTimerPanel(Estate& estate, const DataNode& tuning) {
   skip.watchEffect->Add<RotateBar>().speed = 18;
   skip.timerTxt = reading.Value().TextSize(22);
   skip.timerSlider = card.Slide(1, tuning["longestSkip"].AsFloat());
+  const art::Box over = window.body.Card().Flowing(Flow::kRow).Gap(10).Content(anchor::kCenter).Hidden();
+  over.Icon(Glyph::kHourglass, 30);
+  over.Text("The hours have passed. You can wait again tomorrow.").Grow();
   skip.timerButton =
       window.body.Actions().Primary("Wait", art::Call<&TimerPanel::TimerButton>(skip), Glyph::kSkip);
+  window.frame.Owner().Add<SaysWhenTheWaitIsOver>(skip, card.Owner(), over.Owner());
   return skip;
 }
 

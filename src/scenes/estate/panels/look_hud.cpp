@@ -3,14 +3,64 @@
 #include "art/ui/blocks.h"
 #include "art/ui/hud.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 #include "foundation/messages/hover_tooltip.h"
 #include "foundation/messages/message_managers.h"
+#include "gladiators/market/slave_info_manager.h"
 #include "player/look/coin_show_manager.h"
 #include "player/look/player_ray.h"
 #include "scenes/common/fading.h"
 #include "scenes/estate/estate.h"
 
 namespace lanista::scenes {
+namespace {
+
+// Under the crosshair the prompt would lie across the body of a person in sight, so beside him it goes: to
+// his right, or to his left while a slave's card stands at his right.
+class StandsBesidePeople : public Component {
+ public:
+  explicit StandsBesidePeople(Widget& caption) : caption_(&caption), home_(caption.GetLayout()) {}
+
+  void OnLateFrame() override {
+    Layout layout = home_;
+    if (const std::optional<float> middle = BesidePerson()) {
+      layout.size.x = kWidth;
+      layout.offset = {*middle, kDrop};
+    }
+    if (!(layout == caption_->GetLayout())) caption_->SetLayout(layout);
+  }
+
+ private:
+  static constexpr float kWidth = 300;
+  static constexpr float kDrop = 60;
+  static constexpr float kGap = 12;
+  static constexpr float kMargin = 8;
+  // From the middle of a man to beyond his shoulder, in metres.
+  static constexpr float kShoulder = 0.38F;
+  static constexpr float kChest = 1.3F;
+
+  // Where the prompt's middle goes, across from the screen's, in UI units.
+  std::optional<float> BesidePerson() const {
+    const Object* person = PlayerRay::Instance->PersonInSight();
+    Camera* camera = Camera::Main(GetWorld());
+    if (!person || !camera) return {};
+    const float side = SlaveInfoManager::Instance->slaveInfoPanel->IsShown() ? -1 : 1;
+    const Vec3 shoulder = person->Position() + kUp * kChest + camera->Owner().Right() * (side * kShoulder);
+    const std::optional<Vec3> pixel = camera->WorldToScreen(shoulder);
+    if (!pixel) return {};
+    const UiSystem& ui = GetWorld().GetSystem<UiSystem>();
+    const float half = ui.ScreenSize().x / 2 / ui.PixelsPerUnit();
+    const float edge = (pixel->x - ui.ScreenSize().x / 2) / ui.PixelsPerUnit() + side * kGap;
+    return side * std::min(side * edge + kWidth / 2, half - kMargin - kWidth / 2);
+  }
+
+  Ref<Widget> caption_;
+  Layout home_;
+};
+
+}  // namespace
 
 void AddLookHud(Estate& estate) {
   const art::Box layer = estate.ui.firstPersonHud.Sheet().Untouchable();
@@ -21,6 +71,7 @@ void AddLookHud(Estate& estate) {
   crosshair.crosshairImage = layer.Icon(crosshair.normalCross, 26).At(anchor::kCenter);
 
   const art::Box caption = layer.Column(4).Size(380, 130).At(anchor::kCenter, {0, 100}).Content(anchor::kTop);
+  caption.Owner().Add<StandsBesidePeople>(*caption);
   PlayerRay::Instance->itemInfoTxt = caption.Value().TextSize(19).Centered();
 
   TooltipManager& prompts = estate.AddManager<TooltipManager>();

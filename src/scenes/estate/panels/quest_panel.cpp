@@ -83,11 +83,28 @@ void AddPage(QuestManager& quests, const art::Pane& book, int number) {
   quests.questPanels.Add(column);
 }
 
+// Put on a panel that stands in the open view, where the quests would be under it.
+class MovesTheQuestsAside : public Component {
+ public:
+  explicit MovesTheQuestsAside(Object& quests) : quests_(&quests) {}
+
+  void OnEnabled() override { quests_->Hide(); }
+  void OnDisabled() override {
+    if (quests_) quests_->Show();
+  }
+
+ private:
+  Ref<Object> quests_;
+};
+
 }  // namespace
 
 void AddQuests(Estate& estate) {
   QuestManager& quests = estate.AddManager<QuestManager>();
-  const art::Box panel = estate.ui.hud.Stack().At(anchor::kTopLeft, {8, 74});
+  // The manager shows and hides the panel itself; the holder lets the fishing panel stand in its place.
+  const art::Box holder = estate.ui.hud.Stack().At(anchor::kTopLeft, {8, 74});
+  estate.player.fishingPanel->Add<MovesTheQuestsAside>(holder.Owner());
+  const art::Box panel = holder.Stack().At(anchor::kTopLeft);
   quests.questPanel = panel;
 
   const art::Box book =

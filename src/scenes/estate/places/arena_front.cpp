@@ -15,15 +15,19 @@ using namespace art;
 
 constexpr Vec2 kSheetSize{1.05F, 1.4F};
 constexpr Vec3 kSheetCentre{0.66F, 1.65F, 0.09F};
+constexpr float kViewHeight = 1.8F;
+
+// The sheet that a notice is pasted on. Drawn about the notice's middle.
+void DrawBacking(const Pen& pen) {
+  pen.At(-kForward * 0.04F).Colored(kParchment.Shaded(0.85F)).Box({kSheetSize + 0.06F, 0.02F});
+}
 
 void DrawBoard(const Pen& pen) {
   pen.Colored(kTimber).Mirror([](const Pen& side) {
     side.At({1.45F, 0, 0}).Block({0.2F, 3, 0.2F}, 0.03F);
     side.At({1.45F, 0, 0}).Colored(kStone).Taper(Vec2(0.45F), Vec2(0.3F), 0.35F);
-    side.At(kSheetCentre - kForward * 0.04F)
-        .Colored(kParchment.Shaded(0.85F))
-        .Box({kSheetSize + 0.06F, 0.02F});
   });
+  DrawBacking(pen.At(kSheetCentre));
   for (int i = 0; i < 6; ++i) {
     pen.Colored(kPlank)
         .Grain(0.1F)
@@ -42,13 +46,18 @@ WarSignBoard BuildWarSign(const Site& site) {
                           DrawAs::kStill);
   board.Add<Collider>(Shape::Box({3.1F, 3, 0.25F}, {0, 1.5F, 0}));
   Torch(site.At({-2.1F, 0, 0.6F}));
-  return {.board = &board,
-          .poster = &board.AddChild("Poster", kSheetCentre),
-          .duelNotice = &board.AddChild("DuelNotice", kSheetCentre * Vec3(-1, 1, 1)),
-          .sheetSize = kSheetSize,
-          .marker = &board.AddChild("Marker", {0, 4, 0}),
-          .view = {site.Spot({0, 1.75F, 2.3F}).position, site.Spot({0, 1.75F, 0}).position},
-          .reader = site.Spot({0, 0, 1.8F}, 180)};
+  // The duel's notice comes down with its sheet, and leaves the bare planks.
+  Object& duelNotice = board.AddChild("DuelNotice", kSheetCentre * Vec3(-1, 1, 1));
+  duelNotice.AddChild("Backing").Add<MeshRenderer>(BuildMesh(DrawBacking), DrawAs::kStill);
+  return {
+      .board = &board,
+      .poster = &board.AddChild("Poster", kSheetCentre),
+      .duelNotice = &duelNotice,
+      .sheetSize = kSheetSize,
+      .marker = &board.AddChild("Marker", {0, 4, 0}),
+      // Far enough for the roof at the top of the screen and the entries under the planks.
+      .view = {site.Spot({0, kViewHeight, 4.25F}).position, site.Spot({0, kViewHeight - 0.06F, 0}).position},
+      .reader = site.Spot({0, 0, 1.8F}, 180)};
 }
 
 Placement BuildBettingBooth(const Site& site) {

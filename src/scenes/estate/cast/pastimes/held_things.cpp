@@ -1,5 +1,7 @@
 #include "scenes/estate/cast/pastimes/held_things.h"
 
+#include <algorithm>
+
 #include "art/items/items.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -13,6 +15,7 @@
 #include "player/body/player_footsteps.h"
 #include "player/hands/fishing_rod.h"
 #include "player/hands/held_items.h"
+#include "player/look/player_ray.h"
 #include "player/props/props.h"
 #include "scenes/estate/cast/person.h"
 #include "scenes/estate/estate.h"
@@ -35,6 +38,32 @@ constexpr Portable kRod{Thing::kFishingRod, "fishingrod", "Fishing rod"_t};
 constexpr Portable kSack{Thing::kSack, "sack", "Sack of wheat"_t};
 constexpr Portable kSyringe{Thing::kSyringe, "syringe", "Syringe"_t};
 constexpr Portable kMedicine{Thing::kMedicine, "medicine", "Medicine"_t};
+
+// While the player faces someone, or sits at a panel, what he holds is lowered out of their face.
+class LowersTheHands : public Component {
+ public:
+  explicit LowersTheHands(Object& arms)
+      : arms_(&arms), rest_(arms.LocalPosition()), restTurn_(arms.LocalRotation()) {}
+
+  void OnLateFrame() override {
+    const bool facing =
+        PlayerRay::Instance->PersonInSight() || PlayerController::Instance->blurImage->IsShown();
+    lowered_ = std::clamp(lowered_ + (facing ? 1.0F : -1.0F) * DeltaTime() / kSeconds, 0.0F, 1.0F);
+    const float eased = lowered_ * lowered_ * (3 - 2 * lowered_);
+    arms_->SetLocalPosition(rest_ + kDrop * eased);
+    arms_->SetLocalRotation(restTurn_ * Euler(kTilt * eased, 0, 0));
+  }
+
+ private:
+  static constexpr float kSeconds = 0.3F;
+  static constexpr Vec3 kDrop{0.04F, -0.04F, 0};
+  static constexpr float kTilt = 30;
+
+  Ref<Object> arms_;
+  Vec3 rest_;
+  Quat restTurn_;
+  float lowered_ = 0;
+};
 
 // What the look ray finds is stouter than a syringe or a rod, which would be hard to keep under the
 // crosshair.
@@ -118,6 +147,7 @@ void AddHand(Estate& estate) {
   hands.animator.OnEvent("BucketHit", [&held] { held.BucketHit(); });
   hands.animator.OnEvent("BucketHitableOn", [&held] { held.BucketHitableOn(); });
   PlayerFootsteps::Instance->isCarrying = [&held] { return !held.IsEmpty(); };
+  held.Owner().Add<LowersTheHands>(*hands.rod.Parent());
 }
 
 void AddPierRod(const Estate& estate) {

@@ -36,7 +36,8 @@ constexpr StatLook kStatLooks[] = {
 
 void AddStatWell(StatSheet& sheet, const art::Pane& body, size_t columnCount) {
   const art::Box well = body.Well().Gap(2);
-  const art::Box head = well.Row();
+  // A hint that wraps in the narrower panels keeps clear of the figure beside it.
+  const art::Box head = well.Row(16);
   head.Note("Point at a fighter to see his stats.").Grow();
   head.Text("Total power");
   sheet.totalPower =

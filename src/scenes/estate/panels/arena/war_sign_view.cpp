@@ -15,8 +15,9 @@ namespace {
 using art::Glyph;
 
 constexpr int kCrossedSwords = 4;
-// Across the screen, from its middle to that of each sheet.
-constexpr float kSheetOffset = 158;
+// The two entries stand side by side under the planks, between the posts and clear of their feet.
+constexpr float kEntryOffset = 86;
+constexpr float kEntryWidth = 160;
 
 // Most posters are never seen, so each is painted only when it is put up.
 class Bill : public Component {
@@ -44,7 +45,8 @@ void DressBoard(const Estate& estate, WarSign& sign) {
   }
   sign.noReadyTournamentObj =
       PinUp(*board.poster, art::GlyphSprite(Glyph::kHourglass), Vec2(0.2F), {-0.66F, 0.6F, 0.02F});
-  sign.duelObj = PinUp(*board.duelNotice, art::Emblem(kCrossedSwords), Vec2(0.9F), kUp * 0.1F);
+  PinUp(*board.duelNotice, art::Emblem(kCrossedSwords), Vec2(0.9F), kUp * 0.1F);
+  sign.duelObj = *board.duelNotice;
 
   board.marker->Add<WorldAnchor>(WorldAnchorStyle{.fullSizeDistance = 10, .hiddenByWalls = true});
   const art::Box plate = art::AddPlate(estate.screen.On(*board.marker));
@@ -56,9 +58,9 @@ art::Box AddEntryPlate(const art::Pane& view, float offset) {
   return art::AddPlate(view)
       .Flowing(Flow::kColumn)
       .Gap(5)
-      .Pad({10, 8})
-      .Width(250)
-      .At(anchor::kBottom, {offset, -8});
+      .Pad({8, 8})
+      .Width(kEntryWidth)
+      .At(anchor::kBottom, {offset, -16});
 }
 
 // A plate lets the pointer by, with all that is on it.
@@ -71,7 +73,7 @@ void AddEntries(const Estate& estate, WarSign& sign) {
   const art::Box view = estate.ui.cutAway.Sheet().Hidden();
   sign.signView = view;
 
-  const art::Box tournament = Touchable(AddEntryPlate(view, -kSheetOffset));
+  const art::Box tournament = Touchable(AddEntryPlate(view, -kEntryOffset));
   const art::Box line = tournament.Row(5);
   line.Icon(Glyph::kLaurel);
   sign.tierTxt = line.Value().TextSize(18).Grow();
@@ -81,7 +83,7 @@ void AddEntries(const Estate& estate, WarSign& sign) {
   sign.tournamentEntry =
       tournament.Primary("Tournament", art::Call<&WarSign::EnterTournamentBtn>(sign), Glyph::kTrophy);
 
-  const art::Box duel = Touchable(AddEntryPlate(view, kSheetOffset));
+  const art::Box duel = Touchable(AddEntryPlate(view, kEntryOffset));
   duel.Text("One fight a day").Centered();
   duel.Primary("Duel", art::Call<&WarSign::EnterDuelBtn>(sign), Glyph::kSwords);
   sign.duelEntry = duel;

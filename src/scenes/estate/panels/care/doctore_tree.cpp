@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/items/icons.h"
 #include "art/ui/blocks.h"
 #include "gladiators/care/doctore_panel.h"
@@ -142,16 +144,35 @@ void AddTree(const art::Pane& body, DoctorePanel& panel) {
   }
 }
 
+// The price line stands only while a node is pointed at, so that the stock alone sits level with its icons.
+class PriceLine : public Component {
+ public:
+  void OnFrame() override {
+    const bool pointed =
+        std::ranges::any_of(prices, [](const Label* price) { return !price->Text().empty(); });
+    for (Object* part : parts) part->SetActive(pointed);
+  }
+
+  std::vector<const Label*> prices;
+  std::vector<Object*> parts;
+};
+
 void AddStores(const art::Pane& body, DoctorePanel& panel) {
-  const art::Box strip = body.Well().Flowing(Flow::kRow).Height(38).Pad({10, 1}).Content(anchor::kLeft);
-  const art::Box captions = strip.Column(0).Grow();
-  captions.Note("Stock").Height(17);
-  captions.Note("Price").Height(17);
+  const art::Box strip =
+      body.Well().Flowing(Flow::kRow).Height(46).Gap(8).Pad({12, 2}).Content({Align::kStart, Align::kCenter});
+  auto& line = strip.Owner().Add<PriceLine>();
+  const art::Box captions = strip.Column(2).Width(70);
+  captions.Note("Stock").TextSize(14);
+  line.parts.push_back(&captions.Note("Price").TextSize(14).Owner());
   const auto add = [&](Resource resource) {
-    strip.Icon(art::ResourceIcon(resource), 30);
-    const art::Box amounts = strip.Column(0).Width(105);
-    panel.stockTxt.Add(amounts.Value().TextSize(14).Height(17));
-    return amounts.Value().TextSize(14).Height(17).Colored(theme::kAccent);
+    const art::Box group = strip.Row(6).Grow();
+    group.Icon(art::ResourceIcon(resource), 28);
+    const art::Box amounts = group.Column(2);
+    panel.stockTxt.Add(amounts.Value().TextSize(15));
+    const art::Node<Label> price = amounts.Value().TextSize(14).Colored(theme::kAccent);
+    line.prices.push_back(&*price);
+    line.parts.push_back(&price.Owner());
+    return price;
   };
   panel.woodTxt = add(Resource::kWood);
   panel.ironTxt = add(Resource::kIron);

@@ -1,10 +1,12 @@
 #include "art/items/icons.h"
 #include "art/ui/blocks.h"
 #include "foundation/text/text.h"
+#include "gladiators/gladiator.h"
 #include "gladiators/panel/brain_panel.h"
 #include "gladiators/panel/gladiator_panel.h"
 #include "gladiators/panel/gladiator_sheet.h"
 #include "gladiators/panel/training_panel.h"
+#include "player/look/player_ray.h"
 #include "scenes/estate/panels/gladiator/parts.h"
 #include "scenes/estate/panels/items/cells.h"
 
@@ -17,6 +19,30 @@ namespace theme = art::theme;
 
 art::Box AddHalves(const art::Box& page) { return page.Columns().Grow().Content(anchor::kFill); }
 
+// By type, in the order of the enum.
+constexpr Text kGearHints[] = {
+    "A slave carries only a sword. At level 3 he chooses how to fight."_t,
+    "A Dimachaerus fights with a dagger in each hand."_t,
+    "A Retiarius fights with a spear and a net."_t,
+    "A Murmillo fights with a sword and a shield."_t,
+    "A Hoplomachus fights with a spear and a shield."_t,
+    "A Gallus fights with an axe or a spear, and carries no shield."_t,
+};
+
+// Says what the open gladiator's hands may hold.
+class GearHint : public Component {
+ public:
+  explicit GearHint(Label& label) : label_(&label) {}
+
+  void OnFrame() override {
+    const Gladiator* man = PlayerRay::Instance->_savedGladiator;
+    if (man) label_->SetText(Tr(kGearHints[size_t(man->gladiatorEnum)]));
+  }
+
+ private:
+  Ref<Label> label_;
+};
+
 // Laid out as a man who faces the player.
 void AddGearCells(const art::Box& well, GladiatorPanel& panel) {
   constexpr float kSize = 62;
@@ -28,7 +54,8 @@ void AddGearCells(const art::Box& well, GladiatorPanel& panel) {
   const art::Box limbs = well.Actions();
   panel.armSlot = AddGearCell(limbs, GearCell::kArm, kSize);
   panel.legSlot = AddGearCell(limbs, GearCell::kLeg, kSize);
-  well.Note("A slave carries only a sword. At level 3 he chooses how to fight.").Centered().Grow();
+  const art::Node<Label> hint = well.Note().Named("gearHint").Centered().Grow();
+  hint.Owner().Add<GearHint>(*hint);
 }
 
 void AddCondition(const art::Box& card, GladiatorSheet& sheet) {

@@ -16,7 +16,6 @@ using art::Glyph;
 namespace theme = art::theme;
 
 constexpr float kLineWidth = 420;
-constexpr float kQuestsClearance = 62;
 // From and to, of 100. A pull is worth 4 to 8, and the fish takes back about 15 a second.
 constexpr Vec2 kZones[] = {{20, 42}, {35, 57}, {50, 72}, {68, 90}};
 
@@ -114,8 +113,8 @@ void AddFishing(Estate& estate) {
   fishing.highItems = ItemManager::Instance->OfGroup(ItemGroup::kFish, ItemTier::kHigh);
 
   const art::Window window = art::AddWindow(panel, "Fishing", {}, 490);
-  // The view stays open around it, so it keeps to the right of the quests on the smallest screen.
-  window.frame.At(anchor::kCenter, {kQuestsClearance, -20});
+  // The quests step aside while it is up, since the view stays open around it.
+  window.frame.At(anchor::kCenter, {0, -20});
   const art::Box stages = window.body.Stack();
   fishing.blackFish = AddNotice(stages, Glyph::kFish, Rgb(0x8C969C), "Waiting for a bite...");
   AddReeling(AddStage(stages), fishing);

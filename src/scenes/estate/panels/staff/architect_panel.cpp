@@ -78,7 +78,7 @@ void AddArchitectPanel(const Estate& estate, Architect& architect) {
     const Page& page = kPages[i];
     const Sprite picture = art::ObjectIcon(architect.Building(page.building));
     const art::Choice tab =
-        art::AddListRow(list, {page.stem + std::string("Button"), [&manager, i] { manager.ActivePanel(i); }});
+        art::AddPageRow(list, {page.stem + std::string("Button"), [&manager, i] { manager.ActivePanel(i); }});
     tab.button.Icon(picture, 36);
     tab.button.Text(page.name.english).Grow();
     manager.activeMarks.Add(tab.mark);

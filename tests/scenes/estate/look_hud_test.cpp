@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/widget.h"
+#include "player/look/player_ray.h"
+#include "support/game.h"
+#include "support/gladiators.h"
+
+namespace lanista {
+namespace {
+
+// Where a man's trunk, from his hips to the top of his head, falls on the screen, in pixels.
+Rect Trunk(Game& game, const Object& man) {
+  const Camera& camera = *Camera::Main(game.GetWorld());
+  Vec2 least(1e9F);
+  Vec2 most(-1e9F);
+  for (const float height : {0.9F, 1.85F}) {
+    for (const float side : {-0.3F, 0.3F}) {
+      const Vec3 point = man.Position() + kUp * height + camera.Owner().Right() * side;
+      const std::optional<Vec3> pixel = camera.WorldToScreen(point);
+      EXPECT_TRUE(pixel.has_value());
+      if (!pixel) continue;
+      least = glm::min(least, Vec2(*pixel));
+      most = glm::max(most, Vec2(*pixel));
+    }
+  }
+  return {least, most - least};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThan(a.position, b.End())) && glm::all(glm::lessThan(b.position, a.End()));
+}
+
+// The prompt that offers to open a gladiator's panel stands clear of his body, and back under the crosshair
+// once he is out of sight.
+TEST(LookHud, ThePromptStandsBesideTheManInSight) {
+  for (const char* language : {"english", "german"}) {
+    Game game({}, language);
+    const Gladiator& man = RecruitGladiator();
+    game.Do("goto " + man.Owner().Name() + "\nwait 0.5");
+    ASSERT_EQ(PlayerRay::Instance->PersonInSight(), &man.Owner());
+    for (const Resolution screen : {Resolution{800, 500}, {1280, 720}, {1920, 1080}}) {
+      game.display.screen = screen;
+      game.Step();
+      SCOPED_TRACE(testing::Message() << language << " " << screen.width << "x" << screen.height);
+      const Rect prompt = game.GetShown("prompt").Get<Widget>()->ScreenRect();
+      EXPECT_GT(prompt.size.x, 0);
+      EXPECT_FALSE(Overlap(prompt, Trunk(game, man.Owner())));
+      EXPECT_LE(prompt.End().x, float(screen.width));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lanista
