@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -97,6 +99,31 @@ const bool kFramesRegistered = [] {
   }
   return true;
 }();
+
+// From launch to the estate's first picture, for a player who continues at once. It comes last, so that the
+// peaks above are the game's own and not those of compiling every shader at once. With an empty cache the
+// graphics driver compiles every shader afresh, as on the first launch after installing; the warm run
+// follows it and finds them all there.
+void LaunchToEstate(benchmark::State& state, bool emptyShaderCache) {
+  if (emptyShaderCache) {
+    const std::filesystem::path cache = std::filesystem::temp_directory_path() / "lanista-benchmark-shaders";
+    std::filesystem::remove_all(cache);
+    setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
+  }
+  for (auto _ : state) {
+    Driver game;
+    game.Step();
+    game.Screen().Draw(game.GetWorld());
+    game.scenes.Load(1);
+    game.Step(2);
+    game.Screen().Draw(game.GetWorld());
+  }
+}
+BENCHMARK_CAPTURE(LaunchToEstate, emptyShaderCache, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LaunchToEstate, warm, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace lanista

@@ -103,6 +103,7 @@ const MeshPtr& Rig::MergedMesh() const {
     if (const MeshPtr& mesh = part->GetMesh()) Append(whole, *mesh);
   }
   whole.Trim();
+  for (const SkinnedMesh* part : meshes_) part->Release();
   return merged_ = std::make_shared<const Mesh>(std::move(whole));
 }
 

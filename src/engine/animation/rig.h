@@ -90,6 +90,10 @@ class SkinnedMesh : public Component {
   explicit SkinnedMesh(std::function<MeshPtr()> make) : make_(std::move(make)) {}
 
   const MeshPtr& GetMesh() const;
+  // Lets go of a mesh that can be made again.
+  void Release() const {
+    if (make_) mesh_ = nullptr;
+  }
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -70,6 +70,29 @@ TEST_F(RigTest, BakingPutsTheShownVariantIntoTheOneMeshAndMakesNoOther) {
   EXPECT_EQ(rig->MergedMesh()->vertices.size(), 3);
 }
 
+// Only the merged mesh is kept of what can be made again; dressing anew makes it once more.
+TEST_F(RigTest, AMadePartIsHeldOnlyInTheMergedMeshAndMadeAgainWhenTheFigureIsRedressed) {
+  std::weak_ptr<const Mesh> made;
+  int makes = 0;
+  figure->Add<SkinnedMesh>(Triangle(1));
+  figure->Add<SkinnedMesh>([&] {
+    ++makes;
+    MeshPtr crest = Triangle(2);
+    made = crest;
+    return crest;
+  });
+  Object& cloak = figure->AddChild();
+  cloak.Add<SkinnedMesh>(Triangle(3));
+  ASSERT_EQ(rig->MergedMesh()->vertices.size(), 9);
+  EXPECT_TRUE(made.expired());
+
+  cloak.Hide();
+  const Mesh& undressed = *rig->MergedMesh();
+  EXPECT_EQ(makes, 2);
+  ASSERT_EQ(undressed.indices[0].size(), 6);
+  EXPECT_EQ(undressed.vertices[undressed.indices[0][5]].position.y, 2);
+}
+
 TEST_F(RigTest, TheHeadFollowsItsTargetWithinTheNecksReach) {
   auto& look = figure->Add<HeadLook>();
   const auto turn = [&] { return DeltaAngle(90, Heading(Vec3(rig->BoneMatrix(kHead)[2]))); };

@@ -120,6 +120,20 @@ TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {
   EXPECT_TRUE(IsShaded({2, 0, 0}));
 }
 
+// Its box allows for any pose, and reaches past the eye from just behind it.
+TEST_F(RendererTest, AFigureBehindTheEyeCostsNothingUntilItsPoseBringsItIntoSight) {
+  static const Skeleton kOneBone{.bones = {{}}};
+  stage.display.quality = 0;
+  Draw();
+  const int bare = Draw().triangles;
+  Object& figure = Add({0, 3.5F, -7.5F});
+  Rig& rig = figure.Add<Rig>(kOneBone);
+  figure.Add<SkinnedMesh>(Block(Vec3(0.5F)));
+  EXPECT_EQ(Draw().triangles, bare);
+  rig.OverrideBone(0, {0, 0.5F, 0}, kNoRotation);
+  EXPECT_TRUE(IsRed(Seen({0, 0.75F, -0.25F})));
+}
+
 TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfSightCostsNothing) {
   stage.display.quality = 0;
   const MeshPtr mesh = Block(Vec3(0.5F));

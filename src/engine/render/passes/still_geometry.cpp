@@ -70,6 +70,8 @@ bool StillGeometry::IsMerged(const MeshRenderer& renderer) const {
 }
 
 // New pieces go into spare room. When that runs out all is merged afresh, which also drops the dead ones.
+// The first merge of a scene is sized to what it holds, since the town adds little later; a later one keeps
+// an eighth spare.
 void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
   size_t missing = 0;
   size_t needed = 0;
@@ -79,7 +81,7 @@ void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
     if (!IsMerged(*renderer)) missing += renderer->mesh->vertices.size() + 1;
   }
   if (missing == 0) return;
-  if (vertexCount_ + missing > vertexCapacity_) Allocate(needed + needed / 2);
+  if (vertexCount_ + missing > vertexCapacity_) Allocate(pieces_.empty() ? needed : needed + needed / 8);
   for (MeshRenderer* renderer : renderers) {
     if (IsStill(renderer) && !IsMerged(*renderer)) Merge(*renderer);
   }
