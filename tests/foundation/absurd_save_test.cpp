@@ -16,7 +16,7 @@ TEST(AbsurdSave, ShowsNoMoreThanPlayCanReach) {
   Gladiator& man = RecruitGladiator();
   man.gladiatorStats->gladiatorExp = -1e30F;
   game.Do("goto " + man.Owner().Name() + "\npress interact\nexpect shown gladiatorPanel");
-  EXPECT_EQ(game.Text("gladiatorExpTxt"), "0,0\u00a0%");
+  EXPECT_EQ(game.Text("gladiatorExpTxt"), "%0.0");
   game.Do("click CloseGladiatorPanel\nwait 0.5\nexpect tidy");
   EXPECT_EQ(game.Text("moneyTxt"), "9999999");
   EXPECT_EQ(game.Text("woodTxt"), "-9999999");

@@ -22,16 +22,15 @@ namespace {
 TEST(NumberForms, ReadAlikeInEveryLanguageButForTheWordsOfDaysAndHours) {
   struct Language {
     const char* name;
-    const char* threeDays;
+    const char* fourDays;
     const char* twoHours;
   };
-  for (const Language& language : {Language{"english", "3 day", "2 hour"},
-                                   {"german", "3 Tag", "2 stunde"},
-                                   {"russian", "3 день", "2 час"}}) {
+  for (const Language& language : {Language{"english", "4 day", "2 hour"},
+                                   {"german", "4 Tag", "2 stunde"},
+                                   {"russian", "4 день", "2 час"}}) {
     Game game({}, language.name);
-    game.store.Set(keys::kTournamentNumber, 1);
-    game.store.Set(keys::kTournamentDay, 3);
     game.Do("lategame\nset fishlevel float 2\nset fishexp float 45.5");
+    game.store.Set(keys::kTournamentNumber, 1);
     game.display.resolutions = {{1920, 1080}, {800, 500}};
     Gladiator& man = *GladiatorManager::Instance->Active().front();
     man.gladiatorStats->gladiatorExp = 12.5F;
@@ -64,7 +63,7 @@ TEST(NumberForms, ReadAlikeInEveryLanguageButForTheWordsOfDaysAndHours) {
          [] { return ShipPanel::Instance->totalCapacityTxt->Text(); }, "0/0KG"},
         {"press escape\ngoto dungeon\npress interact\nclick DungeonRow1",
          [] { return Monk::Instance->selectGladiatorNameTxt->Text(); }, "-" + man.gladiatorName + "-"},
-        {"press escape\ngoto warsign\npress interact", text("tournamentDayTxt"), language.threeDays},
+        {"press escape\ngoto warsign\npress interact", text("tournamentDayTxt"), language.fourDays},
         {"click SignBoardClose\ngoto fishingrod\nkey E", text("fishingLvltxt"), "lvl:2"},
         {"", text("fishingStatsSliderValue"), "%45.5"},
         {"press escape", [&game] { return game.Get<Dropdown>("resolutionDropdown").Options().front(); },
