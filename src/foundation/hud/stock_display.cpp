@@ -8,7 +8,9 @@
 namespace lanista {
 namespace {
 
-void ShowStock(const Wire<Label>& label, FloatKey stock) { label->SetText(Plain(Shown(label->Store().Get(stock)))); }
+void ShowStock(const Wire<Label>& label, FloatKey stock) {
+  label->SetText(Plain(Shown(label->Store().Get(stock))));
+}
 
 }  // namespace
 
