@@ -114,11 +114,11 @@ void BettorPanel::ShowStake() {
   sliderMoneyValue->SetText(Whole(stake));
   totalMoneyTxt->SetText(Whole(money));
   earnedMoney->SetText(Whole(selectedBetValue * stake));
-  const bool chosen = selectedBetValue > 0;
-  totalOddsBet->SetText(chosen ? Fixed(selectedBetValue, 2) : "-");
+  totalOddsBet->SetText(Fixed(selectedBetValue, 2));
   teamABetValue->SetText(Fixed(teamABet, 2));
   teamBBetValue->SetText(Fixed(teamBBet, 2));
 
+  const bool chosen = selectedBetValue > 0;
   const bool backsA = GladiatorvsManager::Instance->readyGladiator[0].selectedBet;
   teamAMark->SetActive(chosen && backsA);
   teamBMark->SetActive(chosen && !backsA);
