@@ -98,5 +98,23 @@ TEST_F(Fishing, EscapeOnlyStopsAndADroppedRodKeepsItsWear) {
   EXPECT_TRUE(HeldItems::Instance->Holds(Held::kRod));
 }
 
+// A fish on its way to the bag takes a cell, though he has stopped and cast again before it lands.
+TEST_F(Fishing, ACatchOnItsWayKeepsTheLastCellOfTheBag) {
+  game.store.Set(keys::kWorms, 2);
+  FillFreeCells(Inventory::Instance->slots);
+  Slot& last = BagCell(Inventory::Instance->slots.size() - 1);
+  last.Hold(nullptr);
+  game.Do("key E");
+  ReelIn();
+  for (const LetterBox* box : FishingPanel::Instance->key) game.Do("key " + std::string(1, box->myKey));
+  ASSERT_EQ(Now(), Step::kCatching);
+  game.Do("key Escape\nexpect hidden fishingPanel\nkey E");
+  EXPECT_EQ(game.Warning(), "I can't carry more items");
+  EXPECT_FALSE(game.IsShown("fishingPanel"));
+  game.Wait(1.1);
+  EXPECT_NE(last.myItem, nullptr);
+  EXPECT_EQ(game.store.Get(keys::kWorms), 1);
+}
+
 }  // namespace
 }  // namespace lanista

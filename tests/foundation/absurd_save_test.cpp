@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "gladiators/panel/gladiator_sheet.h"
@@ -20,6 +22,29 @@ TEST(AbsurdSave, ShowsNoMoreThanPlayCanReach) {
   game.Do("click CloseGladiatorPanel\nwait 0.5\nexpect tidy");
   EXPECT_EQ(game.Text("moneyTxt"), "9999999");
   EXPECT_EQ(game.Text("woodTxt"), "-9999999");
+}
+
+TEST(AbsurdSave, TheStallsShowTheStoresAsThePurseShowsTheMoney) {
+  Game game({}, "german");
+  for (const FloatKey key :
+       {keys::kFood, keys::kWine, keys::kWater, keys::kNail, keys::kWood, keys::kIron, keys::kWorms})
+    game.store.Set(key, 3e38F);
+  for (const IntKey key : {keys::kFabric, keys::kOliveOil, keys::kSalt})
+    game.store.Set(key, std::numeric_limits<int>::max());
+  const std::pair<const char*, const char*> stalls[] = {
+      {"goto foodbasket\npress interact", "foodBasketPanel/supply/ownedTxt"},
+      {"goto winebarrel\npress interact", "winePanel/supply/ownedTxt"},
+      {"goto waterbarrel\npress interact", "waterPanel/supply/ownedTxt"},
+      {"goto goodsman\npress interact", "goodsManPanel/ownedTxt"},
+      {"goto nailman\npress interact", "nailManPanel/buyPanel/ownedTxt"},
+      // Selling, the most that can be chosen is all that is owned.
+      {"goto nailman\npress interact\nclick SellPanelOpen", "nailManPanel/sellPanel/ownedTxt"}};
+  for (const auto& [visit, owned] : stalls) {
+    SCOPED_TRACE(visit);
+    game.Do(std::string(visit) + "\nwait 0.5\nexpect tidy");
+    EXPECT_EQ(game.Text(owned), "9999999");
+    game.Do("key Escape\nwait 0.5");
+  }
 }
 
 TEST(AbsurdSave, AStartMarkStoredAsTextStillLoadsTheGame) {

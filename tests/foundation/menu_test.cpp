@@ -1,4 +1,5 @@
 #include <optional>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,14 +48,15 @@ TEST(Menu, ANewGameWipesAllButTheSettingsAndOnlyOnYes) {
 TEST(Menu, ASavedGameThatCannotBeOpenedIsNamedWithWhyAndLeftAsItWas) {
   const ScratchFolder folder;
   const std::string notAFolder = folder.Write("lanista", "a file");
-  const std::pair<std::string, const char*> cases[] = {
-      {notAFolder + "/save.db", "Die Datei oder ihr Ordner ist nicht lesbar."},
-      {folder.File("new/save.db"), "Auf dem Datenträger ist kein Platz mehr frei."}};
-  for (const auto& [path, reason] : cases) {
+  // The way out takes a finger as well as the mouse.
+  const std::tuple<std::string, const char*, bool> cases[] = {
+      {notAFolder + "/save.db", "Die Datei oder ihr Ordner ist nicht lesbar.", false},
+      {folder.File("new/save.db"), "Auf dem Datenträger ist kein Platz mehr frei.", true}};
+  for (const auto& [path, reason, touch] : cases) {
     SCOPED_TRACE(path);
     std::optional<FullDisk> full;
     if (path.starts_with(folder.File("new"))) full.emplace();
-    Driver game({.saveFile = path});
+    Driver game({.saveFile = path, .touch = touch});
     full.reset();
     game.store.Set(keys::kLanguage, "german");
     game.Step();

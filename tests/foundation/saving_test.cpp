@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "drive/ui_survey.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/widget.h"
+#include "estate/decisions/decision_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/time/game_timer.h"
 #include "support/full_disk.h"
@@ -35,6 +40,26 @@ TEST(Saving, TheBannerSaysEachNightWhetherTheSaveWasWritten) {
     EXPECT_EQ(GameTimer::Instance->game_Day, 3);
   }
   EXPECT_EQ(Game({.saveFile = path}).store.Get(keys::kGameDay), 3);
+}
+
+// A morning's story opens with the banner and hides it behind its backdrop. A night that was not saved says
+// so once the story has been answered.
+TEST(Saving, ANightNotSavedSaysSoAfterTheMorningsStory) {
+  const ScratchFolder folder;
+  Game game({.saveFile = folder.File("save.db")}, "german");
+  game.store.Set(DecisionManager::kPanelCount, 1);
+  game.SleepIntoDecision();
+  const FullDisk full;
+  game.SleepIntoDecision();
+  ASSERT_TRUE(game.IsShown("decisionPanel"));
+  game.Wait(3);
+  game.Do("click GiveMoneyToBeggar\nwait 0.5");
+  EXPECT_EQ(Banner(game), "Nicht gespeichert: Der Datenträger ist voll");
+  const std::vector<PlacedWidget> inSight = UiSurvey(game.GetWorld()).Visible();
+  EXPECT_TRUE(std::ranges::any_of(
+      inSight, [](const PlacedWidget& placed) { return placed.widget->Owner().Name() == "notSavedTxt"; }));
+  game.Wait(3);
+  EXPECT_EQ(Banner(game), "");
 }
 
 }  // namespace

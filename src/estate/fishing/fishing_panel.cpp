@@ -27,8 +27,6 @@ bool Require(bool met, Text refusal) {
   return met;
 }
 
-bool HasRoom() { return Require(Inventory::Instance->CheckBagIsEmpty(), "I can't carry more items"_t); }
-
 }  // namespace
 
 void LetterBox::SetKey(char letter) {
@@ -53,6 +51,11 @@ bool FishingPanel::HasEnergy() const {
   const bool enough = EnergyManager::Instance->energy >= kCastEnergy;
   if (!enough) EnergyManager::Instance->ShowEnergyPanel();
   return Require(enough, "I don't have enough energy to do this"_t);
+}
+
+bool FishingPanel::HasRoom() const {
+  return Require(Inventory::Instance->FreeBagCells() > (catchOnTheWay_ ? 1 : 0),
+                 "I can't carry more items"_t);
 }
 
 bool FishingPanel::HasWorm() const {
@@ -134,6 +137,7 @@ void FishingPanel::TakeLetters() {
   if (std::ranges::all_of(key, &LetterBox::keyisTrue)) {
     fishingTimer_ = 0;
     Enter(Step::kCatching);
+    catchOnTheWay_ = true;
     HeldItems::Instance->SwingRod();
     CallLater(&FishingPanel::FishingCompleted, 1);
     WearRod();
@@ -159,6 +163,7 @@ void FishingPanel::WearRod() {
 
 // The fish is the player's even if his rod has broken, or he has left and cast again, in the meantime.
 void FishingPanel::FishingCompleted() {
+  catchOnTheWay_ = false;
   AddFishingExperience(Store(), Random().IntInclusive(15, 19));
   const float level = Store().Get(keys::kFishLevel);
   const Item& prize = *Random().Pick(level >= 6 ? highItems : level >= 4 ? midItems : lowItems);

@@ -66,6 +66,7 @@ class FishingPanel : public Manager<FishingPanel> {
 
  private:
   bool HasEnergy() const;
+  bool HasRoom() const;
   bool HasWorm() const;
   void FishingStart();
   void Enter(Step step);
@@ -77,6 +78,8 @@ class FishingPanel : public Manager<FishingPanel> {
   void FishingCompleted();
 
   Step step_ = Step::kMissed;
+  // From the last right letter until the fish is in the bag, where it needs a cell of its own.
+  bool catchOnTheWay_ = false;
   size_t keyNext_ = 0;
   // The seconds left of each timed step.
   float biteTimer_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/global_price_list.h"
+#include "foundation/hud/stock_label.h"
 
 namespace lanista {
 
@@ -44,9 +45,9 @@ void StallLine::AddToStores(float amount) {
 }
 
 void StallLine::OnLateFrame() {
-  ownedTxt->SetText(Fixed(Owned(), 0));
-  selectedValue->SetText(Fixed(Chosen(), 0));
-  stockValue->SetText(Fixed(Stock(), 0));
+  ownedTxt->SetText(Whole(Shown(Owned())));
+  selectedValue->SetText(Whole(Shown(Chosen())));
+  stockValue->SetText(Whole(Shown(Stock())));
 }
 
 float TotalPrice(const WireList<StallLine>& lines) {

@@ -1,5 +1,7 @@
 #include "foundation/items/inventory.h"
 
+#include <algorithm>
+
 #include "engine/input/input_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -28,6 +30,12 @@ void Inventory::AddItem(const Item& sellableitem) {
 
 // The cell where a drag began is spoken for: it may be the only place left for the held item.
 Slot* Inventory::FreeBagSlot() const { return FirstFree(slots, trail_.empty() ? nullptr : trail_.front()); }
+
+int Inventory::FreeBagCells() const {
+  const Slot* spokenFor = trail_.empty() ? nullptr : trail_.front();
+  return int(std::ranges::count_if(
+      slots, [spokenFor](const Slot* cell) { return !cell->myItem && cell != spokenFor; }));
+}
 
 void Inventory::MovingNewslot(Slot& slot, const Item& item) {
   movingSlot = &slot;

@@ -20,6 +20,7 @@ class Inventory : public Manager<Inventory> {
   void AddItem(const Item& sellableitem);
   // Whether the bag has room.
   bool CheckBagIsEmpty() const { return FreeBagSlot() != nullptr; }
+  int FreeBagCells() const;
 
   // Takes a cell's item into the hand, in place of whatever was held.
   void MovingNewslot(Slot& slot, const Item& item);

@@ -92,6 +92,10 @@ void SaveManager::WriteRecords() {
 Routine SaveManager::GameSavedRoutine(bool firstSave) {
   // The records reach the disk at the end of this frame, and the banner says whether they did.
   co_await NextFrame();
+  // A morning's story opens with the banner and hides it behind its backdrop; a night that was not saved must
+  // not go unsaid, so the banner waits for the answer.
+  while (Store().WriteTrouble() != DiskTrouble::kNone && PlayerController::Instance->decisionPanel->IsShown())
+    co_await NextFrame();
   const DiskTrouble trouble = Store().WriteTrouble();
   const bool saved = trouble == DiskTrouble::kNone;
   savedMark->SetActive(saved);
