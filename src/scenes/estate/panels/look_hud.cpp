@@ -18,16 +18,16 @@ namespace lanista::scenes {
 namespace {
 
 // Under the crosshair the prompt would lie across the body of a person in sight, so beside him it goes: to
-// his right, or to his left while a slave's card stands at his right.
+// his right, or to his left while a slave's card stands at his right, and then lower, clear of the quests.
 class StandsBesidePeople : public Component {
  public:
   explicit StandsBesidePeople(Widget& caption) : caption_(&caption), home_(caption.GetLayout()) {}
 
   void OnLateFrame() override {
     Layout layout = home_;
-    if (const std::optional<float> middle = BesidePerson()) {
+    if (const std::optional<Vec2> place = BesidePerson()) {
       layout.size.x = kWidth;
-      layout.offset = {*middle, kDrop};
+      layout.offset = *place;
     }
     if (!(layout == caption_->GetLayout())) caption_->SetLayout(layout);
   }
@@ -35,14 +35,16 @@ class StandsBesidePeople : public Component {
  private:
   static constexpr float kWidth = 300;
   static constexpr float kDrop = 60;
+  // Level with the foot of the slave's card.
+  static constexpr float kDropBesideCard = 130;
   static constexpr float kGap = 12;
   static constexpr float kMargin = 8;
   // From the middle of a man to beyond his shoulder, in metres.
   static constexpr float kShoulder = 0.38F;
   static constexpr float kChest = 1.3F;
 
-  // Where the prompt's middle goes, across from the screen's, in UI units.
-  std::optional<float> BesidePerson() const {
+  // Where the prompt's middle goes from the screen's, in UI units.
+  std::optional<Vec2> BesidePerson() const {
     const Object* person = PlayerRay::Instance->PersonInSight();
     Camera* camera = Camera::Main(GetWorld());
     if (!person || !camera) return {};
@@ -53,7 +55,8 @@ class StandsBesidePeople : public Component {
     const UiSystem& ui = GetWorld().GetSystem<UiSystem>();
     const float half = ui.ScreenSize().x / 2 / ui.PixelsPerUnit();
     const float edge = (pixel->x - ui.ScreenSize().x / 2) / ui.PixelsPerUnit() + side * kGap;
-    return side * std::min(side * edge + kWidth / 2, half - kMargin - kWidth / 2);
+    return Vec2(side * std::min(side * edge + kWidth / 2, half - kMargin - kWidth / 2),
+                side < 0 ? kDropBesideCard : kDrop);
   }
 
   Ref<Widget> caption_;
