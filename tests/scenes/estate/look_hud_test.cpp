@@ -53,26 +53,34 @@ TEST(LookHud, ThePromptStandsBesideTheManInSight) {
   }
 }
 
-// A caged slave's card stands at his right, so his prompt goes to his left: under the quests, with room to
-// spare, and clear of him and of his card.
-TEST(LookHud, ACagedSlavesPromptStandsLowClearOfTheQuests) {
-  for (const char* language : {"german", "russian"}) {
-    Game game({}, language);
+// A caged slave's card stands at his right, so his prompt goes to his left, clear of him and of his card:
+// low and well under the quests, or, where the walking stick holds that corner, between the two.
+TEST(LookHud, ACagedSlavesPromptStandsClearOfTheQuestsAndTheStick) {
+  for (const auto& [touch, language] : {std::pair{false, "german"},
+                                        {false, "portuguese"},
+                                        {true, "german"},
+                                        {true, "russian"},
+                                        {true, "portuguese"}}) {
+    Game game({.touch = touch}, language);
     game.Do("goto slave\nwait 0.5");
     ASSERT_NE(PlayerRay::Instance->PersonInSight(), nullptr);
     const Object& slave = *PlayerRay::Instance->PersonInSight();
     for (const Resolution screen : {Resolution{800, 500}, {1280, 720}}) {
       game.display.screen = screen;
       game.Step();
-      SCOPED_TRACE(testing::Message() << language << " " << screen.width << "x" << screen.height);
+      SCOPED_TRACE(testing::Message()
+                   << language << (touch ? " touch " : " ") << screen.width << "x" << screen.height);
       const Rect prompt = game.GetShown("prompt").Get<Widget>()->ScreenRect();
       const Rect name = PlayerRay::Instance->itemInfoTxt->ScreenRect();
       const Rect quests = game.GetShown("shrinkButton").Parent()->Get<Widget>()->ScreenRect();
       const Rect card = SlaveInfoManager::Instance->slaveInfoPanel->Get<Widget>()->ScreenRect();
       EXPECT_FALSE(Overlap(prompt, Trunk(game, slave)));
       EXPECT_FALSE(Overlap(prompt, card));
-      EXPECT_GT(name.position.y - quests.End().y, 0.1F * float(screen.height));
+      EXPECT_GT(name.position.y - quests.End().y, (touch ? 0.02F : 0.1F) * float(screen.height));
       EXPECT_LE(prompt.End().y, float(screen.height) - 40);
+      if (touch) {
+        EXPECT_FALSE(Overlap(prompt, game.GetShown("joystick").Get<Widget>()->ScreenRect()));
+      }
     }
   }
 }
