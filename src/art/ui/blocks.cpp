@@ -83,18 +83,21 @@ Cell AddCell(const Pane& grid, Handler handler, float size, const Symbol& hint) 
   return {button, picture};
 }
 
-Node<Image> AddMedallion(const Pane& pane, const Symbol& symbol, float size, bool round) {
+Node<Image> AddMedallion(const Pane& pane, const Symbol& symbol, float size, bool round,
+                         const Symbol& emptyHint) {
   const Fill setting{.color = Rgb(0x4A3A2C),
                      .bottom = Rgb(0x8A765A),
                      .radius = round ? size / 2 : 6,
                      .border = 2,
                      .borderColor = kBronze,
                      .shadow = 3};
-  return pane.Stack()
-      .Size(size, size)
-      .Filled(setting)
-      .Untouchable()
-      .Icon(symbol, size * (round ? 0.72F : 0.86F));
+  const Box frame = pane.Stack().Size(size, size).Filled(setting).Untouchable();
+  const Node<Image> picture = frame.Icon(symbol, size * (round ? 0.72F : 0.86F));
+  if (emptyHint.sprite)
+    frame.Add<ShownWhileEmpty>(emptyHint.sprite, *picture)
+        .Size(size * 0.5F, size * 0.5F)
+        .Tinted(kUmber.WithAlpha(0.5F));
+  return picture;
 }
 
 Box AddBadge(const Pane& pane, const Caption& caption, Color color, const Symbol& symbol) {

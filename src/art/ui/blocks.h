@@ -92,8 +92,10 @@ struct Cell {
 };
 Cell AddCell(const Pane& grid, Handler handler = {}, float size = 46, const Symbol& hint = {});
 
-// A picture in a bronze-rimmed round or square setting: a seller's ware, a prize, a building.
-Node<Image> AddMedallion(const Pane& pane, const Symbol& symbol, float size = 64, bool round = true);
+// A picture in a bronze-rimmed round or square setting: a seller's ware, a prize, a building. The hint
+// shows faintly in it while the picture has none.
+Node<Image> AddMedallion(const Pane& pane, const Symbol& symbol, float size = 64, bool round = true,
+                         const Symbol& emptyHint = {});
 // A small coloured tag with a word on it: "Built", "Dangerous". Gives the tag.
 Box AddBadge(const Pane& pane, const Caption& caption, Color color, const Symbol& symbol = {});
 

@@ -32,8 +32,8 @@ constexpr Color kSickness = Rgb(0x9560B0);
 constexpr TextStyle kTitleText{
     .size = 22, .color = Rgb(0xFFEFC4), .face = Face::kTitle, .align = anchor::kCenter, .shadow = kInk};
 constexpr TextStyle kHeadingText{.size = 18, .color = kAccent, .face = Face::kBold, .shadow = kInk};
-constexpr TextStyle kBodyText{.size = 16, .color = kText};
-constexpr TextStyle kNoteText{.size = 14, .color = kMuted};
+constexpr TextStyle kBodyText{.size = 16, .color = kText, .balance = true};
+constexpr TextStyle kNoteText{.size = 14, .color = kMuted, .balance = true};
 constexpr TextStyle kValueText{
     .size = 16, .color = Rgb(0xFFF4DA), .face = Face::kBold, .shadow = kInk, .wrap = false};
 constexpr TextStyle kButtonText{

@@ -35,6 +35,8 @@ struct TextStyle {
   // Text that does not fit wraps, then shrinks as far as `minSize`, then is cut.
   bool wrap = true;
   float minSize = 12;
+  // Wrapped lines are made as even as their number allows, so that no word is left alone on the last.
+  bool balance = false;
 };
 
 }  // namespace lanista

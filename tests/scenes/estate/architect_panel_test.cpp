@@ -3,6 +3,7 @@
 #include "art/pictures/glyphs.h"
 #include "drive/ui_survey.h"
 #include "engine/ui/image.h"
+#include "estate/construction/buildings.h"
 #include "support/staff.h"
 
 namespace lanista {
@@ -33,6 +34,26 @@ TEST(ArchitectPanel, TicksOnlyWhatIsBuilt) {
   TalkTo(game, "architect");
   game.Do("click Shed1Button\nwait 0.2\nexpect shown endShedObj");
   EXPECT_EQ(TicksInSight(game), 1);
+}
+
+// What stands is ticked in the list: each single building, and the sheds once the seventh stands.
+TEST(ArchitectPanel, TicksTheRowsOfWhatStands) {
+  Game game;
+  Hire(game, "architect");
+  for (const ArchitectEnums building : {ArchitectEnums::BuildToilet, ArchitectEnums::BuildForge})
+    game.store.Set(PlanOf(building).key, kOrdered);
+  for (int shed = 1; shed <= kShedCount - 1; ++shed) game.store.Set(PlanOf(ShedNumber(shed)).key, kOrdered);
+  game.Reload();
+  TalkTo(game, "architect");
+  game.Do("click ChestButton\nwait 0.2");
+  EXPECT_EQ(TicksInSight(game), 2);
+
+  game.store.Set(PlanOf(ShedNumber(kShedCount)).key, kOrdered);
+  game.store.Set(IntKey{"shedcount"}, kShedCount + 1);
+  game.Reload();
+  TalkTo(game, "architect");
+  game.Do("click ChestButton\nwait 0.2");
+  EXPECT_EQ(TicksInSight(game), 3);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr float kBaseline = 0.94F;
 constexpr float kShrinkStep = 0.5F;
 // In units. It keeps rounding in the layout from wrapping a text that was given exactly its width.
 constexpr float kSlack = 0.05F;
+constexpr int kBalanceSteps = 12;
 
 constexpr std::u32string_view kNeverFirst = U"，。、！？：；）》」』】”’…%,.!?:;)";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
@@ -110,6 +111,8 @@ void TextBlock::Fit(Vec2 box) {
     lines = Break(room.x / size_);
   }
 
+  const bool allShown = HeightOf(lines.size(), size_) <= room.y;
+  if (style_.balance && lines.size() > 1 && allShown) lines = Balanced(std::move(lines), room.x / size_);
   size_t shown = lines.size();
   while (shown > 1 && HeightOf(shown, size_) > room.y) --shown;
   cut_ = shown < lines.size() || longestWord_ * size_ > room.x;
@@ -122,6 +125,22 @@ void TextBlock::Fit(Vec2 box) {
     const bool more = (i + 1 == shown && shown < lines.size()) || lines[i].width * size_ > room.x;
     PlaceLine(lines[i], top + float(i) * kLineHeight * size_, more);
   }
+}
+
+// The narrowest width that breaks into no more lines than the full one does.
+std::vector<TextBlock::Line> TextBlock::Balanced(std::vector<Line> lines, float width) const {
+  float narrow = longestWord_;
+  for (int step = 0; step < kBalanceSteps && narrow < width; ++step) {
+    const float middle = (narrow + width) / 2;
+    std::vector<Line> tried = Break(middle);
+    if (tried.size() > lines.size()) {
+      narrow = middle;
+    } else {
+      width = middle;
+      lines = std::move(tried);
+    }
+  }
+  return lines;
 }
 
 void TextBlock::PlaceLine(Line line, float top, bool ellipsis) {

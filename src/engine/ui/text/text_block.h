@@ -50,6 +50,7 @@ class TextBlock {
 
   Line NextLine(size_t begin, float width) const;
   std::vector<Line> Break(float width) const;
+  std::vector<Line> Balanced(std::vector<Line> lines, float width) const;
   float LargestSizeFor(float width) const;
   void PlaceLine(Line line, float top, bool ellipsis);
 

@@ -3,6 +3,7 @@
 #include "art/ui/blocks.h"
 #include "art/ui/hud.h"
 #include "engine/animation/animator.h"
+#include "engine/core/display_settings.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
@@ -18,16 +19,20 @@ namespace lanista::scenes {
 namespace {
 
 // Under the crosshair the prompt would lie across the body of a person in sight, so beside him it goes: to
-// his right, or to his left while a slave's card stands at his right.
+// his right, or to his left while a slave's card stands at his right, and then lower, clear of the quests,
+// unless the walking stick holds that corner.
 class StandsBesidePeople : public Component {
  public:
-  explicit StandsBesidePeople(Widget& caption) : caption_(&caption), home_(caption.GetLayout()) {}
+  StandsBesidePeople(Widget& caption, bool touch)
+      : caption_(&caption),
+        home_(caption.GetLayout()),
+        dropBesideCard_(touch ? kDropOverStick : kDropBesideCard) {}
 
   void OnLateFrame() override {
     Layout layout = home_;
-    if (const std::optional<float> middle = BesidePerson()) {
+    if (const std::optional<Vec2> place = BesidePerson()) {
       layout.size.x = kWidth;
-      layout.offset = {*middle, kDrop};
+      layout.offset = *place;
     }
     if (!(layout == caption_->GetLayout())) caption_->SetLayout(layout);
   }
@@ -35,14 +40,17 @@ class StandsBesidePeople : public Component {
  private:
   static constexpr float kWidth = 300;
   static constexpr float kDrop = 60;
+  // Level with the foot of the slave's card, or as low as the walking stick allows.
+  static constexpr float kDropBesideCard = 130;
+  static constexpr float kDropOverStick = 52;
   static constexpr float kGap = 12;
   static constexpr float kMargin = 8;
   // From the middle of a man to beyond his shoulder, in metres.
   static constexpr float kShoulder = 0.38F;
   static constexpr float kChest = 1.3F;
 
-  // Where the prompt's middle goes, across from the screen's, in UI units.
-  std::optional<float> BesidePerson() const {
+  // Where the prompt's middle goes from the screen's, in UI units.
+  std::optional<Vec2> BesidePerson() const {
     const Object* person = PlayerRay::Instance->PersonInSight();
     Camera* camera = Camera::Main(GetWorld());
     if (!person || !camera) return {};
@@ -53,11 +61,13 @@ class StandsBesidePeople : public Component {
     const UiSystem& ui = GetWorld().GetSystem<UiSystem>();
     const float half = ui.ScreenSize().x / 2 / ui.PixelsPerUnit();
     const float edge = (pixel->x - ui.ScreenSize().x / 2) / ui.PixelsPerUnit() + side * kGap;
-    return side * std::min(side * edge + kWidth / 2, half - kMargin - kWidth / 2);
+    return Vec2(side * std::min(side * edge + kWidth / 2, half - kMargin - kWidth / 2),
+                side < 0 ? dropBesideCard_ : kDrop);
   }
 
   Ref<Widget> caption_;
   Layout home_;
+  float dropBesideCard_;
 };
 
 }  // namespace
@@ -71,7 +81,7 @@ void AddLookHud(Estate& estate) {
   crosshair.crosshairImage = layer.Icon(crosshair.normalCross, 26).At(anchor::kCenter);
 
   const art::Box caption = layer.Column(4).Size(380, 130).At(anchor::kCenter, {0, 100}).Content(anchor::kTop);
-  caption.Owner().Add<StandsBesidePeople>(*caption);
+  caption.Owner().Add<StandsBesidePeople>(*caption, estate.world.GetServices().display.touch);
   PlayerRay::Instance->itemInfoTxt = caption.Value().TextSize(19).Centered();
 
   TooltipManager& prompts = estate.AddManager<TooltipManager>();

@@ -91,7 +91,7 @@ void AddMessages(Estate& estate) {
   const art::Box tooltip = art::AddTooltip(layer).Hidden();
   hover.tooltip = tooltip;
   hover.hovertipTxt = tooltip.Text();
-  const art::Box hint = art::AddTooltip(layer, 220).Hidden();
+  const art::Box hint = art::AddTooltip(layer, 300).Hidden();
   hint.Note("Put it in a cell, or close the panel to return it").Centered();
   hover.pressSpaceTooltip = hint;
 }

@@ -39,30 +39,31 @@ constexpr Portable kSack{Thing::kSack, "sack", "Sack of wheat"_t};
 constexpr Portable kSyringe{Thing::kSyringe, "syringe", "Syringe"_t};
 constexpr Portable kMedicine{Thing::kMedicine, "medicine", "Medicine"_t};
 
-// While the player faces someone, or sits at a panel, what he holds is lowered out of their face.
-class LowersTheHands : public Component {
+// While the player faces someone, or sits at a panel, what he holds is turned aside out of their face, the
+// hand still in sight: a rod swung right leans past the shoulder of the one he speaks to.
+class TurnsTheHandsAside : public Component {
  public:
-  explicit LowersTheHands(Object& arms)
+  explicit TurnsTheHandsAside(Object& arms)
       : arms_(&arms), rest_(arms.LocalPosition()), restTurn_(arms.LocalRotation()) {}
 
   void OnLateFrame() override {
     const bool facing =
         PlayerRay::Instance->PersonInSight() || PlayerController::Instance->blurImage->IsShown();
-    lowered_ = std::clamp(lowered_ + (facing ? 1.0F : -1.0F) * DeltaTime() / kSeconds, 0.0F, 1.0F);
-    const float eased = lowered_ * lowered_ * (3 - 2 * lowered_);
-    arms_->SetLocalPosition(rest_ + kDrop * eased);
-    arms_->SetLocalRotation(restTurn_ * Euler(kTilt * eased, 0, 0));
+    aside_ = std::clamp(aside_ + (facing ? 1.0F : -1.0F) * DeltaTime() / kSeconds, 0.0F, 1.0F);
+    const float eased = aside_ * aside_ * (3 - 2 * aside_);
+    arms_->SetLocalPosition(rest_ + kShift * eased);
+    arms_->SetLocalRotation(restTurn_ * Yaw(kTurn * eased));
   }
 
  private:
   static constexpr float kSeconds = 0.3F;
-  static constexpr Vec3 kDrop{0.04F, -0.04F, 0};
-  static constexpr float kTilt = 30;
+  static constexpr Vec3 kShift{-0.08F, 0.02F, 0};
+  static constexpr float kTurn = 14;
 
   Ref<Object> arms_;
   Vec3 rest_;
   Quat restTurn_;
-  float lowered_ = 0;
+  float aside_ = 0;
 };
 
 // What the look ray finds is stouter than a syringe or a rod, which would be hard to keep under the
@@ -147,7 +148,7 @@ void AddHand(Estate& estate) {
   hands.animator.OnEvent("BucketHit", [&held] { held.BucketHit(); });
   hands.animator.OnEvent("BucketHitableOn", [&held] { held.BucketHitableOn(); });
   PlayerFootsteps::Instance->isCarrying = [&held] { return !held.IsEmpty(); };
-  held.Owner().Add<LowersTheHands>(*hands.rod.Parent());
+  held.Owner().Add<TurnsTheHandsAside>(*hands.rod.Parent());
 }
 
 void AddPierRod(const Estate& estate) {

@@ -84,7 +84,10 @@ void AddEntries(const Estate& estate, WarSign& sign) {
       tournament.Primary("Tournament", art::Call<&WarSign::EnterTournamentBtn>(sign), Glyph::kTrophy);
 
   const art::Box duel = Touchable(AddEntryPlate(view, kEntryOffset));
-  duel.Text("One fight a day").Centered();
+  // On one line, so that the plate stands as high as the tournament's beside it.
+  TextStyle oneLine = art::theme::kBodyText;
+  oneLine.wrap = false;
+  duel.Styled("One fight a day", oneLine).Centered();
   duel.Primary("Duel", art::Call<&WarSign::EnterDuelBtn>(sign), Glyph::kSwords);
   sign.duelEntry = duel;
 

@@ -32,6 +32,17 @@ constexpr Page kPages[] = {
     {BuildMarketCart, "MarketCart", "Market cart"_t, "Sell your spare items in the forum."_t}};
 // clang-format on
 
+// A row of the list is ticked once its building stands; the sheds' once the last of them does.
+class TickedWhenBuilt : public Component {
+ public:
+  TickedWhenBuilt(const Object& building, Object& tick) : building_(&building), tick_(&tick) {}
+  void OnLateFrame() override { tick_->SetActive(building_->IsShown()); }
+
+ private:
+  Ref<const Object> building_;
+  Ref<Object> tick_;
+};
+
 art::Node<Button> AddBuildButton(const art::Pane& actions, const std::string& stem,
                                  std::function<void()> order) {
   return actions.Primary("Build", {"Build" + stem + "Button", std::move(order)}, Glyph::kHammer)
@@ -81,6 +92,9 @@ void AddArchitectPanel(const Estate& estate, Architect& architect) {
         art::AddPageRow(list, {page.stem + std::string("Button"), [&manager, i] { manager.ActivePanel(i); }});
     tab.button.Icon(picture, 36);
     tab.button.Text(page.name.english).Grow();
+    const ArchitectEnums last = page.building == Build1Shed ? Build7Shed : page.building;
+    const art::Box tick = tab.button.Icon(Glyph::kCheck, 18).Tinted(art::theme::kGood).Hidden();
+    tab.button.Owner().Add<TickedWhenBuilt>(architect.Building(last), tick.Owner());
     manager.activeMarks.Add(tab.mark);
 
     const art::Box column = sides.Column().Grow().At(anchor::kFill);

@@ -45,7 +45,7 @@ void AddBanditPanel(const Estate& estate, Bandit& bandit) {
   AddPitch(window.body, art::Role::kBandit, "Send me out, and ask no questions in the morning.");
 
   const art::Box haul = window.body.Card().Flowing(Flow::kRow).Gap(14);
-  bandit.itemImg = art::AddMedallion(haul, {}, 92, false);
+  bandit.itemImg = art::AddMedallion(haul, {}, 92, false, Glyph::kBag);
   const art::Box beside = haul.Column().Grow();
   beside.Note("He holds one item only: a new haul replaces the last.");
   bandit.takeItemBtn = beside.Secondary("Take the item", art::Call<&Bandit::TakeItem>(bandit), Glyph::kHand);
