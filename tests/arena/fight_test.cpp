@@ -500,6 +500,35 @@ TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
   EXPECT_LT(slid, 0.02F * stepped);
 }
 
+// Nor do his legs tread the sand while he is held where he stands, by a man in his way or at the end of his
+// way.
+TEST_F(Fight, FightersStepOnlyWhileTheyMove) {
+  int stepping = 0;
+  int treading = 0;
+  for (int round = 0; round < 2; ++round) {
+    GladiatorBetManager::Instance->SetRandomVsGladiator();
+    game.SetMoney(1000);
+    PlaceBet(4, 4, round == 0);
+    std::map<const EnemyGladiator*, std::vector<Vec3>> track;
+    for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+      game.Step();
+      for (const EnemyGladiator* body : fights.readyGladiator) {
+        if (!body->Owner().IsShown() || body->dead) continue;
+        std::vector<Vec3>& spots = track[body];
+        spots.push_back(body->Owner().Position());
+        const std::string_view state = body->anim->StateName();
+        // Over a fifth of a second, that is at a tenth of his walking pace.
+        if ((state != "advance" && state != "retreat") || spots.size() < 13) continue;
+        ++stepping;
+        treading += Length(Flat(spots.back() - spots[spots.size() - 13])) < 0.03F;
+      }
+    }
+    LeaveAndExpectAnEmptyArena();
+  }
+  EXPECT_GT(stepping, 2000);
+  EXPECT_LT(treading, stepping / 50);
+}
+
 // Only a fist's breadth may part two comrades, and a foe is met at the length of an arm or more; two who
 // stand closer are inside each other. Nor does anyone stand on the fallen for more than a moment.
 TEST(Melee, TheLivingKeepTheirRoomFromComradesFoesAndTheFallen) {
