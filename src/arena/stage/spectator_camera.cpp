@@ -41,9 +41,10 @@ constexpr float kBehindThem = 4;
 // The share of the way to the others that it looks ahead.
 constexpr float kLookAhead = 0.3F;
 
-// While the school has won, or a boost is offered, a panel fills the lower half of the screen.
+// While the prize of a won fight or a won bet is shown, or a boost is offered, a panel fills the lower half
+// of the screen.
 bool IsLowerHalfCovered(const GladiatorvsManager& fights) {
-  return fights.duelWin || BoostPanel::Instance->Owner().IsShown();
+  return fights.duelWin || fights.win || BoostPanel::Instance->Owner().IsShown();
 }
 
 std::vector<Vec3> OnTheSand(const std::vector<EnemyGladiator*>& side) {
