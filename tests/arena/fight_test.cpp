@@ -427,6 +427,20 @@ TEST_F(Fight, WhenTheSchoolLosesTheFallenStayInThePicture) {
   EXPECT_EQ(outside, 0);
 }
 
+// Nor is it drawn over the wall, or over the arch of the gate, while he waits in the tunnel.
+TEST_F(Fight, TheSchoolsLaurelIsSeenOnlyOnceHisGateOpens) {
+  SendOwn(1, 1, false);
+  const Widget& laurel = *fights.mySlots.front()->yourGladiatorInfo->Get<Widget>();
+  int seen = 0;
+  while (fights.SecondsSinceStart() < GladiatorvsManager::kInnerGatesSeconds) {
+    game.Step();
+    seen += laurel.ScreenRect().size.x > 0;
+  }
+  EXPECT_EQ(seen, 0);
+  game.Wait(10 - fights.SecondsSinceStart());
+  EXPECT_GT(laurel.ScreenRect().size.x, 0);
+}
+
 TEST_F(Fight, TheStandsRoarAsTheFightersComeOutAndSettleAsTheySetTo) {
   SendOwn(1, 1, false);
   const AudioSource& crowd = *ArenaManager::Instance->crowdVoice;

@@ -29,8 +29,13 @@ Hinge HangLeaf(const Site& gateway, std::string name, float side) {
   return {&leaf, side * 95};
 }
 
-// Its leaves swing toward the sand.
+// Its leaves swing toward the sand. Above them the arch is open, but it hides a fighter's marker over one who
+// waits behind them, as the wall round it does.
 DoubleDoor HangGate(const Site& gateway, const std::string& name) {
+  constexpr float kArchGap = kGateSize.y - kLeafSize.y;
+  gateway.Child(name + "Arch")
+      .Add<Collider>(Shape::Box({kGateSize.x, kArchGap, 0.1F}, {0, kLeafSize.y + kArchGap / 2, 0}),
+                     ColliderRole::kMovable);
   return {HangLeaf(gateway, name + "Left", -1), HangLeaf(gateway, name + "Right", 1)};
 }
 
