@@ -31,11 +31,10 @@ constexpr float kMostRise = 3;
 constexpr float kPullBack = 0.5F;
 constexpr float kSwingRate = 0.45F;
 // Once through the gates, it follows the player's side from behind and a little aside, towards the others,
-// until they meet, or for so long at most.
+// until they meet.
 constexpr float kEntrancesSeconds = 13;
 constexpr float kMeetingDistance = 6;
 constexpr float kMeetingSlack = 3;
-constexpr float kLongestApproach = 30;
 constexpr float kOverTheShoulder = 20;
 constexpr float kBehindThem = 4;
 // The share of the way to the others that it looks ahead.
@@ -93,13 +92,12 @@ SpectatorCamera::Scene SpectatorCamera::SceneAt(float seconds) const {
   if (seconds < GladiatorvsManager::kInnerGatesSeconds) return Scene::kOverture;
   if (seconds <= kEntrancesSeconds)
     return seconds > 7.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
-  // And once more as a tournament's next opponent comes out of his cell, while a boost is offered.
   const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
-  const bool nextBout = BoostPanel::Instance->Owner().IsShown();
-  if (!nextBout && (scene_ == Scene::kMelee || seconds > kLongestApproach)) return Scene::kMelee;
   const std::vector<Vec3> ours = OnTheSand(fights.myGladiator);
   const std::vector<Vec3> theirs = OnTheSand(fights.enemyGladiator);
   if (ours.empty() || theirs.empty()) return Scene::kMelee;
+  // Once they have met, only a wide gap takes it back behind them, as when a tournament's next opponent
+  // comes out of his cell.
   const float meeting = kMeetingDistance + (scene_ == Scene::kMelee ? kMeetingSlack : 0);
   return Length(Flat(CenterOf(ours) - CenterOf(theirs))) < meeting ? Scene::kMelee : Scene::kApproach;
 }
