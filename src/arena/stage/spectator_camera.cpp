@@ -30,6 +30,7 @@ constexpr float kInTheMelee = 1.5F;
 constexpr float kMostRise = 3;
 constexpr float kPullBack = 0.5F;
 constexpr float kSwingRate = 0.45F;
+constexpr float kSwingUrgency = 3;
 // Once through the gates, it follows the player's side from behind and a little aside, towards the others,
 // until they meet.
 constexpr float kEntrancesSeconds = 13;
@@ -82,7 +83,11 @@ void SpectatorCamera::OnLateFrame() {
   shot_.aim = Lerp(shot_.aim, wanted.aim, rate);
   shot_.nearest = Lerp(shot_.nearest, wanted.nearest, rate);
   shot_.depth = Lerp(shot_.depth, wanted.depth, rate);
-  shot_.yaw += Lerp(0.0F, DeltaAngle(shot_.yaw, wanted.yaw), kSwingRate * DeltaTime());
+  // It swings the faster the further it is from the side of them, as when they walk past each other, so that
+  // it does not look along the line from one to the other for long.
+  const float swing = DeltaAngle(shot_.yaw, wanted.yaw);
+  const float lag = std::min(std::abs(swing) / 90, 1.0F);
+  shot_.yaw += swing * std::min(kSwingRate * (1 + kSwingUrgency * lag * lag) * DeltaTime(), 1.0F);
   Take(shot_);
 }
 
