@@ -18,7 +18,9 @@
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -44,6 +46,11 @@ bool Hides(const Camera& camera, const EnemyGladiator& front, const EnemyGladiat
   // A man is about a third as broad as he is tall.
   const float halfBreadth = (feet->y - head->y) / 6;
   return chest->y > head->y && chest->y < feet->y && std::abs(chest->x - head->x) < halfBreadth;
+}
+
+Rect Screen(World& world) {
+  const Resolution size = world.GetServices().display.screen;
+  return {Vec2(0), Vec2(float(size.width), float(size.height))};
 }
 
 void PlaceBet(int sizeOfA, int sizeOfB, bool onA) {
@@ -368,6 +375,72 @@ TEST_F(Fight, TheCameraShowsTheStandsUntilTheGatesToTheSandOpenAndThenMeetsTheSc
   EXPECT_LT(Distance(camera.Owner().Position(), ours.Position()), 8);
 }
 
+// From behind the school's man, the other coming on beyond him, both in the picture and neither far off.
+TEST_F(Fight, AsTheyCloseOnEachOtherTheCameraFollowsTheSchoolsManFromBehind) {
+  SendOwn(1, 1, false);
+  const Camera& camera = *Camera::Main(world);
+  const Rect screen = Screen(world);
+  const EnemyGladiator& ours = *fights.mySlots.front();
+  const EnemyGladiator& theirs = *fights.enemySlots.front();
+  game.Wait(14 - fights.SecondsSinceStart());
+  int frames = 0;
+  for (; Distance(ours.Owner().Position(), theirs.Owner().Position()) > 7 && frames < 600; ++frames) {
+    game.Step();
+    const Vec3 eye = camera.Owner().Position();
+    for (const EnemyGladiator* body : {&ours, &theirs}) {
+      const std::optional<Vec3> chest = camera.WorldToScreen(body->Owner().Position() + kUp * 1.2F);
+      ASSERT_TRUE(chest && screen.Contains(Vec2(*chest))) << frames;
+    }
+    ASSERT_LT(Distance(eye, ours.Owner().Position()), 8) << frames;
+    ASSERT_LT(Distance(eye, ours.Owner().Position()), Distance(eye, theirs.Owner().Position())) << frames;
+  }
+  EXPECT_GT(frames, 30);
+}
+
+// Nor is the school's man who fell left out while his foe salutes.
+TEST_F(Fight, WhenTheSchoolLosesTheFallenStayInThePicture) {
+  const Rect screen = Screen(world);
+  int outside = 0;
+  for (int round = 0; round < 4; ++round) {
+    SendOwn(1, 1, false);
+    EnemyGladiator& winner = *fights.enemySlots.front();
+    EnemyGladiator& fallen = *fights.mySlots.front();
+    winner.gladiatorStats->damage = 150;
+    const Camera& camera = *Camera::Main(world);
+    // Far from where the winners salute, whom they leave behind.
+    game.Wait(14 - fights.SecondsSinceStart());
+    const Vec3 far = Yaw(90.0F * float(round)) * Vec3(0, 0, 7);
+    fallen.myAgent->Warp(far);
+    winner.myAgent->Warp(far + Vec3(2, 0, 0));
+    fallen.gladiatorStats->currentHealth = 1;
+    while (!fights.exitBattleInfo->IsShown()) game.Step();
+    ASSERT_FALSE(fights.duelWin);
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      game.Step();
+      const std::optional<Vec3> hips = camera.WorldToScreen(fallen.myHips->Position());
+      outside += frame >= 60 && !(hips && screen.Contains(Vec2(*hips)));
+    }
+    EXPECT_EQ(winner.fightEnums, FightEnum::Victory);
+    LeaveAndExpectAnEmptyArena();
+    game.Sleep();
+  }
+  EXPECT_EQ(outside, 0);
+}
+
+// Nor is it drawn over the wall, or over the arch of the gate, while he waits in the tunnel.
+TEST_F(Fight, TheSchoolsLaurelIsSeenOnlyOnceHisGateOpens) {
+  SendOwn(1, 1, false);
+  const Widget& laurel = *fights.mySlots.front()->yourGladiatorInfo->Get<Widget>();
+  int seen = 0;
+  while (fights.SecondsSinceStart() < GladiatorvsManager::kInnerGatesSeconds) {
+    game.Step();
+    seen += laurel.ScreenRect().size.x > 0;
+  }
+  EXPECT_EQ(seen, 0);
+  game.Wait(10 - fights.SecondsSinceStart());
+  EXPECT_GT(laurel.ScreenRect().size.x, 0);
+}
+
 TEST_F(Fight, TheStandsRoarAsTheFightersComeOutAndSettleAsTheySetTo) {
   SendOwn(1, 1, false);
   const AudioSource& crowd = *ArenaManager::Instance->crowdVoice;
@@ -498,6 +571,35 @@ TEST_F(Fight, FightersAreMovedOnlyWhileTheyStep) {
   }
   EXPECT_GT(stepped, 100);
   EXPECT_LT(slid, 0.02F * stepped);
+}
+
+// Nor do his legs tread the sand while he is held where he stands, by a man in his way or at the end of his
+// way.
+TEST_F(Fight, FightersStepOnlyWhileTheyMove) {
+  int stepping = 0;
+  int treading = 0;
+  for (int round = 0; round < 2; ++round) {
+    GladiatorBetManager::Instance->SetRandomVsGladiator();
+    game.SetMoney(1000);
+    PlaceBet(4, 4, round == 0);
+    std::map<const EnemyGladiator*, std::vector<Vec3>> track;
+    for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
+      game.Step();
+      for (const EnemyGladiator* body : fights.readyGladiator) {
+        if (!body->Owner().IsShown() || body->dead) continue;
+        std::vector<Vec3>& spots = track[body];
+        spots.push_back(body->Owner().Position());
+        const std::string_view state = body->anim->StateName();
+        // Over a fifth of a second, that is at a tenth of his walking pace.
+        if ((state != "advance" && state != "retreat") || spots.size() < 13) continue;
+        ++stepping;
+        treading += Length(Flat(spots.back() - spots[spots.size() - 13])) < 0.03F;
+      }
+    }
+    LeaveAndExpectAnEmptyArena();
+  }
+  EXPECT_GT(stepping, 2000);
+  EXPECT_LT(treading, stepping / 50);
 }
 
 // Only a fist's breadth may part two comrades, and a foe is met at the length of an arm or more; two who

@@ -41,6 +41,11 @@ constexpr float kCorpseRoom = 1.4F;
 // How wide of the fallen's hips a walker passes, and how far from them one who stands keeps his feet.
 constexpr float kStepRoom = 1.2F;
 constexpr float kFootRoom = 0.8F;
+// Slower than this over the last moments he is getting nowhere, and after this long he stands. The pace is
+// smoothed so that a man pushed back and forth counts as held.
+constexpr float kPaceRate = 10;
+constexpr float kHeldPace = 0.3F;
+constexpr float kHeldSeconds = 0.1F;
 
 }  // namespace
 
@@ -208,9 +213,15 @@ bool EnemyGladiator::IsMidMove() const {
 
 void EnemyGladiator::Stride(Vec3 yielded) {
   myAgent->speed = IsMidMove() ? 0 : speed_;
-  // Ground given is stepped, or his feet would slide over the sand.
+  // Ground given is stepped, or his feet would slide over the sand. But one who means to walk or to give
+  // way and is held where he is, by a man in his way, stands rather than treading the sand; he steps again
+  // as soon as he gets on.
   const bool yields = yielded != Vec3(0);
-  anim->SetBool("fightwalk", speed_ > 0 || yields);
+  const Vec3 moved = Flat(Owner().Position() - std::exchange(lastSpot_, Owner().Position()));
+  if (DeltaTime() > 0) pace_ = Lerp(pace_, moved / DeltaTime(), std::min(kPaceRate * DeltaTime(), 1.0F));
+  const bool striding = (speed_ > 0 || yields) && !IsMidMove();
+  heldFor_ = striding && Length(pace_) < kHeldPace ? heldFor_ + DeltaTime() : 0;
+  anim->SetBool("fightwalk", striding && heldFor_ < kHeldSeconds);
   const Vec3 way = speed_ > 0 || !yields ? myAgent->Destination() - Owner().Position() : yielded;
   anim->SetBool("fightforward", glm::dot(way, Owner().Forward()) > 0);
 }

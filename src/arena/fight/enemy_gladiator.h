@@ -170,6 +170,11 @@ class EnemyGladiator : public Component {
   // Whether the end of the stun, and of the poison, is scheduled.
   bool stun_ = false;
   bool poisonDelay_ = false;
+  // Where he stood at the last stride, how fast he has lately got on, and how long he has been held where
+  // he is while meaning to walk.
+  Vec3 lastSpot_{0};
+  Vec3 pace_{0};
+  float heldFor_ = 0;
 };
 
 }  // namespace lanista

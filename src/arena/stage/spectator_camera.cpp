@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/calendar/boost_panel.h"
 #include "arena/fight/enemy_gladiator.h"
 #include "arena/fight/gladiatorvs_manager.h"
 
@@ -9,8 +10,8 @@ namespace lanista {
 namespace {
 
 constexpr float kChestHeight = 1.25F;
-// Once the school has won, the prize and the way out fill the lower half of the screen: the camera looks
-// down at the winners' feet from further off, which shows them whole above it.
+// While a panel fills the lower half of the screen, the camera looks down at the fighters' feet from further
+// off, which shows them whole above it.
 constexpr float kWinnersAim = 0.3F;
 constexpr float kWinnersBackOff = 1.6F;
 constexpr float kNearest = 4.4F;
@@ -29,6 +30,22 @@ constexpr float kInTheMelee = 1.5F;
 constexpr float kMostRise = 3;
 constexpr float kPullBack = 0.5F;
 constexpr float kSwingRate = 0.45F;
+constexpr float kSwingUrgency = 3;
+// Once through the gates, it follows the player's side from behind and a little aside, towards the others,
+// until they meet.
+constexpr float kEntrancesSeconds = 13;
+constexpr float kMeetingDistance = 6;
+constexpr float kMeetingSlack = 3;
+constexpr float kOverTheShoulder = 20;
+constexpr float kBehindThem = 4;
+// The share of the way to the others that it looks ahead.
+constexpr float kLookAhead = 0.3F;
+
+// While the prize of a won fight or a won bet is shown, or a boost is offered, a panel fills the lower half
+// of the screen.
+bool IsLowerHalfCovered(const GladiatorvsManager& fights) {
+  return fights.duelWin || fights.win || BoostPanel::Instance->Owner().IsShown();
+}
 
 std::vector<Vec3> OnTheSand(const std::vector<EnemyGladiator*>& side) {
   std::vector<Vec3> spots;
@@ -53,27 +70,41 @@ void SpectatorCamera::OnLateFrame() {
   const bool backsTeamA = fights.enemySlots.front()->selectedBet;
   const bool enemySide = (scene != Scene::kOtherSide) == backsTeamA;
   const Shot wanted = scene == Scene::kMelee      ? Melee()
+                      : scene == Scene::kApproach ? Approach(enemySide)
                       : scene == Scene::kOverture ? Overture(enemySide)
                                                   : Entrance(enemySide);
-  // It cuts from side to side, but pulls back into the melee.
+  // It cuts from side to side, and from behind the one side to the side of both as they meet, but pulls
+  // back from a gate into the melee.
   const std::optional<Scene> before = std::exchange(scene_, scene);
-  if (!before || (before != scene && scene != Scene::kMelee)) shot_ = wanted;
-  const float rate = (fights.duelWin ? kSettleRate : kFollowRate) * DeltaTime();
+  if (!before || (before != scene && (scene != Scene::kMelee || before == Scene::kApproach))) shot_ = wanted;
+  const float rate = (IsLowerHalfCovered(fights) ? kSettleRate : kFollowRate) * DeltaTime();
   shot_.focus = Lerp(shot_.focus, wanted.focus, rate);
   shot_.distance = Lerp(shot_.distance, wanted.distance, rate);
   shot_.aim = Lerp(shot_.aim, wanted.aim, rate);
   shot_.nearest = Lerp(shot_.nearest, wanted.nearest, rate);
   shot_.depth = Lerp(shot_.depth, wanted.depth, rate);
-  shot_.yaw += Lerp(0.0F, DeltaAngle(shot_.yaw, wanted.yaw), kSwingRate * DeltaTime());
+  // It swings the faster the further it is from the side of them, as when they walk past each other, so that
+  // it does not look along the line from one to the other for long.
+  const float swing = DeltaAngle(shot_.yaw, wanted.yaw);
+  const float lag = std::min(std::abs(swing) / 90, 1.0F);
+  shot_.yaw += swing * std::min(kSwingRate * (1 + kSwingUrgency * lag * lag) * DeltaTime(), 1.0F);
   Take(shot_);
 }
 
-// The arena while the gates to the sand are shut, each side as it steps out and taunts the other, and the
-// player's side setting out for the middle.
-SpectatorCamera::Scene SpectatorCamera::SceneAt(float seconds) {
-  if (seconds > 13) return Scene::kMelee;
+// The arena while the gates to the sand are shut, each side as it steps out and taunts the other, the
+// player's side setting out for the middle, and the two sides closing on each other.
+SpectatorCamera::Scene SpectatorCamera::SceneAt(float seconds) const {
   if (seconds < GladiatorvsManager::kInnerGatesSeconds) return Scene::kOverture;
-  return seconds > 7.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
+  if (seconds <= kEntrancesSeconds)
+    return seconds > 7.5F && seconds < 10 ? Scene::kOtherSide : Scene::kPlayersSide;
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  const std::vector<Vec3> ours = OnTheSand(fights.myGladiator);
+  const std::vector<Vec3> theirs = OnTheSand(fights.enemyGladiator);
+  if (ours.empty() || theirs.empty()) return Scene::kMelee;
+  // Once they have met, only a wide gap takes it back behind them, as when a tournament's next opponent
+  // comes out of his cell.
+  const float meeting = kMeetingDistance + (scene_ == Scene::kMelee ? kMeetingSlack : 0);
+  return Length(Flat(CenterOf(ours) - CenterOf(theirs))) < meeting ? Scene::kMelee : Scene::kApproach;
 }
 
 // From high over the far side of the sand, the stands above the gate that they will come out of.
@@ -95,20 +126,45 @@ SpectatorCamera::Shot SpectatorCamera::Entrance(bool enemySide) const {
           4.2F + 0.6F * float(team.size()) + outside * 0.7F, kChestHeight};
 }
 
+// From behind them and over a shoulder, the others coming on beyond.
+SpectatorCamera::Shot SpectatorCamera::Approach(bool enemySide) const {
+  const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
+  const std::vector<Vec3> backed = OnTheSand(enemySide ? fights.enemyGladiator : fights.myGladiator);
+  const std::vector<Vec3> faced = OnTheSand(enemySide ? fights.myGladiator : fights.enemyGladiator);
+  if (backed.empty() || faced.empty()) return Melee();
+  const Vec3 ours = CenterOf(backed);
+  const Vec3 theirs = CenterOf(faced);
+  const float apart = Length(Flat(theirs - ours));
+  Shot shot{Lerp(ours, theirs, kLookAhead), Heading(theirs - ours) + kOverTheShoulder,
+            kBehindThem + kLookAhead * apart + 0.6F * float(backed.size() - 1), kChestHeight};
+  if (IsLowerHalfCovered(fights)) {
+    shot.aim = kWinnersAim;
+    shot.distance += kWinnersBackOff;
+  }
+  return shot;
+}
+
 SpectatorCamera::Shot SpectatorCamera::Melee() const {
   const GladiatorvsManager& fights = *GladiatorvsManager::Instance;
   std::vector<Vec3> all = OnTheSand(fights.myGladiator);
-  const std::vector<Vec3> foes = OnTheSand(fights.enemyGladiator);
+  std::vector<Vec3> foes = OnTheSand(fights.enemyGladiator);
   // The winners salute the south.
   float yaw = 0;
   if (!all.empty() && !foes.empty()) {
     yaw = Heading(CenterOf(all) - CenterOf(foes)) - 90;
     if (std::abs(DeltaAngle(shot_.yaw, yaw)) > 90) yaw += 180;
   }
+  // Once the player's side has lost, the winners are seen over those who fell.
+  const bool backsTeamA = fights.enemySlots.front() && fights.enemySlots.front()->selectedBet;
+  if ((backsTeamA ? foes : all).empty()) {
+    for (const EnemyGladiator* body : backsTeamA ? fights.enemySlots : fights.mySlots) {
+      if (body && body->dead) (backsTeamA ? foes : all).push_back(body->myHips->Position());
+    }
+  }
   all.insert(all.end(), foes.begin(), foes.end());
   if (all.empty()) return shot_;
   Shot shot = Framing(all, yaw);
-  if (fights.duelWin) {
+  if (IsLowerHalfCovered(fights)) {
     shot.aim = kWinnersAim;
     shot.distance += kWinnersBackOff;
   }

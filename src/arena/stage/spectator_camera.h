@@ -10,8 +10,8 @@ namespace lanista {
 
 class EnemyGladiator;
 
-// Films the fight: it opens on the stands, meets each side at its gate, then keeps all who stand in the
-// picture, from the side and as close as it can.
+// Films the fight: it opens on the stands, meets each side at its gate, follows the player's side towards the
+// other, then keeps all who stand in the picture, from the side and as close as it can.
 class SpectatorCamera : public Component {
  public:
   void OnLateFrame() override;
@@ -22,7 +22,7 @@ class SpectatorCamera : public Component {
   float range = 13;
 
  private:
-  enum class Scene { kOverture, kPlayersSide, kOtherSide, kMelee };
+  enum class Scene { kOverture, kPlayersSide, kOtherSide, kApproach, kMelee };
   struct Shot {
     Vec3 focus{0};
     float yaw = 0;
@@ -35,9 +35,10 @@ class SpectatorCamera : public Component {
     float depth = 0;
   };
 
-  static Scene SceneAt(float seconds);
+  Scene SceneAt(float seconds) const;
   Shot Overture(bool enemySide) const;
   Shot Entrance(bool enemySide) const;
+  Shot Approach(bool enemySide) const;
   Shot Melee() const;
   Shot Framing(const std::vector<Vec3>& subjects, float yaw) const;
   void Take(const Shot& shot);

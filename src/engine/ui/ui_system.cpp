@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/display_settings.h"
 #include "engine/input/input_state.h"
@@ -128,14 +129,20 @@ void UiSystem::HideWorldUnderScreen(size_t inWorld) {
       return overlap.x > 0 && overlap.y > 0;
     });
   };
-  // A root and all that it holds follow one another; the whole of it goes when any part is covered.
+  // A box that only lays the rest out is not seen, however far it reaches.
+  const auto isSeen = [](const Widget& widget) {
+    return widget.GetFill().IsVisible() ||
+           (typeid(widget) != typeid(Widget) && typeid(widget) != typeid(WorldAnchor));
+  };
+  // A root and all that it holds follow one another; the whole of it goes when any part of it that is seen
+  // is covered.
   size_t kept = 0;
   for (size_t i = 0; i < inWorld;) {
     size_t end = i + 1;
-    bool hidden = covered(placed_[i].bounds);
+    bool hidden = isSeen(*placed_[i].widget) && covered(placed_[i].bounds);
     for (; end < inWorld && placed_[end].widget->Owner().GetInParents<WorldAnchor>() == placed_[i].widget;
          ++end)
-      hidden = hidden || covered(placed_[end].bounds);
+      hidden = hidden || (isSeen(*placed_[end].widget) && covered(placed_[end].bounds));
     if (!hidden) {
       std::move(placed_.begin() + long(i), placed_.begin() + long(end), placed_.begin() + long(kept));
       kept += end - i;

@@ -196,5 +196,19 @@ TEST_F(LayoutTest, AWorldAnchorUnderAPlateOfTheScreenIsLeftOut) {
   EXPECT_TRUE(Ui().Find(name));
 }
 
+// The empty part of a tall box that holds a label over its object does not count, only the label.
+TEST_F(LayoutTest, AWorldAnchorIsLeftOutOnlyWhereWhatItShowsIsUnderAPlate) {
+  Put<Camera>(nullptr, "");
+  auto& anchor = Put<WorldAnchor>(nullptr, "", WorldAnchorStyle{}, Layout{.size = {80, 200}});
+  auto& name = Put<Label>(&anchor, "", "Crixus", TextStyle{}, Layout{.size = {80, 20}});
+  anchor.Owner().SetPosition({0, 0, 5});
+  auto& plate = Put<Widget>(nullptr, "", At(0, 300, 800, 200));
+  plate.SetFill(Fill{kBlack.WithAlpha(128)});
+  EXPECT_EQ(Box(anchor), Vec4(360, 150, 80, 200));
+  EXPECT_EQ(Box(name), Vec4(360, 240, 80, 20));
+  name.Owner().SetLocalPosition({0, 80, 0});
+  EXPECT_FALSE(Ui().Find(name));
+}
+
 }  // namespace
 }  // namespace lanista

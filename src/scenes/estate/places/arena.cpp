@@ -34,9 +34,19 @@ DoubleDoor HangGate(const Site& gateway, const std::string& name) {
   return {HangLeaf(gateway, name + "Left", -1), HangLeaf(gateway, name + "Right", 1)};
 }
 
+// Above its leaves the arch is open, but it hides the marker of a fighter who waits behind them, as the wall
+// round it does.
+DoubleDoor HangFightersGate(const Site& gateway, const std::string& name) {
+  constexpr float kArchGap = kGateSize.y - kLeafSize.y;
+  gateway.Child(name + "Arch")
+      .Add<Collider>(Shape::Box({kGateSize.x, kArchGap, 0.1F}, {0, kLeafSize.y + kArchGap / 2, 0}),
+                     ColliderRole::kMovable);
+  return HangGate(gateway, name);
+}
+
 ArenaSide BuildSide(const Site& bay, const std::string& name) {
-  ArenaSide side{.firstGate = HangGate(bay.At({0, 0, 0.2F - kInnerGateDepth}), name + "Gate1"),
-                 .secondGate = HangGate(bay.At({0, 0, 0.05F}), name + "Gate2")};
+  ArenaSide side{.firstGate = HangFightersGate(bay.At({0, 0, 0.2F - kInnerGateDepth}), name + "Gate1"),
+                 .secondGate = HangFightersGate(bay.At({0, 0, 0.05F}), name + "Gate2")};
   constexpr float kAbreast[] = {-1, 1, -3, 3};
   for (size_t i = 0; i < side.starts.size(); ++i) {
     side.starts[i] = bay.Spot({i % 2 ? 0.6F : -0.6F, 0, -kInnerGateDepth - (i < 2 ? 2.1F : 2.75F)});
@@ -47,7 +57,7 @@ ArenaSide BuildSide(const Site& bay, const std::string& name) {
 }
 
 ArenaCell BuildCell(const Site& bay, const std::string& name) {
-  return {bay.Spot({0, 0, -1.5F}), HangGate(bay.At({0, 0, 0.05F}), name)};
+  return {bay.Spot({0, 0, -1.5F}), HangFightersGate(bay.At({0, 0, 0.05F}), name)};
 }
 
 Object& BuildCameraBounds(const Site& centre) {

@@ -51,8 +51,9 @@ void AddMarkers(EnemyGladiator& fighter, const art::Fighter& figure, const art::
   constexpr Vec3 kOverHead{0, 0.3F, 0};
   Object& anchor = fighter.Owner().AddChild();
   anchor.Add<BoneAnchor>(figure.rig, art::human::kHead, kOverHead);
-  anchor.Add<WorldAnchor>(
-      WorldAnchorStyle{.fullSizeDistance = 7, .minScale = 0.9F, .maxScale = 1.15F, .maxDistance = 60});
+  // Not over the wall of the tunnel that he waits in.
+  anchor.Add<WorldAnchor>(WorldAnchorStyle{
+      .fullSizeDistance = 7, .minScale = 0.9F, .maxScale = 1.15F, .maxDistance = 60, .hiddenByWalls = true});
   // Centred on the anchor, with its lower half empty, so that the markers pile up from his head.
   const art::Box pile =
       screen.On(anchor).Column(2).Height(2 * kRoom).Pad({0, 0, 0, kRoom}).Content(anchor::kBottom);
