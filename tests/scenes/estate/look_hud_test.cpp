@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -7,6 +9,7 @@
 #include "player/look/player_ray.h"
 #include "support/game.h"
 #include "support/gladiators.h"
+#include "support/screen.h"
 
 namespace lanista {
 namespace {
@@ -14,23 +17,12 @@ namespace {
 // Where a man's trunk, from his hips to the top of his head, falls on the screen, in pixels.
 Rect Trunk(Game& game, const Object& man) {
   const Camera& camera = *Camera::Main(game.GetWorld());
-  Vec2 least(1e9F);
-  Vec2 most(-1e9F);
+  std::vector<Vec3> corners;
   for (const float height : {0.9F, 1.85F}) {
-    for (const float side : {-0.3F, 0.3F}) {
-      const Vec3 point = man.Position() + kUp * height + camera.Owner().Right() * side;
-      const std::optional<Vec3> pixel = camera.WorldToScreen(point);
-      EXPECT_TRUE(pixel.has_value());
-      if (!pixel) continue;
-      least = glm::min(least, Vec2(*pixel));
-      most = glm::max(most, Vec2(*pixel));
-    }
+    for (const float side : {-0.3F, 0.3F})
+      corners.push_back(man.Position() + kUp * height + camera.Owner().Right() * side);
   }
-  return {least, most - least};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThan(a.position, b.End())) && glm::all(glm::lessThan(b.position, a.End()));
+  return OnScreen(camera, corners);
 }
 
 // The prompt that offers to open a gladiator's panel stands clear of his body, and back under the crosshair

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "arena/calendar/war_sign.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/widget.h"
 #include "player/panels/player_controller.h"
 #include "support/game.h"
+#include "support/screen.h"
 
 namespace lanista {
 namespace {
@@ -18,23 +21,13 @@ constexpr Vec3 kFaceHigh{1.55F, 3.3F, 0};
 
 // Where a box of the board falls on the screen, in pixels.
 Rect OnScreen(const Game& game, Vec3 low, Vec3 high) {
-  const Camera& camera = *PlayerController::Instance->signCamera->Get<Camera>();
   const Mat4& board = game.Get("WarSign").WorldMatrix();
-  Vec2 least(1e9F);
-  Vec2 most(-1e9F);
+  std::vector<Vec3> corners;
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-    const std::optional<Vec3> pixel = camera.WorldToScreen(Vec3(board * Vec4(local, 1)));
-    EXPECT_TRUE(pixel.has_value());
-    if (!pixel) continue;
-    least = glm::min(least, Vec2(*pixel));
-    most = glm::max(most, Vec2(*pixel));
+    corners.emplace_back(board * Vec4(local, 1));
   }
-  return {least, most - least};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThan(a.position, b.End())) && glm::all(glm::lessThan(b.position, a.End()));
+  return OnScreen(*PlayerController::Instance->signCamera->Get<Camera>(), corners);
 }
 
 bool IsWithin(const Object& object, const Object& ancestor) {
