@@ -250,12 +250,17 @@ StillGeometry::Casters StillGeometry::ListCasters(const Frustum& light, Vec3 toL
   return {std::move(indices), casterSignature_, generation_};
 }
 
+// All at once is still a slice at a time: the driver holds every triangle it has been given until it draws
+// them, and a whole map's worth would be the game's largest peak of memory.
 bool StillGeometry::DrawSome(Casters& casters, bool all) {
-  const size_t left = casters.indices.size() - casters.drawn;
-  const size_t slice = all ? left : std::min(left, kSliceTriangles * 3);
-  Draw(std::span(casters.indices).subspan(casters.drawn, slice));
-  casters.drawn += slice;
-  return slice == left;
+  do {
+    const size_t left = casters.indices.size() - casters.drawn;
+    const size_t slice = std::min(left, kSliceTriangles * 3);
+    Draw(std::span(casters.indices).subspan(casters.drawn, slice));
+    casters.drawn += slice;
+    if (all && casters.drawn < casters.indices.size()) glFlush();
+  } while (all && casters.drawn < casters.indices.size());
+  return casters.drawn == casters.indices.size();
 }
 
 void StillGeometry::Draw(std::span<const uint32_t> indices) {
