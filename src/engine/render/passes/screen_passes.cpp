@@ -60,10 +60,10 @@ void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& sce
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -8);
   // Still meshes are drawn from the merged copy, which may be the only one left of them.
-  const auto still =
-      std::ranges::partition(models, [](const Model& model) { return model.kind != DrawAs::kStill; });
-  models_.DrawAll(gl::kSilhouette, {models.begin(), still.begin()});
-  if (!still.empty()) {
+  const auto still = std::partition(models.begin(), models.end(),
+                                    [](const Model& model) { return model.kind != DrawAs::kStill; });
+  models_.DrawAll(gl::kSilhouette, {models.begin(), still});
+  if (still != models.end()) {
     std::vector<const MeshRenderer*> renderers;
     for (const MeshRenderer* renderer : outline.Owner().GetInChildren<MeshRenderer>()) {
       if (renderer->IsLive() && renderer->kind == DrawAs::kStill && view.Shows(renderer->Owner()))
