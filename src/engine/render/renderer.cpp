@@ -155,7 +155,7 @@ class Renderer::Pipeline {
   SkyCover cover_{device, stills};
   Sky sky_{device};
   Spots spots_{device};
-  OutlinePass outlines_{device, models, kOverlayDepth};
+  OutlinePass outlines_{device, models, stills, kOverlayDepth};
   UiPass ui_{device};
   gl::Target smoothed_{gl::Target::kColorAndDepth};
   gl::Target scene_{gl::Target::kColorAndDepth};

@@ -83,6 +83,27 @@ TEST_F(RendererTest, AStillThingMayYetBeMovedOrMirrored) {
   EXPECT_EQ(Seen({2, 1, 0}), top);
 }
 
+// A still mesh that its renderer alone holds is kept on the GPU only, and is drawn as before when it is
+// tinted and when so many more join it that all is merged afresh.
+TEST_F(RendererTest, AStillMeshHeldByItsRendererAloneLivesOnTheGpuAndOutlastsAFreshMerge) {
+  MeshRenderer& post = Add({-2, 0, 0}).Add<MeshRenderer>(Block({1, 1, 1}), DrawAs::kStill);
+  const MeshPtr shared = Block({1, 1, 1});
+  Add({2, 0, 0}).Add<MeshRenderer>(shared, DrawAs::kStill);
+  const Color top = Seen({-2, 1, 0});
+  ASSERT_TRUE(IsRed(top));
+  EXPECT_TRUE(post.mesh->vertices.empty());
+  EXPECT_FALSE(shared->vertices.empty());
+
+  post.tint = {128, 128, 128};
+  EXPECT_LT(Seen({-2, 1, 0}).r, top.r - 60);
+  post.tint = kWhite;
+  EXPECT_EQ(Seen({-2, 1, 0}), top);
+
+  for (int i = 0; i < 20; ++i) Add({float(i) * 2, 0, -30}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
+  EXPECT_EQ(Seen({-2, 1, 0}), top);
+  EXPECT_EQ(Seen({2, 1, 0}), top);
+}
+
 TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
   stage.display.quality = 0;
   Add({0, 0, 0}).Add<MeshRenderer>(Block({1, 8, 1}), DrawAs::kStill);

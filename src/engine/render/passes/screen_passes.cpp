@@ -59,7 +59,19 @@ void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& sce
   glDepthRangef(solidsDepth_, 1);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -8);
-  models_.DrawAll(gl::kSilhouette, models);
+  // Still meshes are drawn from the merged copy, which may be the only one left of them.
+  const auto still = std::partition(models.begin(), models.end(),
+                                    [](const Model& model) { return model.kind != DrawAs::kStill; });
+  models_.DrawAll(gl::kSilhouette, {models.begin(), still});
+  if (still != models.end()) {
+    std::vector<const MeshRenderer*> renderers;
+    for (const MeshRenderer* renderer : outline.Owner().GetInChildren<MeshRenderer>()) {
+      if (renderer->IsLive() && renderer->kind == DrawAs::kStill && view.Shows(renderer->Owner()))
+        renderers.push_back(renderer);
+    }
+    device_.Use(gl::kSurfaceShader, gl::kSilhouette);
+    stills_.DrawWhole(renderers);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthRangef(0, 1);
   glDepthMask(GL_TRUE);

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/target.h"
+#include "engine/render/passes/still_geometry.h"
 #include "engine/render/passes/view.h"
 
 namespace lanista {
@@ -17,8 +18,8 @@ class Models;
 class OutlinePass {
  public:
   // The scene's solids are drawn from that depth on.
-  OutlinePass(gl::Device& device, Models& models, float solidsDepth)
-      : device_(device), models_(models), solidsDepth_(solidsDepth) {}
+  OutlinePass(gl::Device& device, Models& models, StillGeometry& stills, float solidsDepth)
+      : device_(device), models_(models), stills_(stills), solidsDepth_(solidsDepth) {}
 
   // What hides the outlined things: before any Draw, while the scene still has its depth.
   void TakeDepth(const gl::Target& scene);
@@ -27,6 +28,7 @@ class OutlinePass {
  private:
   gl::Device& device_;
   Models& models_;
+  StillGeometry& stills_;
   float solidsDepth_;
   gl::Target mask_{gl::Target::kColorAndDepth};
 };

@@ -17,15 +17,19 @@ constexpr float kSmallestOccluder = 0.3F;
 
 bool IsStill(const MeshRenderer* renderer) { return renderer->kind == DrawAs::kStill && renderer->mesh; }
 
-std::vector<Vertex> InWorld(const Mesh& mesh, const Mat4& matrix, Color tint) {
+// Moves the vertices by the matrix, and tints them by `tint` over `from`, the tint that they already bear.
+std::vector<Vertex> Placed(std::vector<Vertex> vertices, const Mat4& matrix, Color tint,
+                           Color from = kWhite) {
   const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-  std::vector<Vertex> vertices = mesh.vertices;
+  const auto tinted = [](uint8_t own, uint8_t by, uint8_t was) {
+    return uint8_t(std::min(own * by / std::max<int>(was, 1), 255));
+  };
   for (Vertex& vertex : vertices) {
     vertex.position = TransformPoint(matrix, vertex.position);
     vertex.normal = glm::normalize(forNormals * vertex.normal);
     const Color own = vertex.color;
-    vertex.color = {uint8_t(own.r * tint.r / 255), uint8_t(own.g * tint.g / 255),
-                    uint8_t(own.b * tint.b / 255)};
+    vertex.color = {tinted(own.r, tint.r, from.r), tinted(own.g, tint.g, from.g),
+                    tinted(own.b, tint.b, from.b)};
   }
   return vertices;
 }
@@ -62,28 +66,58 @@ void StillGeometry::AddOccluders(View& view) const {
 
 void StillGeometry::Clear() { Allocate(0); }
 
-bool StillGeometry::IsMerged(const MeshRenderer& renderer) const {
-  if (renderer.stillPiece_ >= pieces_.size()) return false;
-  const Piece& piece = pieces_[renderer.stillPiece_];
-  return piece.source == &renderer && piece.mesh == renderer.mesh && piece.tint == renderer.tint &&
-         piece.matrix == renderer.Owner().WorldMatrix();
+bool StillGeometry::IsMerged(const MeshRenderer& renderer, std::span<const Piece> pieces) {
+  const Piece* piece = Former(pieces, renderer);
+  return piece && piece->tint == renderer.tint && piece->matrix == renderer.Owner().WorldMatrix();
 }
 
-// New pieces go into spare room. When that runs out all is merged afresh, which also drops the dead ones.
-// The first merge of a scene is sized to what it holds, since the town adds little later; a later one keeps
-// an eighth spare.
+// A still mesh that nobody else holds is drawn from the GPU's copy alone, so its own vertices are let go
+// once merged; a piece that moves or changes its tint is read back from that copy.
+const StillGeometry::Piece* StillGeometry::Former(std::span<const Piece> pieces,
+                                                  const MeshRenderer& renderer) {
+  if (renderer.stillPiece_ >= pieces.size()) return nullptr;
+  const Piece& piece = pieces[renderer.stillPiece_];
+  return piece.source == &renderer && piece.mesh == renderer.mesh ? &piece : nullptr;
+}
+
+size_t StillGeometry::VertexCountOf(const MeshRenderer& renderer) const {
+  if (!renderer.mesh->vertices.empty()) return renderer.mesh->vertices.size();
+  const Piece* former = Former(pieces_, renderer);
+  return former ? former->vertexCount : 0;
+}
+
+// New pieces go into spare room. When that runs out all is merged afresh, which also drops the dead ones:
+// the pieces that are as they were are copied over on the GPU. The first merge of a scene is sized to what
+// it holds, since the town adds little later; a later one keeps an eighth spare.
 void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
   size_t missing = 0;
   size_t needed = 0;
   for (const MeshRenderer* renderer : renderers) {
     if (!IsStill(renderer)) continue;
-    needed += renderer->mesh->vertices.size() + 1;
-    if (!IsMerged(*renderer)) missing += renderer->mesh->vertices.size() + 1;
+    const size_t count = VertexCountOf(*renderer) + 1;
+    needed += count;
+    if (!IsMerged(*renderer)) missing += count;
   }
   if (missing == 0) return;
-  if (vertexCount_ + missing > vertexCapacity_) Allocate(pieces_.empty() ? needed : needed + needed / 8);
+  if (vertexCount_ + missing <= vertexCapacity_) {
+    for (MeshRenderer* renderer : renderers) {
+      if (IsStill(renderer) && !IsMerged(*renderer)) Merge(*renderer, Former(pieces_, *renderer), *vertices_);
+    }
+    return;
+  }
+  const bool first = pieces_.empty();
+  std::vector<Piece> former = std::move(pieces_);
+  const std::unique_ptr<gl::Buffer> formerVertices = std::exchange(vertices_, std::make_unique<gl::Buffer>());
+  Allocate(first ? needed : needed + needed / 8);
   for (MeshRenderer* renderer : renderers) {
-    if (IsStill(renderer) && !IsMerged(*renderer)) Merge(*renderer);
+    if (!IsStill(renderer)) continue;
+    const bool same = IsMerged(*renderer, former);
+    const Piece* old = Former(former, *renderer);
+    if (same) {
+      Keep(std::move(former[renderer->stillPiece_]), *formerVertices, *renderer);
+    } else {
+      Merge(*renderer, old, *formerVertices);
+    }
   }
 }
 
@@ -94,18 +128,52 @@ void StillGeometry::Allocate(size_t vertexCount) {
   vertexCapacity_ = vertexCount;
   ++generation_;
   glBindVertexArray(layout_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, *vertices_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount * sizeof(gl::PackedVertex)), nullptr, GL_STATIC_DRAW);
   gl::DescribeVertices();
 }
 
-void StillGeometry::Merge(MeshRenderer& renderer) {
+void StillGeometry::Keep(Piece piece, const gl::Buffer& from, MeshRenderer& renderer) {
+  glBindBuffer(GL_COPY_READ_BUFFER, from);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, *vertices_);
+  constexpr size_t kStride = sizeof(gl::PackedVertex);
+  glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, GLintptr(piece.firstVertex * kStride),
+                      GLintptr(vertexCount_ * kStride), GLsizeiptr(piece.vertexCount * kStride));
+  piece.firstVertex = uint32_t(vertexCount_);
+  vertexCount_ += piece.vertexCount;
+  renderer.stillPiece_ = uint32_t(pieces_.size());
+  pieces_.push_back(std::move(piece));
+}
+
+std::vector<Vertex> StillGeometry::ReadBack(const gl::Buffer& from, const Piece& piece) {
+  std::vector<Vertex> vertices(piece.vertexCount);
+  if (vertices.empty()) return vertices;
+  constexpr size_t kStride = sizeof(gl::PackedVertex);
+  glBindBuffer(GL_COPY_READ_BUFFER, from);
+  const auto* packed = static_cast<const gl::PackedVertex*>(
+      glMapBufferRange(GL_COPY_READ_BUFFER, GLintptr(piece.firstVertex * kStride),
+                       GLsizeiptr(piece.vertexCount * kStride), GL_MAP_READ_BIT));
+  if (!packed) return {};
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const gl::PackedVertex& one = packed[i];
+    vertices[i] = {one.position, gl::UnpackedDirection(one.normal), one.color, one.bones, one.blend,
+                   one.glow};
+  }
+  glUnmapBuffer(GL_COPY_READ_BUFFER);
+  return vertices;
+}
+
+void StillGeometry::Merge(MeshRenderer& renderer, const Piece* former, const gl::Buffer& formerVertices) {
   const Mesh& mesh = *renderer.mesh;
   const Mat4& matrix = renderer.Owner().WorldMatrix();
-  const std::vector<Vertex> vertices = InWorld(mesh, matrix, renderer.tint);
+  const bool released = mesh.vertices.empty() && former;
+  const std::vector<Vertex> vertices =
+      released ? Placed(ReadBack(formerVertices, *former), matrix * glm::inverse(former->matrix),
+                        renderer.tint, former->tint)
+               : Placed(mesh.vertices, matrix, renderer.tint);
   std::vector<gl::PackedVertex> packed(vertices.size());
   std::ranges::transform(vertices, packed.begin(), gl::Packed);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, *vertices_);
   glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexCount_ * sizeof(gl::PackedVertex)),
                   GLsizeiptr(packed.size() * sizeof(gl::PackedVertex)), packed.data());
 
@@ -117,14 +185,21 @@ void StillGeometry::Merge(MeshRenderer& renderer) {
               renderer.tint,
               vertices.empty() ? CullBox{} : CullBox::Of(bounds),
               uint32_t(vertexCount_),
+              uint32_t(vertices.size()),
               glm::determinant(matrix) < 0};
-  for (size_t lod = 0; lod < kLodCount; ++lod) {
-    piece.levels[lod] = CutUp(mesh.indices[lod], vertices, piece.mirrored);
+  // Without its vertices a mesh cannot be cut up, nor drawn.
+  if (!vertices.empty()) {
+    for (size_t lod = 0; lod < kLodCount; ++lod) {
+      piece.levels[lod] = CutUp(mesh.indices[lod], vertices, piece.mirrored);
+    }
+    piece.occluders = FindOccluders(mesh, vertices, piece.mirrored);
   }
-  piece.occluders = FindOccluders(mesh, vertices, piece.mirrored);
   renderer.stillPiece_ = uint32_t(pieces_.size());
   pieces_.push_back(std::move(piece));
   vertexCount_ += vertices.size();
+  // Held by the renderer and its piece alone.
+  if (renderer.mesh.use_count() == 2 && !released)
+    std::vector<Vertex>().swap(const_cast<Mesh&>(mesh).vertices);
 }
 
 std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t> indices,
@@ -240,6 +315,23 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   Draw(gathered_);
 }
 
+void StillGeometry::DrawWhole(std::span<const MeshRenderer* const> renderers) {
+  gathered_.clear();
+  for (const MeshRenderer* renderer : renderers) {
+    if (!IsMerged(*renderer)) continue;
+    const Piece& piece = pieces_[renderer->stillPiece_];
+    if (piece.levels[size_t(Lod::kNear)].empty()) continue;
+    const std::vector<uint32_t>& source = piece.mesh->indices[size_t(Lod::kNear)];
+    const size_t second = piece.mirrored ? 2 : 1;
+    for (size_t i = 0; i + 2 < source.size(); i += 3) {
+      gathered_.insert(gathered_.end(),
+                       {source[i] + piece.firstVertex, source[i + second] + piece.firstVertex,
+                        source[i + 3 - second] + piece.firstVertex});
+    }
+  }
+  Draw(gathered_);
+}
+
 StillGeometry::Casters StillGeometry::ListCasters(const Frustum& light, Vec3 toLight) const {
   std::vector<uint32_t> indices;
   for (const Shown& one : shown_) {
@@ -250,12 +342,17 @@ StillGeometry::Casters StillGeometry::ListCasters(const Frustum& light, Vec3 toL
   return {std::move(indices), casterSignature_, generation_};
 }
 
+// All at once is still a slice at a time: the driver holds every triangle it has been given until it draws
+// them, and a whole map's worth would be the game's largest peak of memory.
 bool StillGeometry::DrawSome(Casters& casters, bool all) {
-  const size_t left = casters.indices.size() - casters.drawn;
-  const size_t slice = all ? left : std::min(left, kSliceTriangles * 3);
-  Draw(std::span(casters.indices).subspan(casters.drawn, slice));
-  casters.drawn += slice;
-  return slice == left;
+  do {
+    const size_t left = casters.indices.size() - casters.drawn;
+    const size_t slice = std::min(left, kSliceTriangles * 3);
+    Draw(std::span(casters.indices).subspan(casters.drawn, slice));
+    casters.drawn += slice;
+    if (all && casters.drawn < casters.indices.size()) glFlush();
+  } while (all && casters.drawn < casters.indices.size());
+  return casters.drawn == casters.indices.size();
 }
 
 void StillGeometry::Draw(std::span<const uint32_t> indices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,8 @@ class StillGeometry {
   // These draw with the program in use.
   void DrawVisible(const View& view);
   void DrawCasters(const Frustum& light, Vec3 toSun);
+  // Every triangle of these, near as they are, for what must be drawn whole: an outline's silhouette.
+  void DrawWhole(std::span<const MeshRenderer* const> renderers);
 
   // At middle detail, the triangles that face a light and are within its reach.
   Casters ListCasters(const Frustum& light, Vec3 toLight) const;
@@ -72,6 +75,7 @@ class StillGeometry {
     Color tint;
     CullBox box;
     uint32_t firstVertex;
+    uint32_t vertexCount;
     bool mirrored;
     std::array<std::vector<Chunk>, kLodCount> levels;
     std::vector<Occluder> occluders;
@@ -84,10 +88,15 @@ class StillGeometry {
   };
 
   void Draw(std::span<const uint32_t> indices);
-  bool IsMerged(const MeshRenderer& renderer) const;
+  static const Piece* Former(std::span<const Piece> pieces, const MeshRenderer& renderer);
+  static bool IsMerged(const MeshRenderer& renderer, std::span<const Piece> pieces);
+  bool IsMerged(const MeshRenderer& renderer) const { return IsMerged(renderer, pieces_); }
+  size_t VertexCountOf(const MeshRenderer& renderer) const;
   void MergeMissing(std::span<MeshRenderer* const> renderers);
   void Allocate(size_t vertexCount);
-  void Merge(MeshRenderer& renderer);
+  void Keep(Piece piece, const gl::Buffer& from, MeshRenderer& renderer);
+  static std::vector<Vertex> ReadBack(const gl::Buffer& from, const Piece& piece);
+  void Merge(MeshRenderer& renderer, const Piece* former, const gl::Buffer& formerVertices);
   static std::vector<Chunk> CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
                                   bool mirrored);
   static std::vector<Occluder> FindOccluders(const Mesh& mesh, std::span<const Vertex> vertices,
@@ -99,7 +108,7 @@ class StillGeometry {
 
   gl::Device& device_;
   gl::VertexArray layout_;
-  gl::Buffer vertices_;
+  std::unique_ptr<gl::Buffer> vertices_ = std::make_unique<gl::Buffer>();
   gl::Buffer indices_;
   std::vector<Piece> pieces_;
   std::vector<Shown> shown_;
