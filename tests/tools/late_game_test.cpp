@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "estate/farm/cow.h"
 #include "estate/farm/farmer_panel.h"
+#include "foundation/quests/quest_steps.h"
 #include "support/game.h"
 
 namespace lanista {
@@ -23,6 +24,10 @@ TEST(LateGame, IsAGameThatPlayCouldHaveStored) {
   for (const Cow* animal : game.GetWorld().FindAll<Cow>()) live += animal->Owner().IsShown() ? 1 : 0;
   EXPECT_EQ(live, 3 * int(FarmerPanel::kHerdSize));
   EXPECT_FALSE(game.store.Has(StringKey{"cowsavedvalue" + std::to_string(3 * FarmerPanel::kHerdSize)}));
+
+  // Steps that count whenever they are done: a school that far on has done them.
+  for (const QuestStep& step : {quest::kSleep, quest::kArchitect, quest::kBuildBarn})
+    EXPECT_TRUE(step.IsComplete(game.store)) << step.flag.name;
 
   game.Do("goto farmer\npress interact\nexpect tidy");
   FarmerPanel& farmer = *game.GetWorld().FindAll<FarmerPanel>().at(0);

@@ -9,6 +9,7 @@
 #include "estate/staff/staff_member.h"
 #include "foundation/energy_manager.h"
 #include "foundation/keys.h"
+#include "foundation/quests/quest_steps.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/text/language.h"
 #include "gladiators/gladiator.h"
@@ -114,6 +115,12 @@ void LateGame(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
     store.Set(FloatKey{"cowStarving" + Plain(animal)}, 100);
     store.Set(FloatKey{"cowMilk" + Plain(animal)}, 0);
   }
+  // The first four quests done on the way, the last under way.
+  store.Set(keys::kQuestNumber, 5);
+  for (const QuestStep& step : {quest::kSleep, quest::kArchitect, quest::kWifeWork, quest::kBuildBarn,
+                                quest::kBuySword, quest::kCatchFish, quest::kSendDungeon, quest::kTradeShip,
+                                quest::kWinArena, quest::kBuySlave, quest::kBet, quest::kCreatePotion})
+    store.Set(step.flag, "completed");
   driver.Do("estate\nrecruit 7");
 }
 
