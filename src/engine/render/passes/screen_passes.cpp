@@ -1,6 +1,6 @@
 #include "engine/render/passes/screen_passes.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/animation/rig.h"
 #include "engine/render/gl/shaders.h"
@@ -213,9 +213,8 @@ size_t UiPass::SameEnd(const Drawn& one, const Drawn& other) {
         std::span(one.list.corners).subspan(batch.firstCorner + batch.cornerCount - shared, shared);
     const auto theirs =
         std::span(other.list.corners).subspan(twin.firstCorner + twin.cornerCount - shared, shared);
-    const auto [at, _] =
-        std::ranges::mismatch(mine | std::views::reverse, theirs | std::views::reverse, SameCorner);
-    same = after + size_t(at - (mine | std::views::reverse).begin());
+    const auto [at, _] = std::mismatch(mine.rbegin(), mine.rend(), theirs.rbegin(), SameCorner);
+    same = after + size_t(at - mine.rbegin());
     if (same < size - batch.firstCorner || batch.cornerCount != twin.cornerCount) break;
   }
   return Triangles(same);
@@ -266,7 +265,10 @@ void UiPass::DrawLayer(Layer& layer, const UiDrawList& list, Resolution screen, 
 
   // Showing the whole layer would cost as much as the triangles, since most of the screen is clear.
   const glm::ivec2 cells = (glm::ivec2(screen.width, screen.height) + kLayerCell - 1) / kLayerCell;
-  std::vector<bool> covered(size_t(cells.x * cells.y));
+  std::vector<uint8_t> covered(size_t(cells.x) * size_t(cells.y));
+  const auto cell = [&](int x, int y) -> uint8_t& {
+    return covered[size_t(y) * size_t(cells.x) + size_t(x)];
+  };
   for (size_t i = first; i + 2 < end; i += 3) {
     Vec2 low = list.corners[i].position;
     Vec2 high = low;
@@ -277,7 +279,7 @@ void UiPass::DrawLayer(Layer& layer, const UiDrawList& list, Resolution screen, 
     const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) / kLayerCell, glm::ivec2(0), cells - 1);
     const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) / kLayerCell, glm::ivec2(0), cells - 1);
     for (int y = from.y; y <= to.y; ++y) {
-      for (int x = from.x; x <= to.x; ++x) covered[size_t(y * cells.x + x)] = true;
+      for (int x = from.x; x <= to.x; ++x) cell(x, y) = 1;
     }
   }
   const Vec2 size(screen.width, screen.height);
@@ -288,12 +290,12 @@ void UiPass::DrawLayer(Layer& layer, const UiDrawList& list, Resolution screen, 
   };
   for (int y = 0; y < cells.y; ++y) {
     for (int x = 0; x < cells.x;) {
-      if (!covered[size_t(y * cells.x + x)]) {
+      if (!cell(x, y)) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < cells.x && covered[size_t(y * cells.x + x)]) ++x;
+      while (x < cells.x && cell(x, y)) ++x;
       layer.shown.insert(layer.shown.end(), {at(start, y), at(x, y), at(x, y + 1), at(start, y), at(x, y + 1),
                                              at(start, y + 1)});
     }

@@ -32,8 +32,10 @@ class StillGeometry {
   void Clear();
   size_t PieceCount() const { return pieces_.size(); }
 
-  // These draw with the program in use.
-  void DrawVisible(const View& view);
+  // The triangles in view, which DrawVisible then draws with the program in use.
+  size_t GatherVisible(const View& view);
+  void DrawVisible();
+  // This draws with the program in use too.
   void DrawCasters(const Frustum& light, Vec3 toSun);
 
   // At middle detail, the triangles that face a light and are within its reach.
