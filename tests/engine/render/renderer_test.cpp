@@ -294,26 +294,27 @@ TEST_F(RendererTest, AUiDrawnAgainAndAgainShowsWhatEachFrameAsks) {
   const Color glass = Color{255, 255, 255, 128};
   const auto picture = std::make_shared<Bitmap>(4, 4, kBlue);
   // Behind what moves, what moves, and in front of it, over two batches.
-  const auto build = [&](float moved) {
+  const auto build = [&](float moved, Color ticking) {
     ui = {};
     ui.batches.push_back({.clip = {{0, 0}, {320, 200}}});
-    AddSquare(ui, {{10, 10}, {20, 20}}, kRed);
+    AddSquare(ui, {{10, 10}, {20, 20}}, ticking);
     AddSquare(ui, {{10, 150}, {40, 40}}, glass);
     AddSquare(ui, {{60 + moved, 60}, {20, 20}}, kGreen);
     ui.batches.push_back({.texture = picture, .clip = {{0, 0}, {320, 200}}, .firstCorner = 18});
     AddSquare(ui, {{200, 100}, {20, 20}}, kWhite);
   };
-  build(0);
+  build(0, kRed);
   Draw();
   const Color glassAtFirst = renderer.Picture().At(30, 170);
-  for (int frame = 0; frame < 6; ++frame) {
+  for (int frame = 0; frame < 7; ++frame) {
     SCOPED_TRACE(frame);
-    // Still for a few frames, then moving.
-    const float moved = frame < 3 ? 0.0F : float(frame) * 30;
-    build(moved);
+    // Still for a few frames, then moving; and once, something behind it changes as well.
+    const float moved = frame < 3 ? 0.0F : float(frame) * 25;
+    const Color ticking = frame < 5 ? kRed : kBlue;
+    build(moved, ticking);
     Draw();
     const Bitmap seen = renderer.Picture();
-    EXPECT_EQ(seen.At(20, 20), kRed);
+    EXPECT_EQ(seen.At(20, 20), ticking);
     EXPECT_EQ(seen.At(int(70 + moved), 70), kGreen);
     if (moved > 0) {
       EXPECT_NE(seen.At(70, 70), kGreen);
@@ -329,10 +330,10 @@ TEST_F(RendererTest, AUiDrawnAgainAndAgainShowsWhatEachFrameAsks) {
   // The same list as the last frame's, with a texture that has changed under it.
   for (Color& pixel : picture->pixels) pixel = kGreen;
   ++picture->revision;
-  build(150);
+  build(150, kBlue);
   Draw();
   EXPECT_EQ(renderer.Picture().At(210, 110), kGreen);
-  EXPECT_EQ(renderer.Picture().At(20, 20), kRed);
+  EXPECT_EQ(renderer.Picture().At(20, 20), kBlue);
 }
 
 TEST_F(RendererTest, ASceneChangeLeavesNothingOnTheGpu) {

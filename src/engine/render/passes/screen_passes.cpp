@@ -17,6 +17,7 @@ constexpr float kOutlineWidth = 0.0045F;
 constexpr int kBackdropHeight = 125;
 // In pixels: what is shown of a UI layer is made of these squares.
 constexpr int kLayerCell = 16;
+constexpr int kRecentFrames = 60;
 
 void Scissor(Vec2 low, Vec2 high) {
   const glm::ivec2 from = glm::round(low);
@@ -120,6 +121,7 @@ void UiPass::PrepareBackdrop(const UiDrawList& list, const gl::Target& scene) {
 void UiPass::Draw(const UiDrawList& list, Resolution screen) {
   Drawn now = Snapshot(list, screen);
   const size_t count = list.corners.size();
+  sinceLayered_ = std::min(sinceLayered_ + 1, kRecentFrames);
   // The blurred scene behind a panel changes with every frame.
   if (std::ranges::any_of(list.batches, &UiDrawList::Batch::blurredScene)) layered_.reset();
   const bool layersHold = layered_ && SameStart(now, *layered_) >= start_ &&
@@ -127,8 +129,14 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
   if (!layersHold) {
     layered_.reset();
     const bool steady = std::ranges::none_of(list.batches, &UiDrawList::Batch::blurredScene);
-    const size_t start = steady ? SameStart(now, previous_) : 0;
-    const size_t end = steady ? std::min(SameEnd(now, previous_), count - start) : 0;
+    size_t start = steady ? SameStart(now, previous_) : 0;
+    size_t end = steady ? std::min(SameEnd(now, previous_), count - start) : 0;
+    // Where the layers have lately had to be drawn again, something else changes now and then too, such as a
+    // clock; what lies between the two is kept out of the layers.
+    if (sinceLayered_ < kRecentFrames) {
+      start = std::min(start, start_);
+      end = std::min(end, end_);
+    }
     // What changes with every frame is drawn as it is.
     if ((start + end) * 2 < count) {
       DrawRange(list, screen, 0, count);
@@ -140,6 +148,7 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
     DrawLayer(layers_[0], list, screen, 0, start_);
     DrawLayer(layers_[1], list, screen, count - end_, count);
     layered_ = now;
+    sinceLayered_ = 0;
   }
   if (start_ > 0) ShowLayer(layers_[0], screen);
   DrawRange(list, screen, start_, count - end_);

@@ -80,6 +80,8 @@ class UiPass {
   std::optional<Drawn> layered_;
   size_t start_ = 0;
   size_t end_ = 0;
+  // Frames since the layers were drawn, up to a limit.
+  int sinceLayered_ = 1 << 30;
 };
 
 }  // namespace lanista::passes
