@@ -117,7 +117,10 @@ class Renderer::Pipeline {
     uniforms.viewProjection = camera.ProjectionMatrix(kOverlayNearPlane) * camera.ViewMatrix();
     device.SetUniforms(uniforms);
     glDepthRangef(0, kOverlayDepth);
-    models.Draw(features, [](const Model& model) { return model.overlay; });
+    // Hands held low are out of sight.
+    const Frustum sight(uniforms.viewProjection);
+    models.Draw(features,
+                [&](const Model& model) { return model.overlay && sight.Touches(PosedBox(model)); });
   }
 
   // Figures and moving things come first: they stand in front of walls and ground far more often than behind

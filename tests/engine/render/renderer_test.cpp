@@ -180,13 +180,18 @@ TEST_F(RendererTest, TheLiveCameraOfHighestPriorityDrawsItsOwnLayers) {
   EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
 }
 
-TEST_F(RendererTest, AnOverlayShowsThroughAWall) {
+TEST_F(RendererTest, AnOverlayShowsThroughAWallAndCostsNothingOutOfSight) {
   Add({0, 0, -2}).Add<MeshRenderer>(Block({4, 4, 0.2F}, kWhite));
   Object& hands = Add({0, 0, 0});
   hands.AddChild().Add<MeshRenderer>(Block(Vec3(1)));
   EXPECT_FALSE(IsRed(Seen({0, 1, 0})));
   hands.Add<Overlay>();
   EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
+  const int inSight = Draw().triangles;
+  hands.SetPosition({0, 4, -9});
+  EXPECT_LT(Draw().triangles, inSight);
+  hands.SetPosition({0, 0, 0});
+  EXPECT_EQ(Draw().triangles, inSight);
 }
 
 TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabledAndInSight) {
