@@ -132,8 +132,8 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
     size_t start = steady ? SameStart(now, previous_) : 0;
     size_t end = steady ? std::min(SameEnd(now, previous_), count - start) : 0;
     // Where the layers have lately had to be drawn again, something else changes now and then too, such as a
-    // clock; what lies between the two is kept out of the layers.
-    if (sinceLayered_ < kRecentFrames) {
+    // name over a head; what lies between the two is kept out of the layers, unless that leaves them little.
+    if (sinceLayered_ < kRecentFrames && (std::min(start, start_) + std::min(end, end_)) * 2 >= count) {
       start = std::min(start, start_);
       end = std::min(end, end_);
     }
