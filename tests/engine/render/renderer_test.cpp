@@ -341,6 +341,16 @@ TEST_F(RendererTest, AUiDrawnAgainAndAgainShowsWhatEachFrameAsks) {
   EXPECT_EQ(renderer.Picture().At(20, 20), kBlue);
 }
 
+TEST_F(RendererTest, AUiThatStaysTheSameIsShownFromALayerEvenAfterAnEmptyOne) {
+  Draw();
+  ui.batches.push_back({.clip = {{0, 0}, {320, 200}}});
+  for (int i = 0; i < 50; ++i) AddSquare(ui, {{40, 40}, {10, 10}}, kRed);
+  const int fresh = Draw().triangles;
+  Draw();
+  EXPECT_LT(Draw().triangles, fresh - 90);
+  EXPECT_EQ(renderer.Picture().At(45, 45), kRed);
+}
+
 TEST_F(RendererTest, ASceneChangeLeavesNothingOnTheGpu) {
   Draw();
   const size_t bare = renderer.ResidentCount();

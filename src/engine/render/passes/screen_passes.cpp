@@ -137,8 +137,8 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
       start = std::min(start, start_);
       end = std::min(end, end_);
     }
-    // What changes with every frame is drawn as it is.
-    if ((start + end) * 2 < count) {
+    // What changes with every frame is drawn as it is, and so is a UI with nothing in it yet.
+    if (start + end == 0 || (start + end) * 2 < count) {
       DrawRange(list, screen, 0, count);
       previous_ = std::move(now);
       return;
