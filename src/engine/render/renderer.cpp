@@ -117,16 +117,22 @@ class Renderer::Pipeline {
     uniforms.viewProjection = camera.ProjectionMatrix(kOverlayNearPlane) * camera.ViewMatrix();
     device.SetUniforms(uniforms);
     glDepthRangef(0, kOverlayDepth);
-    models.Draw(features, [](const Model& model) { return model.overlay; });
+    // Hands held low are out of sight.
+    const Frustum sight(uniforms.viewProjection);
+    models.Draw(features,
+                [&](const Model& model) { return model.overlay && sight.Touches(PosedBox(model)); });
   }
 
+  // Figures and moving things come first: they stand in front of walls and ground far more often than behind
+  // them, and what they hide then costs no shading. The sea and the crowd are mostly behind the rest.
   void DrawSolids(const View& view, uint32_t features) {
+    models.FitWithin(view.quality.triangles - int(stills.GatherVisible(view)));
+    models.Draw(features, [&](const Model& model) { return model.kind == DrawAs::kMoving && model.seen; });
     device.Use(gl::kSurfaceShader, features);
-    const int before = device.stats.triangles;
-    stills.DrawVisible(view);
-    models.FitWithin(view.quality.triangles - (device.stats.triangles - before));
-    models.Draw(features,
-                [&](const Model& model) { return model.kind != DrawAs::kTranslucent && model.seen; });
+    stills.DrawVisible();
+    models.Draw(features, [&](const Model& model) {
+      return model.kind != DrawAs::kMoving && model.kind != DrawAs::kTranslucent && model.seen;
+    });
   }
 
   void DrawBlended(World& world, const View& view, uint32_t features) {

@@ -201,13 +201,18 @@ TEST_F(RendererTest, TheLiveCameraOfHighestPriorityDrawsItsOwnLayers) {
   EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
 }
 
-TEST_F(RendererTest, AnOverlayShowsThroughAWall) {
+TEST_F(RendererTest, AnOverlayShowsThroughAWallAndCostsNothingOutOfSight) {
   Add({0, 0, -2}).Add<MeshRenderer>(Block({4, 4, 0.2F}, kWhite));
   Object& hands = Add({0, 0, 0});
   hands.AddChild().Add<MeshRenderer>(Block(Vec3(1)));
   EXPECT_FALSE(IsRed(Seen({0, 1, 0})));
   hands.Add<Overlay>();
   EXPECT_TRUE(IsRed(Seen({0, 1, 0})));
+  const int inSight = Draw().triangles;
+  hands.SetPosition({0, 4, -9});
+  EXPECT_LT(Draw().triangles, inSight);
+  hands.SetPosition({0, 0, 0});
+  EXPECT_EQ(Draw().triangles, inSight);
 }
 
 TEST_F(RendererTest, AnOutlineRingsWhatIsUnderItWhileEnabledAndInSight) {
@@ -298,6 +303,73 @@ TEST_F(RendererTest, TheUiStaysSharpAndClippedOverASmallView) {
   EXPECT_EQ(picture.width, 320);
   EXPECT_EQ(picture.At(11, 21), kRed);
   EXPECT_EQ(std::ranges::count(picture.pixels, kRed), 30);
+}
+
+// Two triangles of one colour, in the batch that was added last.
+void AddSquare(UiDrawList& list, Rect rect, Color color) {
+  const auto at = [&](float x, float y) {
+    return UiDrawList::Corner{rect.position + rect.size * Vec2(x, y), Vec2(x, y), color};
+  };
+  list.corners.insert(list.corners.end(), {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)});
+  list.batches.back().cornerCount += 6;
+}
+
+TEST_F(RendererTest, AUiDrawnAgainAndAgainShowsWhatEachFrameAsks) {
+  constexpr Color kGreen{0, 255, 0};
+  constexpr Color kBlue{0, 0, 255};
+  const Color glass = Color{255, 255, 255, 128};
+  const auto picture = std::make_shared<Bitmap>(4, 4, kBlue);
+  // Behind what moves, what moves, and in front of it, over two batches.
+  const auto build = [&](float moved, Color ticking) {
+    ui = {};
+    ui.batches.push_back({.clip = {{0, 0}, {320, 200}}});
+    AddSquare(ui, {{10, 10}, {20, 20}}, ticking);
+    AddSquare(ui, {{10, 150}, {40, 40}}, glass);
+    AddSquare(ui, {{60 + moved, 60}, {20, 20}}, kGreen);
+    ui.batches.push_back({.texture = picture, .clip = {{0, 0}, {320, 200}}, .firstCorner = 18});
+    AddSquare(ui, {{200, 100}, {20, 20}}, kWhite);
+  };
+  build(0, kRed);
+  Draw();
+  const Color glassAtFirst = renderer.Picture().At(30, 170);
+  for (int frame = 0; frame < 7; ++frame) {
+    SCOPED_TRACE(frame);
+    // Still for a few frames, then moving; and once, something behind it changes as well.
+    const float moved = frame < 3 ? 0.0F : float(frame) * 25;
+    const Color ticking = frame < 5 ? kRed : kBlue;
+    build(moved, ticking);
+    Draw();
+    const Bitmap seen = renderer.Picture();
+    EXPECT_EQ(seen.At(20, 20), ticking);
+    EXPECT_EQ(seen.At(int(70 + moved), 70), kGreen);
+    if (moved > 0) {
+      EXPECT_NE(seen.At(70, 70), kGreen);
+    }
+    EXPECT_EQ(seen.At(210, 110), kBlue);
+    for (int channel = 0; channel < 3; ++channel) {
+      const auto of = [&](Color color) {
+        return int(std::array{color.r, color.g, color.b}[size_t(channel)]);
+      };
+      EXPECT_NEAR(of(seen.At(30, 170)), of(glassAtFirst), 2);
+    }
+  }
+  // The same list as the last frame's, with a texture that has changed under it.
+  for (Color& pixel : picture->pixels) pixel = kGreen;
+  ++picture->revision;
+  build(150, kBlue);
+  Draw();
+  EXPECT_EQ(renderer.Picture().At(210, 110), kGreen);
+  EXPECT_EQ(renderer.Picture().At(20, 20), kBlue);
+}
+
+TEST_F(RendererTest, AUiThatStaysTheSameIsShownFromALayerEvenAfterAnEmptyOne) {
+  Draw();
+  ui.batches.push_back({.clip = {{0, 0}, {320, 200}}});
+  for (int i = 0; i < 50; ++i) AddSquare(ui, {{40, 40}, {10, 10}}, kRed);
+  const int fresh = Draw().triangles;
+  Draw();
+  EXPECT_LT(Draw().triangles, fresh - 90);
+  EXPECT_EQ(renderer.Picture().At(45, 45), kRed);
 }
 
 TEST_F(RendererTest, ASceneChangeLeavesNothingOnTheGpu) {

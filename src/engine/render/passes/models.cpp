@@ -97,12 +97,6 @@ void SetBones(const gl::Program& program, const Rig& rig) {
   glUniformMatrix3x4fv(program.Uniform("bones"), GLsizei(skin.size()), GL_FALSE, &bones[0][0].x);
 }
 
-// A figure's own box allows for any pose, so one beside or behind the eye passes for seen. Its pose, which
-// drawing it needs anyway, tells for sure.
-bool SeesPosed(const Rig& rig, const Model& model, const View& view) {
-  return view.Sees(CullBox::Of(rig.PosedBounds()).Transformed(model.matrix));
-}
-
 // First-person hands would float in the air for any other camera.
 bool HangsOnIdleCamera(const Object& object) {
   const Camera* camera = object.GetInParents<Camera>();
@@ -110,6 +104,10 @@ bool HangsOnIdleCamera(const Object& object) {
 }
 
 }  // namespace
+
+CullBox PosedBox(const Model& model) {
+  return model.rig ? CullBox::Of(model.rig->PosedBounds()).Transformed(model.matrix) : model.box;
+}
 
 Models::Models(gl::Device& device) : device_(device), spriteQuad_(MakeSpriteQuad()) {}
 
@@ -141,7 +139,9 @@ void Models::Admit(Model model, const View& view, std::span<Overlay* const> over
   });
   if (model.overlay && HangsOnIdleCamera(*model.owner)) return;
   model.castsShadow &= !model.overlay;
-  model.seen = !model.overlay && view.Sees(model.box) && (!model.rig || SeesPosed(*model.rig, model, view));
+  // A figure's own box allows for any pose, so one beside or behind the eye passes for seen. Its pose, which
+  // drawing it needs anyway, tells for sure.
+  model.seen = !model.overlay && view.Sees(model.box) && (!model.rig || view.Sees(PosedBox(model)));
   models_.push_back(model);
 }
 

@@ -31,6 +31,9 @@ struct Model {
   bool seen = false;
 };
 
+// Its bounds in the pose that it has now; a figure's own box allows for any pose.
+CullBox PosedBox(const Model& model);
+
 // Finds the frame's models, and draws any choice of them with one call for all that share a mesh.
 class Models {
  public:

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/passes/still_geometry.h"
 #include "engine/render/passes/view.h"
+#include "engine/ui/draw_list.h"
 
 namespace lanista {
 class Outline;
-struct UiDrawList;
 }  // namespace lanista
 
 namespace lanista::passes {
@@ -33,19 +35,55 @@ class OutlinePass {
   gl::Target mask_{gl::Target::kColorAndDepth};
 };
 
+// What of the UI stays the same from one frame to the next, before and after what changes, is drawn once into
+// a layer of its own, which is then shown as it stands: a few thousand small triangles cost the software
+// renderer much more than a picture.
 class UiPass {
  public:
   explicit UiPass(gl::Device& device);
 
   // Blurs the scene, if any batch shows it that way. This leaves another target bound.
   void PrepareBackdrop(const UiDrawList& list, const gl::Target& scene);
+  // Over what is bound, and leaves that bound.
   void Draw(const UiDrawList& list, Resolution screen);
 
  private:
+  // A list as it was drawn, with the revision that each batch's texture had. Keeping the textures also keeps
+  // any of them from dying and leaving its address to another.
+  struct Drawn {
+    UiDrawList list;
+    std::vector<uint32_t> revisions;
+    Resolution screen;
+  };
+  struct Layer {
+    gl::Target target{gl::Target::kColor};
+    // Quads over the parts of the screen that it covers, which are all that is shown of it.
+    std::vector<UiDrawList::Corner> shown;
+  };
+
+  static Drawn Snapshot(const UiDrawList& list, Resolution screen);
+  // How many corners at the start, or at the end, two lists draw alike.
+  static size_t SameStart(const Drawn& one, const Drawn& other);
+  static size_t SameEnd(const Drawn& one, const Drawn& other);
+  void DrawRange(const UiDrawList& list, Resolution screen, size_t first, size_t end);
+  void DrawLayer(Layer& layer, const UiDrawList& list, Resolution screen, size_t first, size_t end);
+  void ShowLayer(const Layer& layer, Resolution screen);
+
   gl::Device& device_;
   gl::VertexArray layout_;
   gl::Buffer corners_;
   std::array<gl::Target, 2> blurred_;
+  // The corners before what changes, and those after it.
+  std::array<Layer, 2> layers_;
+  gl::VertexArray layerLayout_;
+  gl::Buffer layerCorners_;
+  Drawn previous_;
+  // What the layers were drawn from, and how many corners each holds.
+  std::optional<Drawn> layered_;
+  size_t start_ = 0;
+  size_t end_ = 0;
+  // Frames since the layers were drawn, up to a limit.
+  int sinceLayered_ = 1 << 30;
 };
 
 }  // namespace lanista::passes

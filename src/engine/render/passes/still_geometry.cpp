@@ -295,15 +295,17 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 vi
   }
 }
 
-void StillGeometry::DrawVisible(const View& view) {
+size_t StillGeometry::GatherVisible(const View& view) {
   gathered_.clear();
   for (const Shown& one : shown_) {
     if (one.detail)
       Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1),
              gathered_);
   }
-  Draw(gathered_);
+  return gathered_.size() / 3;
 }
+
+void StillGeometry::DrawVisible() { Draw(gathered_); }
 
 void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   gathered_.clear();

@@ -33,8 +33,10 @@ class StillGeometry {
   void Clear();
   size_t PieceCount() const { return pieces_.size(); }
 
-  // These draw with the program in use.
-  void DrawVisible(const View& view);
+  // The triangles in view, which DrawVisible then draws with the program in use.
+  size_t GatherVisible(const View& view);
+  void DrawVisible();
+  // This draws with the program in use too.
   void DrawCasters(const Frustum& light, Vec3 toSun);
   // Every triangle of these, near as they are, for what must be drawn whole: an outline's silhouette.
   void DrawWhole(std::span<const MeshRenderer* const> renderers);
