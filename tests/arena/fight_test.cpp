@@ -92,6 +92,13 @@ std::vector<const EnemyGladiator*> OnTheSand(const GladiatorvsManager& fights) {
 
 class Fight : public testing::Test {
  protected:
+  // Fresh fighters on both sides, and a full stake on one of them, four against four.
+  void BetOnANewFight(bool onA) {
+    GladiatorBetManager::Instance->SetRandomVsGladiator();
+    game.SetMoney(1000);
+    PlaceBet(4, 4, onA);
+  }
+
   // Runs until a while after the exit is offered. Gives how many times money came in.
   int WatchToTheEnd() {
     const double start = world.Time();
@@ -459,9 +466,7 @@ TEST_F(Fight, InAMeleeOneWhoStandsCloseToTheCameraSeldomHidesAnother) {
   int frames = 0;
   int hidden = 0;
   for (int round = 0; round < 8; ++round) {
-    GladiatorBetManager::Instance->SetRandomVsGladiator();
-    game.SetMoney(1000);
-    PlaceBet(4, 4, round % 2 == 0);
+    BetOnANewFight(round % 2 == 0);
     game.Wait(14);
     const Camera& camera = *Camera::Main(world);
     for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
@@ -534,9 +539,7 @@ TEST_F(Fight, WinnersWalkToTheirSpotsFacingTheWayTheyGo) {
 TEST_F(Fight, WinnersCelebrateWhereNoBodyLies) {
   float closest = 1e9F;
   for (int round = 0; round < 6; ++round) {
-    GladiatorBetManager::Instance->SetRandomVsGladiator();
-    game.SetMoney(1000);
-    PlaceBet(4, 4, round % 2 == 0);
+    BetOnANewFight(round % 2 == 0);
     WatchToTheEnd();
     game.Wait(8);
     for (const EnemyGladiator* winner : fights.readyGladiator) {
@@ -579,9 +582,7 @@ TEST_F(Fight, FightersStepOnlyWhileTheyMove) {
   int stepping = 0;
   int treading = 0;
   for (int round = 0; round < 2; ++round) {
-    GladiatorBetManager::Instance->SetRandomVsGladiator();
-    game.SetMoney(1000);
-    PlaceBet(4, 4, round == 0);
+    BetOnANewFight(round == 0);
     std::map<const EnemyGladiator*, std::vector<Vec3>> track;
     for (int frame = 0; frame < 20000 && !fights.exitBattleInfo->IsShown(); ++frame) {
       game.Step();
