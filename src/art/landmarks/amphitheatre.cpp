@@ -196,27 +196,69 @@ void Tribune(const Site& bay) {
   Banner(bay.Draw().At({0, kWallHeight - 0.35F, 0.1F}), {2.4F, 2.9F}, kPurple);
 }
 
-MeshPtr CrowdMesh(int seed) {
-  return BuildMesh([&](const Pen& pen) {
+// The crowd is shown only to a camera over the sand: within the wall and under the ceiling that keeps the
+// free camera in, lowered by the most a spectator jumps.
+constexpr Vec3 kSandsMiddle{0, 0, kWallRadius};
+constexpr float kLowestEye = -0.5F;
+constexpr float kHighestEye = 12.5F;
+
+// Whether a triangle turns its face to some place the camera may be, from a bay's point of view. The place
+// that sees most of its front is on the rim of that round, towards where the face looks, at the top or the
+// bottom.
+bool FacesTheSand(Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 normal = glm::cross(b - a, c - a);
+  const Vec3 toMiddle = kSandsMiddle - a;
+  const float most = toMiddle.x * normal.x + toMiddle.z * normal.z +
+                     kWallRadius * glm::length(Vec2(normal.x, normal.z)) +
+                     std::max(kLowestEye * normal.y, kHighestEye * normal.y) - a.y * normal.y;
+  return most > 0;
+}
+
+// The rows of one bay's spectators, from `first` up to but not including `end`. Each seat keeps its
+// spectator, turn and number whatever rows are asked for.
+MeshPtr CrowdMesh(int seed, int first, int end) {
+  return SeenFromTheSand(*BuildMesh([&](const Pen& pen) {
     Rng random(uint64_t(seed) + 1);
     int seat = 0;
     for (int row = 0; row < kRows; ++row) {
       for (float across : {-0.64F, -0.22F, 0.22F, 0.64F}) {
         const Vec3 edge = RowEdge(row);
         const Vec3 spot = edge + Vec3((across + random.Range(-0.08F, 0.08F)) * HalfWidth(-edge.z), 0, -0.4F);
+        const float turn = random.Range(-20, 20);
+        const int variant = random.IntExclusive(0, kSpectatorCount);
         // From afar a third of them are enough to fill the stands.
         const Detail detail = ++seat % 3 ? Detail::kUpToMiddle : Detail::kAlways;
-        pen.At(spot)
-            .Turned(random.Range(-20, 20))
-            .Only(detail)
-            .OnBone(seat)
-            .Stamp(*Spectator(random.IntExclusive(0, kSpectatorCount)));
+        if (row < first || row >= end) continue;
+        pen.At(spot).Turned(turn).Only(detail).OnBone(seat).Stamp(*Spectator(variant));
       }
     }
-  });
+  }));
 }
 
 }  // namespace
+
+MeshPtr SeenFromTheSand(const Mesh& whole) {
+  auto seen = std::make_shared<Mesh>();
+  std::vector<uint32_t> renumbered(whole.vertices.size(), UINT32_MAX);
+  for (size_t level = 0; level < kLodCount; ++level) {
+    const std::vector<uint32_t>& from = whole.indices[level];
+    for (size_t i = 0; i + 2 < from.size(); i += 3) {
+      const std::array corners{from[i], from[i + 1], from[i + 2]};
+      const auto at = [&](uint32_t corner) { return whole.vertices[corner].position; };
+      if (!FacesTheSand(at(corners[0]), at(corners[1]), at(corners[2]))) continue;
+      for (const uint32_t corner : corners) {
+        if (renumbered[corner] == UINT32_MAX) {
+          renumbered[corner] = uint32_t(seen->vertices.size());
+          seen->vertices.push_back(whole.vertices[corner]);
+          seen->bounds.Include(at(corner));
+        }
+        seen->indices[level].push_back(renumbered[corner]);
+      }
+    }
+  }
+  seen->Trim();
+  return seen;
+}
 
 Site BayAt(const Site& centre, int bay) {
   return centre.Turned(kBayAngle * float(bay)).At({0, 0, kWallRadius}, 180);
@@ -243,12 +285,21 @@ void Build(const Site& centre) {
   Tribune(BayAt(centre, 0));
 }
 
+// Each bay's rows come in a few parts, so that those above or below the picture are left out whole.
 void SeatCrowd(Object& crowd) {
-  const MeshPtr meshes[] = {CrowdMesh(0), CrowdMesh(1), CrowdMesh(2)};
+  constexpr int kRowsAPart = 2;
+  constexpr int kVariants = 3;
+  std::array<std::array<MeshPtr, kRows / kRowsAPart>, kVariants> meshes;
+  for (int variant = 0; variant < kVariants; ++variant) {
+    for (int part = 0; part < kRows / kRowsAPart; ++part) {
+      meshes[size_t(variant)][size_t(part)] = CrowdMesh(variant, part * kRowsAPart, (part + 1) * kRowsAPart);
+    }
+  }
   const Site centre(crowd);
   for (int bay = 1; bay < kBays; ++bay) {
-    BayAt(centre, bay).Child("Spectators").Add<MeshRenderer>(meshes[bay % 3], DrawAs::kCrowd).castsShadow =
-        false;
+    const Site seats = BayAt(centre, bay);
+    for (const MeshPtr& rows : meshes[size_t(bay % kVariants)])
+      seats.Child("Spectators").Add<MeshRenderer>(rows, DrawAs::kCrowd).castsShadow = false;
   }
 }
 

@@ -22,5 +22,8 @@ void Build(const Site& centre);
 Site BayAt(const Site& centre, int bay);
 // Fills an object with cheering spectators.
 void SeatCrowd(Object& crowd);
+// The triangles of a mesh laid out as a bay is that some camera over the sand sees from the front, with only
+// the corners that they use. The crowd is shown to no other camera.
+MeshPtr SeenFromTheSand(const Mesh& bay);
 
 }  // namespace lanista::art::amphitheatre
