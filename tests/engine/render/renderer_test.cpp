@@ -21,6 +21,7 @@ namespace lanista {
 namespace {
 
 constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{40, 60, 220};
 
 MeshPtr Block(Vec3 size, Color color = kRed) {
   return art::BuildMesh([&](const art::Pen& pen) { pen.Colored(color).Grain(0).Block(size); });
@@ -88,7 +89,6 @@ TEST_F(RendererTest, AStillThingMayYetBeMovedOrMirrored) {
 // tinted and when so many more join it that all is merged afresh.
 // Ground is drawn what lies on top first; each face must still be turned the right way.
 TEST_F(RendererTest, PavingShowsOverItsBedAndTheBedOverTheGroundBeneath) {
-  constexpr Color kBlue{40, 60, 220};
   const MeshPtr paving = art::BuildMesh([](const art::Pen& pen) {
     art::Level(pen.At({0, 0.01F, 0}).Colored(kBlue).Grain(0), {4, 4});
     art::Level(pen.At({0, 0.02F, 0}).Colored(kRed).Grain(0), {2, 2});
