@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/kit/faces.h"
 #include "art/kit/pen.h"
 #include "engine/animation/rig.h"
 #include "engine/platform/gl_window.h"
@@ -20,6 +21,7 @@ namespace lanista {
 namespace {
 
 constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{40, 60, 220};
 
 MeshPtr Block(Vec3 size, Color color = kRed) {
   return art::BuildMesh([&](const art::Pen& pen) { pen.Colored(color).Grain(0).Block(size); });
@@ -85,6 +87,24 @@ TEST_F(RendererTest, AStillThingMayYetBeMovedOrMirrored) {
 
 // A still mesh that its renderer alone holds is kept on the GPU only, and is drawn as before when it is
 // tinted and when so many more join it that all is merged afresh.
+// Ground is drawn what lies on top first; each face must still be turned the right way.
+TEST_F(RendererTest, PavingShowsOverItsBedAndTheBedOverTheGroundBeneath) {
+  const MeshPtr paving = art::BuildMesh([](const art::Pen& pen) {
+    art::Level(pen.At({0, 0.01F, 0}).Colored(kBlue).Grain(0), {4, 4});
+    art::Level(pen.At({0, 0.02F, 0}).Colored(kRed).Grain(0), {2, 2});
+  });
+  Add({0, 0, 0}).Add<MeshRenderer>(paving, DrawAs::kStill).castsShadow = false;
+  for (int quality : {0, DisplaySettings::kQualityLevels - 1}) {
+    SCOPED_TRACE(quality);
+    stage.display.quality = quality;
+    EXPECT_TRUE(IsRed(Seen({0, 0.02F, 0})));
+    const Color bed = Seen({1.6F, 0.01F, 1.6F});
+    EXPECT_TRUE(bed.b > 150 && bed.r < 90) << int(bed.r) << " " << int(bed.b);
+    const Color ground = Seen({3, 0, 3});
+    EXPECT_TRUE(ground.r > 150 && ground.g > 150) << int(ground.r) << " " << int(ground.g);
+  }
+}
+
 TEST_F(RendererTest, AStillMeshHeldByItsRendererAloneLivesOnTheGpuAndOutlastsAFreshMerge) {
   MeshRenderer& post = Add({-2, 0, 0}).Add<MeshRenderer>(Block({1, 1, 1}), DrawAs::kStill);
   const MeshPtr shared = Block({1, 1, 1});

@@ -15,6 +15,12 @@ constexpr size_t kSliceTriangles = 1500;
 // In square metres.
 constexpr float kSmallestOccluder = 0.3F;
 
+// Turns the order of the triangles round, each keeping its corners in their order.
+void TopFirst(std::span<uint32_t> indices) {
+  std::ranges::reverse(indices);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 2]);
+}
+
 bool IsStill(const MeshRenderer* renderer) { return renderer->kind == DrawAs::kStill && renderer->mesh; }
 
 // Moves the vertices by the matrix, and tints them by `tint` over `from`, the tint that they already bear.
@@ -48,9 +54,13 @@ void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View&
     shown_.push_back({index, distance, view.DetailOf(box, distance), renderer->castsShadow});
     if (renderer->castsShadow) casterSignature_ += (index + 1ULL) * (index + 0x9E3779B9ULL);
   }
-  // The ground is as near as anything and hides nothing, so what casts no shadow comes last.
-  std::ranges::sort(shown_, {},
-                    [](const Shown& one) { return std::tuple(!one.castsShadow, one.distance, one.piece); });
+  // The ground is as near as anything and hides nothing, so what casts no shadow comes last; and of that,
+  // what is laid on the rest comes before what lies beneath it, the land under the town last of all.
+  std::ranges::sort(shown_, {}, [&](const Shown& one) {
+    const CullBox& box = pieces_[one.piece].box;
+    return std::tuple(!one.castsShadow, one.castsShadow ? 0 : -(box.center.y + box.half.y), one.distance,
+                      one.piece);
+  });
 }
 
 void StillGeometry::AddOccluders(View& view) const {
@@ -297,15 +307,30 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 vi
 
 size_t StillGeometry::GatherVisible(const View& view) {
   gathered_.clear();
+  groundFrom_ = 0;
   for (const Shown& one : shown_) {
-    if (one.detail)
-      Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1),
-             gathered_);
+    if (!one.detail) continue;
+    const size_t first = gathered_.size();
+    Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1),
+           gathered_);
+    // Things are modelled from the inside out and floors bed first, so drawn the other way round what lies
+    // beneath is mostly hidden before it would be shaded.
+    TopFirst({gathered_.begin() + ptrdiff_t(first), gathered_.end()});
+    if (one.castsShadow) groundFrom_ = gathered_.size();
   }
   return gathered_.size() / 3;
 }
 
-void StillGeometry::DrawVisible() { Draw(gathered_); }
+// Drawn the other way round, a thing lets the first of two of its faces at one depth win, as the last did.
+// The ground comes after the rest and still wins where it meets them.
+void StillGeometry::DrawVisible() {
+  glBindVertexArray(layout_);
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, gathered_);
+  glDepthFunc(GL_LESS);
+  device_.DrawIndexed(0, groundFrom_);
+  glDepthFunc(GL_LEQUAL);
+  device_.DrawIndexed(groundFrom_, gathered_.size() - groundFrom_);
+}
 
 void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   gathered_.clear();

@@ -115,6 +115,8 @@ class StillGeometry {
   std::vector<Piece> pieces_;
   std::vector<Shown> shown_;
   std::vector<uint32_t> gathered_;
+  // Where the ground begins in `gathered_`.
+  size_t groundFrom_ = 0;
   size_t vertexCount_ = 0;
   size_t vertexCapacity_ = 0;
   uint64_t casterSignature_ = 0;
