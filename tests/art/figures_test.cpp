@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <bit>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "art/animals/animals.h"
 #include "art/items/icons.h"
 #include "art/items/portrait.h"
 #include "art/people/hands.h"
@@ -55,6 +57,32 @@ TEST(Figures, EverythingWornOrHeldIsBoundToRealBones) {
   const std::vector<Rig*> rigs = stage.GetWorld().Root().GetInChildren<Rig>();
   ASSERT_EQ(rigs.size(), 7U);
   for (const Rig* rig : rigs) EXPECT_TRUE(FitsItsSkeleton(*rig)) << rig->Owner().Path();
+}
+
+// A herd wears few coats: those alike share one mesh, those unlike differ, and nothing is kept once unused.
+TEST(Figures, AnimalsWearingOneCoatShareOneMesh) {
+  struct Case {
+    Animal animal;
+    int variant;
+    int alike;
+    int unlike;
+  };
+  for (const auto [animal, variant, alike, unlike] :
+       {Case{Animal::kCow, 1, 4, 2}, Case{Animal::kSheep, 0, 6, 3}, Case{Animal::kSheep, 2, 8, 5},
+        Case{Animal::kChicken, 0, 3, 1}, Case{Animal::kCamel, 1, 3, 0}}) {
+    const MeshPtr mesh = AnimalModel(animal, variant);
+    EXPECT_EQ(AnimalModel(animal, alike), mesh) << int(animal) << " " << variant;
+    const MeshPtr other = AnimalModel(animal, unlike);
+    EXPECT_NE(other, mesh);
+    const auto colors = [](const Mesh& built) {
+      std::set<uint32_t> found;
+      for (const Vertex& vertex : built.vertices) found.insert(std::bit_cast<uint32_t>(vertex.color));
+      return found;
+    };
+    EXPECT_NE(colors(*other), colors(*mesh)) << int(animal) << " " << variant << " against " << unlike;
+  }
+  const std::weak_ptr<const Mesh> dropped = AnimalModel(Animal::kCow, 0);
+  EXPECT_TRUE(dropped.expired());
 }
 
 TEST(Figures, AFighterStartsBareAndHasEveryLookThatARandomFighterMayDraw) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <mutex>
+
 #include "art/animals/animals.h"
 #include "art/items/design.h"
 #include "art/motion/skeletons.h"
@@ -227,9 +230,19 @@ void Chicken(const Pen& blank, int variant) {
 
 }  // namespace
 
+// A herd holds few coats, so the animals that wear the same one share its mesh, here and on the GPU.
 MeshPtr AnimalModel(Animal animal, int variant) {
   constexpr std::array kModels{Cow, Sheep, Chicken, Camel};
-  return BuildMesh([&](const Pen& pen) { kModels[size_t(animal)](pen, variant); });
+  constexpr std::array kCoatCounts{3U, 6U, 3U, 2U};
+  static std::mutex guard;
+  static std::map<std::pair<Animal, unsigned>, std::weak_ptr<const Mesh>> made;
+  const unsigned coat = unsigned(variant) % kCoatCounts[size_t(animal)];
+  const std::scoped_lock lock(guard);
+  std::weak_ptr<const Mesh>& slot = made[{animal, coat}];
+  if (MeshPtr mesh = slot.lock()) return mesh;
+  MeshPtr mesh = BuildMesh([&](const Pen& pen) { kModels[size_t(animal)](pen, int(coat)); });
+  slot = mesh;
+  return mesh;
 }
 
 }  // namespace lanista::art

@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/camera.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/outline.h"
@@ -42,6 +46,7 @@ class Renderer::Pipeline {
   void Draw(World& world, const UiDrawList& list) {
     const DisplaySettings& display = world.GetServices().display;
     device.stats = {};
+    const uint32_t merged = stills.Generation();
     NoticeScene(world.GetSystem<RenderScene>());
     device.Sweep();
     if (const Camera* camera = Camera::Main(world)) {
@@ -54,6 +59,10 @@ class Renderer::Pipeline {
     ui_.PrepareBackdrop(list, scene_);
     Present(display.screen);
     ui_.Draw(list, display.screen);
+#ifdef __GLIBC__
+    // Merging the still geometry and building the figures first seen leave the heap full of holes.
+    if (stills.Generation() != merged) malloc_trim(0);
+#endif
   }
 
   void CatchUp() {

@@ -47,6 +47,8 @@ class StillGeometry {
   bool DrawSome(Casters& casters, bool all);
   // Not after everything has been merged afresh.
   bool CanDraw(const Casters& casters) const { return casters.generation == generation_; }
+  // Changes whenever all is merged afresh.
+  uint32_t Generation() const { return generation_; }
   // Not after a caster has been shown, hidden or moved.
   bool IsCurrent(const Casters& casters) const {
     return CanDraw(casters) && casters.signature == casterSignature_;
