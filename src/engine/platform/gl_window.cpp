@@ -57,4 +57,33 @@ GlWindow::GlWindow(Kind kind, const char* title, Resolution size)
   if (!context_) Fail("OpenGL ES 3.0 is not available");
 }
 
+std::vector<HelperContext> GlWindow::HelperContexts(int count) const {
+  struct Owner {
+    Owner(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+    ~Owner() {
+      SDL_GL_DeleteContext(context);
+      SDL_DestroyWindow(window);
+    }
+    SDL_Window* window;
+    SDL_GLContext context;
+  };
+  std::vector<HelperContext> helpers;
+  for (int i = 0; i < count; ++i) {
+    SDL_Window* const window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) break;
+    SDL_GLContext const context = SDL_GL_CreateContext(window);
+    if (!context) {
+      SDL_DestroyWindow(window);
+      break;
+    }
+    helpers.push_back({.makeCurrent = [window, context] { return SDL_GL_MakeCurrent(window, context) == 0; },
+                       .release = [] { SDL_GL_MakeCurrent(nullptr, nullptr); },
+                       .owner = std::make_shared<Owner>(window, context)});
+  }
+  SDL_GL_MakeCurrent(window_.get(), context_.get());
+  return helpers;
+}
+
 }  // namespace lanista
