@@ -4,6 +4,8 @@
 #include <optional>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/outline.h"
@@ -54,6 +56,10 @@ class Renderer::Pipeline {
     if (warmUp_ && warmUp_->Finished()) {
       device.warmUp = nullptr;
       warmUp_.reset();
+#ifdef __GLIBC__
+      // What the helpers' threads freed would otherwise stay with their memory pools.
+      malloc_trim(0);
+#endif
     }
     device.stats = {};
     NoticeScene(world.GetSystem<RenderScene>());
