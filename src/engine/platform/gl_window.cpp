@@ -58,17 +58,7 @@ GlWindow::GlWindow(Kind kind, const char* title, Resolution size)
 }
 
 std::vector<HelperContext> GlWindow::HelperContexts(int count) const {
-  struct Owner {
-    Owner(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
-    Owner(const Owner&) = delete;
-    Owner& operator=(const Owner&) = delete;
-    ~Owner() {
-      SDL_GL_DeleteContext(context);
-      SDL_DestroyWindow(window);
-    }
-    SDL_Window* window;
-    SDL_GLContext context;
-  };
+  const auto destroy = [](SDL_Window* window) { SDL_DestroyWindow(window); };
   std::vector<HelperContext> helpers;
   for (int i = 0; i < count; ++i) {
     SDL_Window* const window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -79,8 +69,12 @@ std::vector<HelperContext> GlWindow::HelperContexts(int count) const {
       break;
     }
     helpers.push_back({.makeCurrent = [window, context] { return SDL_GL_MakeCurrent(window, context) == 0; },
-                       .release = [] { SDL_GL_MakeCurrent(nullptr, nullptr); },
-                       .owner = std::make_shared<Owner>(window, context)});
+                       .release =
+                           [context] {
+                             SDL_GL_MakeCurrent(nullptr, nullptr);
+                             SDL_GL_DeleteContext(context);
+                           },
+                       .owner = std::shared_ptr<SDL_Window>(window, destroy)});
   }
   SDL_GL_MakeCurrent(window_.get(), context_.get());
   return helpers;

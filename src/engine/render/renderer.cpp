@@ -4,8 +4,6 @@
 #include <optional>
 #include <thread>
 
-#include <malloc.h>
-
 #include "engine/render/camera.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/outline.h"
@@ -56,10 +54,6 @@ class Renderer::Pipeline {
     if (warmUp_ && warmUp_->Finished()) {
       device.warmUp = nullptr;
       warmUp_.reset();
-#ifdef __GLIBC__
-      // What the helpers' threads freed would otherwise stay with their memory pools.
-      malloc_trim(0);
-#endif
     }
     device.stats = {};
     NoticeScene(world.GetSystem<RenderScene>());

@@ -4,9 +4,20 @@
 #include <chrono>
 #include <exception>
 
+#include <malloc.h>
+
 #include "engine/render/gl/device.h"
 
 namespace lanista::gl {
+namespace {
+
+void Trim() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 WarmUp::WarmUp(std::vector<HelperContext> contexts, std::vector<Job> jobs)
     : contexts_(std::move(contexts)), jobs_(std::move(jobs)), states_(jobs_.size(), State::kWaiting) {
@@ -67,10 +78,11 @@ void WarmUp::Help(const HelperContext& context) {
         drawn_.notify_all();
       }
     }
-    context.release();
   }
+  context.release();
   const std::scoped_lock lock(mutex_);
-  --helping_;
+  // What the compiler freed would otherwise stay with the helpers' memory pools while the game loads on.
+  if (--helping_ == 0) Trim();
 }
 
 }  // namespace lanista::gl
