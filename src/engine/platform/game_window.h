@@ -37,7 +37,7 @@ class GameWindow {
   void Pace(double frameStart) const;
 
   GlWindow window_;
-  Renderer renderer_{Renderer::Output::kWindow};
+  Renderer renderer_{Renderer::Output::kWindow, window_.HelperContexts(Renderer::HelperCount())};
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
   BitmapPtr pointerImage_;
   // While it fills the screen: the position and size to go back to.

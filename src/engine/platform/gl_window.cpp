@@ -57,4 +57,27 @@ GlWindow::GlWindow(Kind kind, const char* title, Resolution size)
   if (!context_) Fail("OpenGL ES 3.0 is not available");
 }
 
+std::vector<HelperContext> GlWindow::HelperContexts(int count) const {
+  const auto destroy = [](SDL_Window* window) { SDL_DestroyWindow(window); };
+  std::vector<HelperContext> helpers;
+  for (int i = 0; i < count; ++i) {
+    SDL_Window* const window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) break;
+    SDL_GLContext const context = SDL_GL_CreateContext(window);
+    if (!context) {
+      SDL_DestroyWindow(window);
+      break;
+    }
+    helpers.push_back({.makeCurrent = [window, context] { return SDL_GL_MakeCurrent(window, context) == 0; },
+                       .release =
+                           [context] {
+                             SDL_GL_MakeCurrent(nullptr, nullptr);
+                             SDL_GL_DeleteContext(context);
+                           },
+                       .owner = std::shared_ptr<SDL_Window>(window, destroy)});
+  }
+  SDL_GL_MakeCurrent(window_.get(), context_.get());
+  return helpers;
+}
+
 }  // namespace lanista

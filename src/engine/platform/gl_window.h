@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/display_settings.h"
+#include "engine/render/helper_context.h"
 
 struct SDL_Window;
 
@@ -17,6 +19,9 @@ class GlWindow {
   GlWindow(Kind kind, const char* title, Resolution size);
 
   SDL_Window* Handle() const { return window_.get(); }
+  // Contexts for other threads, each with a hidden window of its own: a surface may be current on only one
+  // thread. Fewer when the driver runs out of them. This window's context stays current.
+  std::vector<HelperContext> HelperContexts(int count) const;
 
  private:
   struct Video {

@@ -11,7 +11,8 @@ namespace lanista {
 
 OffscreenDisplay::OffscreenDisplay()
     : window_(std::make_unique<GlWindow>(GlWindow::Kind::kOffscreen, "", Resolution{16, 16})),
-      renderer_(std::make_unique<Renderer>(Renderer::Output::kMemory)) {}
+      renderer_(std::make_unique<Renderer>(Renderer::Output::kMemory,
+                                           window_->HelperContexts(Renderer::HelperCount()))) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 

@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <optional>
+#include <thread>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -7,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/outline.h"
+#include "engine/render/passes/first_draws.h"
 #include "engine/render/passes/light_setup.h"
 #include "engine/render/passes/models.h"
 #include "engine/render/passes/screen_passes.h"
@@ -41,10 +46,19 @@ uint32_t ShadowFeatures(const Quality& quality) {
 
 class Renderer::Pipeline {
  public:
-  explicit Pipeline(Output output) : output_(output) {}
+  Pipeline(Output output, std::vector<HelperContext> helpers) : output_(output) {
+    // A first launch shows the lowest quality until the player picks another.
+    if (!helpers.empty())
+      warmUp_.emplace(std::move(helpers), FirstDraws(Quality::Level(0), output == Output::kWindow));
+    device.warmUp = warmUp_ ? &*warmUp_ : nullptr;
+  }
 
   void Draw(World& world, const UiDrawList& list) {
     const DisplaySettings& display = world.GetServices().display;
+    if (warmUp_ && warmUp_->Finished()) {
+      device.warmUp = nullptr;
+      warmUp_.reset();
+    }
     device.stats = {};
     const uint32_t merged = stills.Generation();
     NoticeScene(world.GetSystem<RenderScene>());
@@ -165,6 +179,7 @@ class Renderer::Pipeline {
   }
 
   Output output_;
+  std::optional<gl::WarmUp> warmUp_;
   Ref<RenderScene> lastScene_;
   SunShadows shadows_{device, stills, models};
   SkyCover cover_{device, stills};
@@ -176,9 +191,14 @@ class Renderer::Pipeline {
   gl::Target scene_{gl::Target::kColorAndDepth};
 };
 
-Renderer::Renderer(Output output) : pipeline_(std::make_unique<Pipeline>(output)) {}
+Renderer::Renderer(Output output, std::vector<HelperContext> helpers)
+    : pipeline_(std::make_unique<Pipeline>(output, std::move(helpers))) {}
 
 Renderer::~Renderer() = default;
+
+// A core is left to the game's own thread. Past three, the slowest compile bounds the wait anyway, and
+// each more helper holds a compiler's memory.
+int Renderer::HelperCount() { return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3); }
 
 FrameStats Renderer::Draw(World& world, const UiDrawList& ui) {
   pipeline_->Draw(world, ui);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/bitmap.h"
 #include "engine/render/frame_stats.h"
+#include "engine/render/helper_context.h"
 
 namespace lanista {
 
@@ -15,7 +17,10 @@ class Renderer {
  public:
   enum class Output { kWindow, kMemory };
 
-  explicit Renderer(Output output);
+  // With helpers, the shaders of the first frames are compiled on their threads while the game loads.
+  explicit Renderer(Output output, std::vector<HelperContext> helpers = {});
+  // How many helpers are worth having here.
+  static int HelperCount();
   ~Renderer();
 
   FrameStats Draw(World& world, const UiDrawList& ui);

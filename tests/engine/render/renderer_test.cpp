@@ -392,6 +392,20 @@ TEST_F(RendererTest, AUiThatStaysTheSameIsShownFromALayerEvenAfterAnEmptyOne) {
   EXPECT_EQ(renderer.Picture().At(45, 45), kRed);
 }
 
+// The helpers' contexts come and go beside the game's, which must stay the one drawn with.
+TEST_F(RendererTest, HelpersCompilingTheFirstDrawsLeaveTheGamesContextToDrawWith) {
+  Add({-1, 0, 0}).Add<MeshRenderer>(Block({1, 2, 1}), DrawAs::kStill);
+  Renderer helped(Renderer::Output::kMemory, window.HelperContexts(2));
+  const auto seen = [&](Vec3 point) {
+    helped.Draw(GetWorld(), ui);
+    const Vec3 pixel = Camera::Main(GetWorld())->WorldToScreen(point).value();
+    return helped.Picture().At(int(pixel.x), int(pixel.y));
+  };
+  EXPECT_TRUE(IsRed(seen({-1, 2, 0})));
+  EXPECT_LT(seen({0.7F, 0, 0}).r, 200);
+  EXPECT_GE(seen({-3, 0, 0}).r, 200);
+}
+
 TEST_F(RendererTest, ASceneChangeLeavesNothingOnTheGpu) {
   Draw();
   const size_t bare = renderer.ResidentCount();

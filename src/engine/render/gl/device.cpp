@@ -4,6 +4,8 @@
 #include <bit>
 #include <span>
 
+#include "engine/render/gl/warm_up.h"
+
 namespace lanista::gl {
 namespace {
 
@@ -111,8 +113,10 @@ Device::Device() {
 
 const Program& Device::Use(const ShaderSource& source, uint32_t features) {
   auto found = programs_.find({&source, features});
-  if (found == programs_.end())
+  if (found == programs_.end()) {
+    if (warmUp) warmUp->Claim(source, features);
     found = programs_.try_emplace({&source, features}, source, Prelude(features)).first;
+  }
   found->second.Use();
   return found->second;
 }

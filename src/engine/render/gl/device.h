@@ -10,6 +10,8 @@
 
 namespace lanista::gl {
 
+class WarmUp;
+
 constexpr int kMaxLamps = 8;
 
 // The switches of a shader, which it sees as macros.
@@ -105,6 +107,8 @@ class Device {
   void DrawScreen();
 
   FrameStats stats;
+  // Where the first draws may already be under way on other threads.
+  WarmUp* warmUp = nullptr;
 
  private:
   struct CachedMesh : GpuMesh {

@@ -194,6 +194,14 @@ void Models::DrawChosen(uint32_t features) {
   glFrontFace(GL_CW);
 }
 
+void Models::DescribeInstances(size_t first) {
+  for (GLuint column = 0; column < 4; ++column) {
+    gl::Attribute(4 + column, 4, column < 3 ? GL_FLOAT : GL_UNSIGNED_BYTE, sizeof(Instance),
+                  first * sizeof(Instance) + column * sizeof(Vec4));
+    glVertexAttribDivisor(4 + column, 1);
+  }
+}
+
 void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   const Model& model = *chosen_[first];
   const size_t lod = size_t(model.detail);
@@ -204,11 +212,7 @@ void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
 
   const gl::GpuMesh& mesh = device_.Bind(*model.mesh);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (GLuint column = 0; column < 4; ++column) {
-    gl::Attribute(4 + column, 4, column < 3 ? GL_FLOAT : GL_UNSIGNED_BYTE, sizeof(Instance),
-                  first * sizeof(Instance) + column * sizeof(Vec4));
-    glVertexAttribDivisor(4 + column, 1);
-  }
+  DescribeInstances(first);
   device_.DrawIndexed(mesh.firstIndex[lod], (*model.mesh)->indices[lod].size(), count);
 }
 

@@ -56,12 +56,14 @@ class Models {
   }
   void DrawAll(uint32_t features, std::span<const Model> models);
 
- private:
   struct Instance {
     std::array<Vec4, 3> rows;
     Color tint;
   };
+  // Points the instanced attributes at the bound array buffer, from the given instance on.
+  static void DescribeInstances(size_t first);
 
+ private:
   void Admit(Model model, const View& view, std::span<Overlay* const> overlays);
   void DrawChosen(uint32_t features);
   void DrawGroup(uint32_t features, size_t first, size_t count);

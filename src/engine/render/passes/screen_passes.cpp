@@ -101,15 +101,19 @@ void OutlinePass::Draw(const Outline& outline, const View& view, gl::Target& sce
 }
 
 UiPass::UiPass(gl::Device& device) : device_(device) {
-  using Corner = UiDrawList::Corner;
   for (const auto& [layout, corners] :
        {std::pair(&layout_, &corners_), std::pair(&layerLayout_, &layerCorners_)}) {
     glBindVertexArray(*layout);
     glBindBuffer(GL_ARRAY_BUFFER, *corners);
-    gl::Attribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
-    gl::Attribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
-    gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    DescribeCorners();
   }
+}
+
+void UiPass::DescribeCorners() {
+  using Corner = UiDrawList::Corner;
+  gl::Attribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+  gl::Attribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
+  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
 }
 
 void UiPass::PrepareBackdrop(const UiDrawList& list, const gl::Target& scene) {

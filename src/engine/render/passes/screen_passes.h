@@ -46,6 +46,8 @@ class UiPass {
   void PrepareBackdrop(const UiDrawList& list, const gl::Target& scene);
   // Over what is bound, and leaves that bound.
   void Draw(const UiDrawList& list, Resolution screen);
+  // Points the bound vertex array at the UI's corners in the bound array buffer.
+  static void DescribeCorners();
 
  private:
   // A list as it was drawn, with the revision that each batch's texture had. Keeping the textures also keeps

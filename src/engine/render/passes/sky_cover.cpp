@@ -5,7 +5,6 @@
 namespace lanista::passes {
 namespace {
 
-constexpr int kSize = 512;
 constexpr float kRadius = 96;
 // The map's middle moves in steps of whole texels, so that a new bake matches the old.
 constexpr float kStep = kRadius / 8;

@@ -11,6 +11,9 @@ namespace lanista::passes {
 // less of the sky's light, which dims rooms and porticoes and darkens the ground at the foot of a wall.
 class SkyCover {
  public:
+  // Texels on a side.
+  static constexpr int kSize = 512;
+
   SkyCover(gl::Device& device, StillGeometry& stills) : device_(device), stills_(stills) {}
 
   // Keeps the map up to date a slice a frame, binds it, and enters its place in the uniforms.

@@ -12,6 +12,10 @@ namespace lanista::passes {
 Spots::Spots(gl::Device& device) : device_(device) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  DescribeCorners();
+}
+
+void Spots::DescribeCorners() {
   gl::Attribute(0, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
   gl::Attribute(1, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, shape));
   gl::Attribute(2, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, color));

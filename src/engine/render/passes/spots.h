@@ -18,14 +18,16 @@ class Spots {
 
   void Draw(World& world, const View& view, std::span<const Model> models);
 
- private:
   struct Corner {
     Vec3 position;
     Vec3 shape;
     // Premultiplied, so that an alpha of 0 adds light.
     Vec4 color;
   };
+  // Points the bound vertex array at the corners in the bound array buffer.
+  static void DescribeCorners();
 
+ private:
   void AddShade(const Model& figure, const View& view);
   void AddParticles(const ParticleEmitter& emitter, const View& view);
   void AddGlow(const WorldSprite& sprite, const View& view);

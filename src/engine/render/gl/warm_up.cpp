@@ -1,0 +1,88 @@
+#include "engine/render/gl/warm_up.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include <malloc.h>
+
+#include "engine/render/gl/device.h"
+
+namespace lanista::gl {
+namespace {
+
+void Trim() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+WarmUp::WarmUp(std::vector<HelperContext> contexts, std::vector<Job> jobs)
+    : contexts_(std::move(contexts)), jobs_(std::move(jobs)), states_(jobs_.size(), State::kWaiting) {
+  helping_ = contexts_.size();
+  for (const HelperContext& context : contexts_) helpers_.emplace_back([this, &context] { Help(context); });
+}
+
+WarmUp::~WarmUp() {
+  {
+    const std::scoped_lock lock(mutex_);
+    next_ = jobs_.size();
+  }
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+void WarmUp::Claim(const ShaderSource& source, uint32_t features) {
+  std::unique_lock lock(mutex_);
+  for (size_t i = 0; i < jobs_.size(); ++i) {
+    if (jobs_[i].source != &source || jobs_[i].features != features) continue;
+    if (states_[i] == State::kWaiting) states_[i] = State::kDone;
+    drawn_.wait(lock, [&] { return states_[i] == State::kDone; });
+  }
+}
+
+bool WarmUp::Finished() {
+  const std::scoped_lock lock(mutex_);
+  return helping_ == 0;
+}
+
+void WarmUp::Help(const HelperContext& context) {
+  if (context.makeCurrent()) {
+    {
+      Device device;
+      for (bool first = true;; first = false) {
+        size_t job = 0;
+        {
+          const std::scoped_lock lock(mutex_);
+          while (next_ < jobs_.size() && states_[next_] != State::kWaiting) ++next_;
+          if (next_ == jobs_.size()) break;
+          job = next_++;
+          states_[job] = State::kDrawing;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        // A combination the driver refuses is reported where the frame compiles it.
+        try {
+          jobs_[job].draw(device);
+          glFinish();
+        } catch (const std::exception&) {
+        }
+        // The slowest come first, so a quick one means that the cache held it, and would hold the rest: the
+        // game's thread reads them from there as fast as a helper would.
+        const bool cached = first && std::chrono::steady_clock::now() - start < kFromCache;
+        {
+          const std::scoped_lock lock(mutex_);
+          states_[job] = State::kDone;
+          if (cached) next_ = jobs_.size();
+        }
+        drawn_.notify_all();
+      }
+    }
+  }
+  context.release();
+  const std::scoped_lock lock(mutex_);
+  // What the compiler freed would otherwise stay with the helpers' memory pools while the game loads on.
+  if (--helping_ == 0) Trim();
+}
+
+}  // namespace lanista::gl
