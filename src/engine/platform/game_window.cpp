@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_pacing.h"
 #include "engine/platform/input_feed.h"
 #include "engine/ui/ui_system.h"
 
@@ -166,9 +167,8 @@ void GameWindow::SetPointerImage(const BitmapPtr& image) {
 void GameWindow::Pace(double frameStart) const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.Handle()), &mode);
-  const double spare = 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60) - (Now() - frameStart);
-  // Rounded down, so that it never costs a refresh where the driver does wait.
-  if (spare > 0.002) SDL_Delay(Uint32(spare * 1000 - 0.5));
+  const int sleep = MillisecondsToSleep(mode.refresh_rate, Now() - frameStart);
+  if (sleep > 0) SDL_Delay(Uint32(sleep));
 }
 
 }  // namespace lanista
