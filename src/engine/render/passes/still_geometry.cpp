@@ -36,21 +36,33 @@ std::vector<Vertex> Placed(std::vector<Vertex> vertices, const Mat4& matrix, Col
 
 }  // namespace
 
+// Nearly every frame finds all merged, so that is found out on the way rather than in a pass of its own over
+// every renderer.
 void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View& view) {
-  MergeMissing(renderers);
+  if (!ListShown(renderers, view, true)) {
+    MergeMissing(renderers);
+    ListShown(renderers, view, false);
+  }
+  // The ground is as near as anything and hides nothing, so what casts no shadow comes last.
+  std::ranges::sort(shown_, {},
+                    [](const Shown& one) { return std::tuple(!one.castsShadow, one.distance, one.piece); });
+}
+
+bool StillGeometry::ListShown(std::span<MeshRenderer* const> renderers, const View& view,
+                              bool untilUnmerged) {
   shown_.clear();
   casterSignature_ = 0;
   for (const MeshRenderer* renderer : renderers) {
-    if (!IsStill(renderer) || !view.Shows(renderer->Owner())) continue;
+    if (!IsStill(renderer)) continue;
+    if (untilUnmerged && !IsMerged(*renderer)) return false;
+    if (!view.Shows(renderer->Owner())) continue;
     const uint32_t index = renderer->stillPiece_;
     const CullBox& box = pieces_[index].box;
     const float distance = box.DistanceTo(view.eye);
     shown_.push_back({index, distance, view.DetailOf(box, distance), renderer->castsShadow});
     if (renderer->castsShadow) casterSignature_ += (index + 1ULL) * (index + 0x9E3779B9ULL);
   }
-  // The ground is as near as anything and hides nothing, so what casts no shadow comes last.
-  std::ranges::sort(shown_, {},
-                    [](const Shown& one) { return std::tuple(!one.castsShadow, one.distance, one.piece); });
+  return true;
 }
 
 void StillGeometry::AddOccluders(View& view) const {
@@ -91,12 +103,8 @@ size_t StillGeometry::VertexCountOf(const MeshRenderer& renderer) const {
 // it holds, since the town adds little later; a later one keeps an eighth spare.
 void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
   size_t missing = 0;
-  size_t needed = 0;
   for (const MeshRenderer* renderer : renderers) {
-    if (!IsStill(renderer)) continue;
-    const size_t count = VertexCountOf(*renderer) + 1;
-    needed += count;
-    if (!IsMerged(*renderer)) missing += count;
+    if (IsStill(renderer) && !IsMerged(*renderer)) missing += VertexCountOf(*renderer) + 1;
   }
   if (missing == 0) return;
   if (vertexCount_ + missing <= vertexCapacity_) {
@@ -104,6 +112,10 @@ void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
       if (IsStill(renderer) && !IsMerged(*renderer)) Merge(*renderer, Former(pieces_, *renderer), *vertices_);
     }
     return;
+  }
+  size_t needed = 0;
+  for (const MeshRenderer* renderer : renderers) {
+    if (IsStill(renderer)) needed += VertexCountOf(*renderer) + 1;
   }
   const bool first = pieces_.empty();
   std::vector<Piece> former = std::move(pieces_);
