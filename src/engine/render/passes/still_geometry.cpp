@@ -89,7 +89,7 @@ const StillGeometry::Piece* StillGeometry::Former(std::span<const Piece> pieces,
                                                   const MeshRenderer& renderer) {
   if (renderer.stillPiece_ >= pieces.size()) return nullptr;
   const Piece& piece = pieces[renderer.stillPiece_];
-  return piece.source == &renderer && piece.mesh == renderer.mesh ? &piece : nullptr;
+  return piece.source.Is(renderer) && piece.mesh == renderer.mesh ? &piece : nullptr;
 }
 
 size_t StillGeometry::VertexCountOf(const MeshRenderer& renderer) const {
