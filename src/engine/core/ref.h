@@ -39,6 +39,10 @@ class Ref {
   operator T*() const { return Get(); }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
+  // Whether this points at an object known to be alive. Unlike Get, it reads nothing behind the pointers, so
+  // a long run of such tests costs no misses of the cache: one that died at the same address had its own
+  // mark of life, which this still holds.
+  bool Is(const T& living) const { return target_ == &living && alive_ == living.alive_; }
 
  private:
   T* target_ = nullptr;

@@ -135,7 +135,9 @@ void UiPass::PrepareBackdrop(const UiDrawList& list, const gl::Target& scene) {
 }
 
 void UiPass::Draw(const UiDrawList& list, Resolution screen) {
-  Drawn now = Snapshot(list, screen);
+  // The last frame's snapshot is written over, so that its room is kept rather than allocated anew.
+  Drawn& now = next_;
+  Snapshot(list, screen, now);
   const size_t count = list.corners.size();
   sinceLayered_ = std::min(sinceLayered_ + 1, kRecentFrames);
   // The blurred scene behind a panel changes with every frame.
@@ -156,7 +158,7 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
     // What changes with every frame is drawn as it is, and so is a UI with nothing in it yet.
     if (start + end == 0 || (start + end) * 2 < count) {
       DrawRange(list, screen, 0, count);
-      previous_ = std::move(now);
+      std::swap(previous_, now);
       return;
     }
     start_ = start;
@@ -169,14 +171,16 @@ void UiPass::Draw(const UiDrawList& list, Resolution screen) {
   if (start_ > 0) ShowLayer(layers_[0], screen);
   DrawRange(list, screen, start_, count - end_);
   if (end_ > 0) ShowLayer(layers_[1], screen);
-  previous_ = std::move(now);
+  std::swap(previous_, now);
 }
 
-UiPass::Drawn UiPass::Snapshot(const UiDrawList& list, Resolution screen) {
-  Drawn drawn{list, {}, screen};
+void UiPass::Snapshot(const UiDrawList& list, Resolution screen, Drawn& drawn) {
+  drawn.list.corners.assign(list.corners.begin(), list.corners.end());
+  drawn.list.batches.assign(list.batches.begin(), list.batches.end());
+  drawn.revisions.clear();
   for (const UiDrawList::Batch& batch : list.batches)
     drawn.revisions.push_back(batch.texture ? batch.texture->revision : 0);
-  return drawn;
+  drawn.screen = screen;
 }
 
 namespace {

@@ -63,7 +63,7 @@ class UiPass {
     std::vector<UiDrawList::Corner> shown;
   };
 
-  static Drawn Snapshot(const UiDrawList& list, Resolution screen);
+  static void Snapshot(const UiDrawList& list, Resolution screen, Drawn& drawn);
   // How many corners at the start, or at the end, two lists draw alike.
   static size_t SameStart(const Drawn& one, const Drawn& other);
   static size_t SameEnd(const Drawn& one, const Drawn& other);
@@ -80,6 +80,7 @@ class UiPass {
   gl::VertexArray layerLayout_;
   gl::Buffer layerCorners_;
   Drawn previous_;
+  Drawn next_;
   // What the layers were drawn from, and how many corners each holds.
   std::optional<Drawn> layered_;
   size_t start_ = 0;

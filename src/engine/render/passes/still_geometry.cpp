@@ -42,17 +42,12 @@ std::vector<Vertex> Placed(std::vector<Vertex> vertices, const Mat4& matrix, Col
 
 }  // namespace
 
+// Nearly every frame finds all merged, so that is found out on the way rather than in a pass of its own over
+// every renderer.
 void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View& view) {
-  MergeMissing(renderers);
-  shown_.clear();
-  casterSignature_ = 0;
-  for (const MeshRenderer* renderer : renderers) {
-    if (!IsStill(renderer) || !view.Shows(renderer->Owner())) continue;
-    const uint32_t index = renderer->stillPiece_;
-    const CullBox& box = pieces_[index].box;
-    const float distance = box.DistanceTo(view.eye);
-    shown_.push_back({index, distance, view.DetailOf(box, distance), renderer->castsShadow});
-    if (renderer->castsShadow) casterSignature_ += (index + 1ULL) * (index + 0x9E3779B9ULL);
+  if (!ListShown(renderers, view, true)) {
+    MergeMissing(renderers);
+    ListShown(renderers, view, false);
   }
   // The ground is as near as anything and hides nothing, so what casts no shadow comes last; and of that,
   // what is laid on the rest comes before what lies beneath it, the land under the town last of all.
@@ -61,6 +56,23 @@ void StillGeometry::Update(std::span<MeshRenderer* const> renderers, const View&
     return std::tuple(!one.castsShadow, one.castsShadow ? 0 : -(box.center.y + box.half.y), one.distance,
                       one.piece);
   });
+}
+
+bool StillGeometry::ListShown(std::span<MeshRenderer* const> renderers, const View& view,
+                              bool untilUnmerged) {
+  shown_.clear();
+  casterSignature_ = 0;
+  for (const MeshRenderer* renderer : renderers) {
+    if (!IsStill(renderer)) continue;
+    if (untilUnmerged && !IsMerged(*renderer)) return false;
+    if (!view.Shows(renderer->Owner())) continue;
+    const uint32_t index = renderer->stillPiece_;
+    const CullBox& box = pieces_[index].box;
+    const float distance = box.DistanceTo(view.eye);
+    shown_.push_back({index, distance, view.DetailOf(box, distance), renderer->castsShadow});
+    if (renderer->castsShadow) casterSignature_ += (index + 1ULL) * (index + 0x9E3779B9ULL);
+  }
+  return true;
 }
 
 void StillGeometry::AddOccluders(View& view) const {
@@ -87,7 +99,7 @@ const StillGeometry::Piece* StillGeometry::Former(std::span<const Piece> pieces,
                                                   const MeshRenderer& renderer) {
   if (renderer.stillPiece_ >= pieces.size()) return nullptr;
   const Piece& piece = pieces[renderer.stillPiece_];
-  return piece.source == &renderer && piece.mesh == renderer.mesh ? &piece : nullptr;
+  return piece.source.Is(renderer) && piece.mesh == renderer.mesh ? &piece : nullptr;
 }
 
 size_t StillGeometry::VertexCountOf(const MeshRenderer& renderer) const {
@@ -101,12 +113,8 @@ size_t StillGeometry::VertexCountOf(const MeshRenderer& renderer) const {
 // it holds, since the town adds little later; a later one keeps an eighth spare.
 void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
   size_t missing = 0;
-  size_t needed = 0;
   for (const MeshRenderer* renderer : renderers) {
-    if (!IsStill(renderer)) continue;
-    const size_t count = VertexCountOf(*renderer) + 1;
-    needed += count;
-    if (!IsMerged(*renderer)) missing += count;
+    if (IsStill(renderer) && !IsMerged(*renderer)) missing += VertexCountOf(*renderer) + 1;
   }
   if (missing == 0) return;
   if (vertexCount_ + missing <= vertexCapacity_) {
@@ -114,6 +122,10 @@ void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
       if (IsStill(renderer) && !IsMerged(*renderer)) Merge(*renderer, Former(pieces_, *renderer), *vertices_);
     }
     return;
+  }
+  size_t needed = 0;
+  for (const MeshRenderer* renderer : renderers) {
+    if (IsStill(renderer)) needed += VertexCountOf(*renderer) + 1;
   }
   const bool first = pieces_.empty();
   std::vector<Piece> former = std::move(pieces_);

@@ -97,6 +97,8 @@ class StillGeometry {
   bool IsMerged(const MeshRenderer& renderer) const { return IsMerged(renderer, pieces_); }
   size_t VertexCountOf(const MeshRenderer& renderer) const;
   void MergeMissing(std::span<MeshRenderer* const> renderers);
+  // Lists the pieces that the view may show. False, with the list unfinished, for one found unmerged.
+  bool ListShown(std::span<MeshRenderer* const> renderers, const View& view, bool untilUnmerged);
   void Allocate(size_t vertexCount);
   void Keep(Piece piece, const gl::Buffer& from, MeshRenderer& renderer);
   static std::vector<Vertex> ReadBack(const gl::Buffer& from, const Piece& piece);
