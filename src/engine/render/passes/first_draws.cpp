@@ -33,16 +33,22 @@ void DrawTriangle(gl::Device& device, bool instanced) {
   device.DrawIndexed(copy.firstIndex[0], 3);
 }
 
-void DrawUi(gl::Device& device) {
-  glEnable(GL_BLEND);
-  device.Use(gl::kUiShader, gl::kTextured);
+// One triangle of a pass that feeds the driver corners of its own layout.
+template <typename Corner>
+void DrawCornerTriangle(gl::Device& device, void (*describe)()) {
   const gl::VertexArray layout;
   const gl::Buffer corners;
   glBindVertexArray(layout);
-  const std::array<UiDrawList::Corner, 3> triangle{};
+  const std::array<Corner, 3> triangle{};
   gl::Fill(GL_ARRAY_BUFFER, corners, triangle);
-  UiPass::DescribeCorners();
+  describe();
   device.DrawCorners(0, 3);
+}
+
+void DrawUi(gl::Device& device) {
+  glEnable(GL_BLEND);
+  device.Use(gl::kUiShader, gl::kTextured);
+  DrawCornerTriangle<UiDrawList::Corner>(device, &UiPass::DescribeCorners);
   glDisable(GL_BLEND);
 }
 
@@ -132,13 +138,7 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
                     glDepthMask(GL_FALSE);
                     glDisable(GL_CULL_FACE);
                     device.Use(gl::kSpotShader);
-                    const gl::VertexArray layout;
-                    const gl::Buffer corners;
-                    glBindVertexArray(layout);
-                    const std::array<Spots::Corner, 3> triangle{};
-                    gl::Fill(GL_ARRAY_BUFFER, corners, triangle);
-                    Spots::DescribeCorners();
-                    device.DrawCorners(0, 3);
+                    DrawCornerTriangle<Spots::Corner>(device, &Spots::DescribeCorners);
                     glDepthMask(GL_TRUE);
                     glDisable(GL_BLEND);
                   }});
