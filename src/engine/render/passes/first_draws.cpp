@@ -56,6 +56,14 @@ void DrawUi(gl::Device& device) {
   glDisable(GL_BLEND);
 }
 
+// The atlas changes as text is added to it, and so has no smaller levels.
+void DrawWithAtlas(gl::Device& device) {
+  auto atlas = std::make_shared<Bitmap>(16, 16, kWhite);
+  atlas->revision = 1;
+  device.Bind(atlas);
+  DrawUi(device);
+}
+
 // The maps that the lit passes read, bound to their units, and the scene's target.
 struct LitScene {
   explicit LitScene(const Quality& quality) {
@@ -159,27 +167,35 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
                     glDepthMask(GL_TRUE);
                     glDisable(GL_BLEND);
                   }});
-  // The UI is drawn on a layer, with the atlas, and the layer over the picture.
-  jobs.push_back({&gl::kUiShader, gl::kTextured, [](gl::Device& device) {
-                    gl::Target layer;
-                    layer.Bind(kUiTarget);
-                    auto atlas = std::make_shared<Bitmap>(16, 16, kWhite);
-                    atlas->revision = 1;
-                    device.Bind(atlas);
-                    DrawUi(device);
+  // The first frame draws the UI with the atlas straight over the picture; later ones draw it on layers, and
+  // the layers over the picture. A window's colours are laid out otherwise than a layer's.
+  const auto drawOutput = [toWindow](gl::Target& output) {
+    if (toWindow) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      output.Bind(kUiTarget);
+    }
+  };
+  jobs.push_back({&gl::kUiShader, gl::kTextured, [drawOutput](gl::Device& device) {
+                    gl::Target output;
+                    drawOutput(output);
+                    DrawWithAtlas(device);
                   }});
-  jobs.push_back({&gl::kUiShader, gl::kTextured, [toWindow](gl::Device& device) {
+  jobs.push_back({&gl::kUiShader, gl::kTextured, [drawOutput](gl::Device& device) {
                     gl::Target layer;
                     gl::Target output;
                     layer.Bind(kUiTarget);
                     layer.BindTexture(gl::kPictureUnit);
-                    if (toWindow) {
-                      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                    } else {
-                      output.Bind(kUiTarget);
-                    }
+                    drawOutput(output);
                     DrawUi(device);
                   }});
+  if (toWindow) {
+    jobs.push_back({&gl::kUiShader, gl::kTextured, [](gl::Device& device) {
+                      gl::Target layer;
+                      layer.Bind(kUiTarget);
+                      DrawWithAtlas(device);
+                    }});
+  }
   // The estate first shows by day.
   for (const uint32_t kind :
        {gl::kInstanced | gl::kSkinned, gl::kInstanced | gl::kWater, 0U, uint32_t(gl::kInstanced)}) {
@@ -210,6 +226,8 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
                     gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST);
                     DrawUi(device);
                   }});
+  // Lamps in sight light the sea as well.
+  jobs.push_back(Surface(quality, gl::kInstanced | gl::kWater | lamps | shadows));
   return jobs;
 }
 
