@@ -61,7 +61,9 @@ std::vector<HelperContext> GlWindow::HelperContexts(int count) const {
   const auto destroy = [](SDL_Window* window) { SDL_DestroyWindow(window); };
   std::vector<HelperContext> helpers;
   for (int i = 0; i < count; ++i) {
-    SDL_Window* const window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // As big as the driver's tiles: it draws into a smaller window another way, and what a helper compiled
+    // for that would not serve the game's.
+    SDL_Window* const window = SDL_CreateWindow("", 0, 0, 72, 72, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) break;
     SDL_GLContext const context = SDL_GL_CreateContext(window);
     if (!context) {

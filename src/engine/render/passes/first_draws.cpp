@@ -19,6 +19,10 @@ Resolution StandIn(int size) {
   return {side, side};
 }
 
+// The driver draws the UI another way into a target smaller than its tiles of 64 pixels, and would compile
+// again for the screen. Its sides are not powers of two, as the screen's seldom are.
+constexpr Resolution kUiTarget{72, 72};
+
 void DrawTriangle(gl::Device& device, bool instanced) {
   auto mesh = std::make_shared<Mesh>();
   mesh->vertices = {{.position = {-1, -1, 0.5F}}, {.position = {-1, 3, 0.5F}}, {.position = {3, -1, 0.5F}}};
@@ -52,6 +56,14 @@ void DrawUi(gl::Device& device) {
   glDisable(GL_BLEND);
 }
 
+// The atlas changes as text is added to it, and so has no smaller levels.
+void DrawWithAtlas(gl::Device& device) {
+  auto atlas = std::make_shared<Bitmap>(16, 16, kWhite);
+  atlas->revision = 1;
+  device.Bind(atlas);
+  DrawUi(device);
+}
+
 // The maps that the lit passes read, bound to their units, and the scene's target.
 struct LitScene {
   explicit LitScene(const Quality& quality) {
@@ -74,11 +86,19 @@ struct LitScene {
   gl::Target scene{gl::Target::kColorAndDepth};
 };
 
+// The depth test is part of what the driver compiles for: the still geometry is drawn with a strict one but
+// for the ground, which comes last.
 gl::WarmUp::Job Surface(const Quality& quality, uint32_t features) {
   return {&gl::kSurfaceShader, features, [quality, features](gl::Device& device) {
             const LitScene scene(quality);
             device.Use(gl::kSurfaceShader, features);
-            DrawTriangle(device, (features & gl::kInstanced) != 0);
+            const bool instanced = (features & gl::kInstanced) != 0;
+            if (!instanced) {
+              glDepthFunc(GL_LESS);
+              DrawTriangle(device, false);
+              glDepthFunc(GL_LEQUAL);
+            }
+            DrawTriangle(device, instanced);
           }};
 }
 
@@ -89,74 +109,15 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
                                ? 0
                                : (quality.softShadows ? gl::kNearShadow | gl::kSoftShadow : gl::kNearShadow);
   const uint32_t lamps = gl::kFewLamps | (quality.farLampsAtCorners ? uint32_t(gl::kOnePixelLamp) : 0);
-  // The slowest to compile come first: the game's thread compiles for itself what no helper has begun when
-  // it gets there, and those are best the quick ones.
+  // The slowest to compile come first, and then the rest in the order the frame draws them: the game's thread
+  // compiles for itself what no helper has begun when it gets there, and those are best the quick ones that
+  // it meets first.
   std::vector<gl::WarmUp::Job> jobs;
   // The menu's hall is lit by lamps.
   for (const uint32_t kind : {gl::kInstanced | gl::kSkinned, 0U, uint32_t(gl::kInstanced)}) {
     jobs.push_back(Surface(quality, kind | lamps | shadows));
   }
-  // The UI is drawn on a layer, with the atlas, and the layer over the picture.
-  jobs.push_back({&gl::kUiShader, gl::kTextured, [](gl::Device& device) {
-                    gl::Target layer;
-                    layer.Bind({16, 16});
-                    auto atlas = std::make_shared<Bitmap>(16, 16, kWhite);
-                    atlas->revision = 1;
-                    device.Bind(atlas);
-                    DrawUi(device);
-                  }});
-  // Other pictures do not change, and are drawn smaller too. Their levels are made here as the driver would
-  // make them, since its way of making them is compiled afresh in every context.
-  jobs.push_back({&gl::kUiShader, gl::kTextured, [](gl::Device& device) {
-                    gl::Target layer;
-                    layer.Bind({16, 16});
-                    const gl::Texture picture;
-                    glBindTexture(GL_TEXTURE_2D, picture);
-                    for (int level = 0, side = 16; side > 0; ++level, side /= 2) {
-                      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                                   nullptr);
-                    }
-                    gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST);
-                    DrawUi(device);
-                  }});
-  jobs.push_back({&gl::kUiShader, gl::kTextured, [toWindow](gl::Device& device) {
-                    gl::Target layer;
-                    gl::Target output;
-                    // As big as the screen, whose sides are seldom powers of two.
-                    layer.Bind({24, 24});
-                    layer.BindTexture(gl::kPictureUnit);
-                    if (toWindow) {
-                      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                    } else {
-                      output.Bind({16, 16});
-                    }
-                    DrawUi(device);
-                  }});
-  jobs.push_back({&gl::kSpotShader, 0, [quality](gl::Device& device) {
-                    const LitScene scene(quality);
-                    glEnable(GL_BLEND);
-                    glDepthMask(GL_FALSE);
-                    glDisable(GL_CULL_FACE);
-                    device.Use(gl::kSpotShader);
-                    DrawCornerTriangle<Spots::Corner>(device, &Spots::DescribeCorners);
-                    glDepthMask(GL_TRUE);
-                    glDisable(GL_BLEND);
-                  }});
-  jobs.push_back({&gl::kCloudShader, 0, [quality](gl::Device& device) {
-                    const LitScene scene(quality);
-                    device.Use(gl::kCloudShader);
-                    DrawTriangle(device, false);
-                  }});
   // The sky's cover is baked as heights, then blurred.
-  jobs.push_back({&gl::kBlurShader, 0, [](gl::Device& device) {
-                    gl::Target from(gl::Target::kMask);
-                    gl::Target to(gl::Target::kMask);
-                    from.Bind(StandIn(SkyCover::kSize));
-                    to.Bind(StandIn(SkyCover::kSize));
-                    from.BindTexture(gl::kPictureUnit);
-                    device.Use(gl::kBlurShader);
-                    device.DrawScreen();
-                  }});
   jobs.push_back({&gl::kHeightShader, 0, [](gl::Device& device) {
                     gl::Target heights(gl::Target::kMask);
                     heights.Bind(StandIn(SkyCover::kSize));
@@ -166,6 +127,15 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
                     DrawTriangle(device, false);
                     glBlendEquation(GL_FUNC_ADD);
                     glDisable(GL_BLEND);
+                  }});
+  jobs.push_back({&gl::kBlurShader, 0, [](gl::Device& device) {
+                    gl::Target from(gl::Target::kMask);
+                    gl::Target to(gl::Target::kMask);
+                    from.Bind(StandIn(SkyCover::kSize));
+                    to.Bind(StandIn(SkyCover::kSize));
+                    from.BindTexture(gl::kPictureUnit);
+                    device.Use(gl::kBlurShader);
+                    device.DrawScreen();
                   }});
   jobs.push_back({&gl::kSurfaceShader, gl::kSilhouette, [quality](gl::Device& device) {
                     gl::Target map(gl::Target::kShadow);
@@ -182,11 +152,82 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
                     device.Use(gl::kSkyShader);
                     device.DrawScreen();
                   }});
+  jobs.push_back({&gl::kCloudShader, 0, [quality](gl::Device& device) {
+                    const LitScene scene(quality);
+                    device.Use(gl::kCloudShader);
+                    DrawTriangle(device, false);
+                  }});
+  jobs.push_back({&gl::kSpotShader, 0, [quality](gl::Device& device) {
+                    const LitScene scene(quality);
+                    glEnable(GL_BLEND);
+                    glDepthMask(GL_FALSE);
+                    glDisable(GL_CULL_FACE);
+                    device.Use(gl::kSpotShader);
+                    DrawCornerTriangle<Spots::Corner>(device, &Spots::DescribeCorners);
+                    glDepthMask(GL_TRUE);
+                    glDisable(GL_BLEND);
+                  }});
+  // The first frame draws the UI with the atlas straight over the picture; later ones draw it on layers, and
+  // the layers over the picture. A window's colours are laid out otherwise than a layer's.
+  const auto drawOutput = [toWindow](gl::Target& output) {
+    if (toWindow) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      output.Bind(kUiTarget);
+    }
+  };
+  jobs.push_back({&gl::kUiShader, gl::kTextured, [drawOutput](gl::Device& device) {
+                    gl::Target output;
+                    drawOutput(output);
+                    DrawWithAtlas(device);
+                  }});
+  jobs.push_back({&gl::kUiShader, gl::kTextured, [drawOutput](gl::Device& device) {
+                    gl::Target layer;
+                    gl::Target output;
+                    layer.Bind(kUiTarget);
+                    layer.BindTexture(gl::kPictureUnit);
+                    drawOutput(output);
+                    DrawUi(device);
+                  }});
+  if (toWindow) {
+    jobs.push_back({&gl::kUiShader, gl::kTextured, [](gl::Device& device) {
+                      gl::Target layer;
+                      layer.Bind(kUiTarget);
+                      DrawWithAtlas(device);
+                    }});
+  }
   // The estate first shows by day.
   for (const uint32_t kind :
        {gl::kInstanced | gl::kSkinned, gl::kInstanced | gl::kWater, 0U, uint32_t(gl::kInstanced)}) {
     jobs.push_back(Surface(quality, kind | shadows));
   }
+  // A panel's backdrop is the picture, shrunk and blurred.
+  jobs.push_back({&gl::kBlurShader, 0, [](gl::Device& device) {
+                    gl::Target from;
+                    gl::Target to;
+                    from.Bind(kUiTarget);
+                    to.Bind(kUiTarget);
+                    from.BindTexture(gl::kPictureUnit);
+                    device.Use(gl::kBlurShader);
+                    device.DrawScreen();
+                  }});
+  // Other pictures do not change, and are drawn smaller too. Neither the menu nor the estate shows one at
+  // first. Their levels are made here as the driver would make them, since its way of making them is compiled
+  // afresh in every context.
+  jobs.push_back({&gl::kUiShader, gl::kTextured, [](gl::Device& device) {
+                    gl::Target layer;
+                    layer.Bind(kUiTarget);
+                    const gl::Texture picture;
+                    glBindTexture(GL_TEXTURE_2D, picture);
+                    for (int level = 0, side = 16; side > 0; ++level, side /= 2) {
+                      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                   nullptr);
+                    }
+                    gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST);
+                    DrawUi(device);
+                  }});
+  // Lamps in sight light the sea as well.
+  jobs.push_back(Surface(quality, gl::kInstanced | gl::kWater | lamps | shadows));
   return jobs;
 }
 
