@@ -70,25 +70,45 @@ void OcclusionMap::Add(const std::array<Vec3, 3>& triangle) {
   for (size_t i = 2; i < count; ++i) Fill(corners[0], corners[i - 1], corners[i]);
 }
 
+// Rows are walked down the triangle's long edge and whichever short edge is beside it. Most triangles are
+// small on the map, so the work per row counts as much as that per cell.
 void OcclusionMap::Fill(Vec3 a, Vec3 b, Vec3 c) {
   if (b.y < a.y) std::swap(a, b);
   if (c.y < b.y) std::swap(b, c);
   if (b.y < a.y) std::swap(a, b);
+  const int firstRow = CellFrom(a.y, kRows);
+  const int endRow = CellFrom(c.y, kRows);
+  if (firstRow >= endRow) return;
+  const auto [leftmost, rightmost] = std::minmax({a.x, b.x, c.x});
+  if (CellFrom(leftmost, kColumns) >= CellFrom(rightmost, kColumns)) return;
   const Vec3 normal = glm::cross(b - a, c - a);
   if (!(std::abs(normal.z) > 0.5F)) return;
   const Vec2 slope = -Vec2(normal) / normal.z;
-  const auto crossing = [](Vec3 from, Vec3 to, float y) {
-    return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
+  // How far an edge goes across for each row down it.
+  const auto across = [](Vec3 from, Vec3 to) {
+    return to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0.0F;
   };
-  for (int row = CellFrom(a.y, kRows), rows = CellFrom(c.y, kRows); row < rows; ++row) {
+  const float longAcross = across(a, c);
+  const float upperAcross = across(a, b);
+  const float lowerAcross = across(b, c);
+  const bool hasUpper = b.y > a.y;
+  for (int row = firstRow; row < endRow; ++row) {
     const float y = float(row) + 0.5F;
-    const auto [left, right] =
-        std::minmax({crossing(a, c, y), y <= b.y && b.y > a.y ? crossing(a, b, y) : crossing(b, c, y)});
+    const float onLong = a.x + longAcross * (y - a.y);
+    const float onShort =
+        hasUpper && y <= b.y ? a.x + upperAcross * (y - a.y) : b.x + lowerAcross * (y - b.y);
+    const auto [left, right] = std::minmax(onLong, onShort);
     const float atEdge = a.z + slope.y * (y - a.y) + slope.x * (0.5F - a.x);
     float* cells = &nearness_[size_t(row) * kColumns];
-    for (int column = CellFrom(left, kColumns), end = CellFrom(right, kColumns); column < end; ++column) {
-      cells[column] = std::max(cells[column], atEdge + slope.x * float(column));
+    int column = CellFrom(left, kColumns);
+    const int end = CellFrom(right, kColumns);
+    // Four at a time, which the compiler turns into one vector step.
+    for (; column + 4 <= end; column += 4) {
+      for (int i = 0; i < 4; ++i) {
+        cells[column + i] = std::max(cells[column + i], atEdge + slope.x * float(column + i));
+      }
     }
+    for (; column < end; ++column) cells[column] = std::max(cells[column], atEdge + slope.x * float(column));
   }
 }
 

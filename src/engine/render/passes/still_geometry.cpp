@@ -14,6 +14,9 @@ constexpr size_t kChunkTriangles = 32;
 constexpr size_t kSliceTriangles = 1500;
 // In square metres.
 constexpr float kSmallestOccluder = 0.3F;
+// How many renderers ahead their memory is asked for: first the renderer, then what it points to.
+constexpr size_t kAhead = 4;
+constexpr size_t kAheadTwice = kAhead * 2;
 
 // Turns the order of the triangles round, each keeping its corners in their order.
 void TopFirst(std::span<uint32_t> indices) {
@@ -62,7 +65,16 @@ bool StillGeometry::ListShown(std::span<MeshRenderer* const> renderers, const Vi
                               bool untilUnmerged) {
   shown_.clear();
   casterSignature_ = 0;
-  for (const MeshRenderer* renderer : renderers) {
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    const MeshRenderer* renderer = renderers[i];
+    // Each renderer, its object and its piece lie apart in memory; asked for ahead of need, those of the
+    // renderers to come arrive while this one is looked at.
+    if (i + kAheadTwice < renderers.size()) __builtin_prefetch(renderers[i + kAheadTwice]);
+    if (i + kAhead < renderers.size()) {
+      const MeshRenderer& coming = *renderers[i + kAhead];
+      __builtin_prefetch(&coming.Owner());
+      if (coming.stillPiece_ < pieces_.size()) __builtin_prefetch(&pieces_[coming.stillPiece_]);
+    }
     if (!IsStill(renderer)) continue;
     if (untilUnmerged && !IsMerged(*renderer)) return false;
     if (!view.Shows(renderer->Owner())) continue;
