@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -145,16 +146,15 @@ TEST_F(RendererTest, ARoofKeepsTheSkysLightFromTheFloorWithLampsInSightOrNone) {
   // In sight, so that the floor is drawn as lamps light it, yet too small to reach either spot.
   Object& lamp = Add({0, 1.5F, -1.7F});
   lamp.Add<PointLight>().range = 0.5F;
-  const auto light = [&](bool lamps) { lamps ? lamp.Show() : lamp.Hide(); };
   std::array<Color, 2> open;
   for (const bool lamps : {false, true}) {
-    light(lamps);
+    lamp.SetActive(lamps);
     open[lamps] = Seen({-3, 0, 2});
   }
   Add({3, 5, 2}).Add<MeshRenderer>(Block({4, 0.2F, 4}), DrawAs::kStill);
   for (const bool lamps : {false, true}) {
     SCOPED_TRACE(lamps);
-    light(lamps);
+    lamp.SetActive(lamps);
     EXPECT_LT(Seen({3, 0, 2}).b, open[lamps].b * 0.85F);
     EXPECT_EQ(Seen({-3, 0, 2}), open[lamps]);
     EXPECT_EQ(Seen({3, 0, -2}), open[lamps]);
