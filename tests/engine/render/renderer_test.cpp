@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -140,13 +141,24 @@ TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
   EXPECT_EQ(Draw().triangles, settled);
 }
 
-TEST_F(RendererTest, ARoofKeepsTheSkysLightFromTheFloor) {
+TEST_F(RendererTest, ARoofKeepsTheSkysLightFromTheFloorWithLampsInSightOrNone) {
   LightingOf(GetWorld()).sunStrength = 0;
-  const Color open = Seen({-3, 0, 2});
+  // In sight, so that the floor is drawn as lamps light it, yet too small to reach either spot.
+  Object& lamp = Add({0, 1.5F, -1.7F});
+  lamp.Add<PointLight>().range = 0.5F;
+  std::array<Color, 2> open;
+  for (const bool lamps : {false, true}) {
+    lamp.SetActive(lamps);
+    open[lamps] = Seen({-3, 0, 2});
+  }
   Add({3, 5, 2}).Add<MeshRenderer>(Block({4, 0.2F, 4}), DrawAs::kStill);
-  EXPECT_LT(Seen({3, 0, 2}).b, open.b * 0.85F);
-  EXPECT_EQ(Seen({-3, 0, 2}), open);
-  EXPECT_EQ(Seen({3, 0, -2}), open);
+  for (const bool lamps : {false, true}) {
+    SCOPED_TRACE(lamps);
+    lamp.SetActive(lamps);
+    EXPECT_LT(Seen({3, 0, 2}).b, open[lamps].b * 0.85F);
+    EXPECT_EQ(Seen({-3, 0, 2}), open[lamps]);
+    EXPECT_EQ(Seen({3, 0, -2}), open[lamps]);
+  }
 }
 
 TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {

@@ -2,8 +2,15 @@
 
 namespace lanista::gl {
 
+// The driver sets up and interpolates each varying whole, and does less for one that is the same all over a
+// face. A skinned face bends, and its normal with it; its glow stays.
 // Each pixel is lit by the lamps or, where it is cheaper, by the nearest one and each corner by the rest.
-constexpr const char* kLamplight = R"(
+constexpr const char* kShared = R"(
+#ifdef SKINNED
+#define FACE smooth
+#else
+#define FACE flat
+#endif
 #ifdef LAMPS
 #ifdef PIXEL_LAMPS
 #define CORNER_LAMPS
@@ -16,16 +23,18 @@ vec3 Lamplight(vec3 fromEye, vec3 facing, int first, int end) {
     vec3 toLamp = lampPlaces[i].xyz - fromEye;
     float squared = dot(toLamp, toLamp);
     float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
-    float turned = max(dot(facing, toLamp) * inversesqrt(squared + 0.01) * 0.75 + 0.25, 0.0);
-    sum += lampLights[i].rgb * (reach * reach * turned / (1.0 + squared * lampPlaces[i].w * 7.0));
+    // How far it is turned toward the lamp, times the distance, which the one division takes out again.
+    float away = sqrt(squared + 0.01);
+    float turned = max(dot(facing, toLamp) * 0.75 + away * 0.25, 0.0);
+    sum += lampLights[i].rgb * (reach * reach * turned / (away * (1.0 + squared * lampPlaces[i].w * 7.0)));
   }
   return sum;
 }
 #endif
 )";
 
-// Faces are flat, so the vertex stage works out a colour in the sun and one in the shade, and all that is
-// left for a pixel is to choose between them.
+// Faces are flat, so the vertex stage works out a colour in the shade and what the sun adds to it, and all
+// that is left for a pixel is to weigh them.
 const ShaderSource kSurfaceShader{.vertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -42,15 +51,19 @@ uniform mat3x4 bones[32];
 
 #ifndef SILHOUETTE
 out mediump vec4 inShade;
-out mediump vec3 inSun;
-out mediump float dimming;
-out vec3 fromEye, farPlace, underCover;
+// The sky cover is looked up at fromEye.w and farPlace.w, and compared with sunGain.w.
+out mediump vec4 sunGain;
+out vec4 fromEye, farPlace;
 #endif
 #ifdef NEAR_SHADOW
 out vec3 nearPlace;
 #endif
+// How far the sky's cover dims the shade, beside the normal where lamps need it.
 #ifdef LAMPS
-out mediump vec3 albedo, facing;
+out mediump vec3 albedo;
+FACE out mediump vec4 facing;
+#elif !defined(SILHOUETTE)
+flat out mediump float dimming;
 #endif
 #ifdef CORNER_LAMPS
 out mediump vec3 cornerLamplight;
@@ -62,7 +75,7 @@ out vec2 uv;
 // From linear light to the screen, rolling the brightest tones off instead of clipping them.
 vec3 Develop(vec3 light) {
   vec3 over = max(light - 0.7, 0.0);
-  return sqrt(light - over + over / (1.0 + over * 3.0));
+  return sqrt(min(light, 0.7) + over / (1.0 + over * 3.0));
 }
 
 void main() {
@@ -97,23 +110,27 @@ void main() {
   inShade = vec4(mix(Develop(linear * ambient), paint.rgb, binding.w), paint.a);
   // The sun drowns some of the sky's blue, so the shade can be light without bleaching what is lit.
   vec3 sunny = ambient * (1.0 - 0.32 * sunLight.r * sun) + sunLight * sun;
-  inSun = mix(Develop(linear * sunny), paint.rgb, binding.w);
-  dimming = 0.33 * (1.0 - binding.w);
-  fromEye = p - eye;
   vec3 beside = p + n * vec3(0.7, 0.1, 0.7);
-  underCover = vec3(coverPlace.xy + beside.xz * coverPlace.z, max(beside.y, 0.1));
+  vec2 cover = coverPlace.xy + beside.xz * coverPlace.z;
+  sunGain = vec4(mix(Develop(linear * sunny), paint.rgb, binding.w) - inShade.rgb, max(beside.y, 0.1));
+  float dims = 0.33 * (1.0 - binding.w);
+#ifdef LAMPS
+  facing = vec4(n, dims);
+#else
+  dimming = dims;
+#endif
+  fromEye = vec4(p - eye, cover.x);
   // Looking shadows up a little off the surface keeps it from shading itself.
-  farPlace = (toFarShadow * vec4(p + n * farTexel, 1.0)).xyz;
+  farPlace = vec4((toFarShadow * vec4(p + n * farTexel, 1.0)).xyz, cover.y);
 #endif
 #ifdef NEAR_SHADOW
   nearPlace = (toNearShadow * vec4(p + n * nearTexel, 1.0)).xyz;
 #endif
 #ifdef LAMPS
   albedo = linear * (1.0 - binding.w);
-  facing = n;
 #endif
 #ifdef CORNER_LAMPS
-  cornerLamplight = Lamplight(fromEye, n, PIXEL_LAMPS, LAMPS);
+  cornerLamplight = Lamplight(fromEye.xyz, n, PIXEL_LAMPS, LAMPS);
 #endif
 #ifdef TEXTURED
   uv = 0.5 - position.xy;
@@ -130,9 +147,8 @@ void main() { pixel = vec4(1.0); }
 uniform highp sampler2DShadow farShadow;
 uniform mediump sampler2D skyCover;
 in mediump vec4 inShade;
-in mediump vec3 inSun;
-in mediump float dimming;
-in vec3 fromEye, farPlace, underCover;
+in mediump vec4 sunGain;
+in vec4 fromEye, farPlace;
 
 // 1 well inside a shadow map, falling to 0 at its rim.
 float Inside(vec3 place) {
@@ -148,7 +164,7 @@ float NearTap(float x, float y) { return texture(nearShadow, nearPlace + vec3(x,
 #endif
 
 float Sunshine() {
-  float sun = mix(1.0, texture(farShadow, farPlace), Inside(farPlace));
+  float sun = mix(1.0, texture(farShadow, farPlace.xyz), Inside(farPlace.xyz));
 #if defined(SOFT_SHADOW)
   float near = (NearTap(-0.9, 0.4) + NearTap(0.4, 0.9) + NearTap(0.9, -0.4) + NearTap(-0.4, -0.9)) * 0.25;
   sun = mix(sun, near, Inside(nearPlace));
@@ -159,7 +175,12 @@ float Sunshine() {
 }
 
 #ifdef LAMPS
-in mediump vec3 albedo, facing;
+in mediump vec3 albedo;
+FACE in mediump vec4 facing;
+#define DIMMING facing.w
+#else
+flat in mediump float dimming;
+#define DIMMING dimming
 #endif
 #ifdef CORNER_LAMPS
 in mediump vec3 cornerLamplight;
@@ -186,7 +207,7 @@ vec3 Water(vec3 body, float sun, float distance) {
   // Ripples smaller than a pixel would only shimmer.
   float calm = 1.0 / (1.0 + distance * distance * 0.0004);
   vec2 slope = (chop.xy + chop.zw * 0.6) * 0.05 * calm + (swell.xy + swell.wz) * 0.02 * sqrt(calm);
-  vec3 mirrored = reflect(fromEye / distance, normalize(vec3(slope.x, 1.0, slope.y)));
+  vec3 mirrored = reflect(fromEye.xyz / distance, normalize(vec3(slope.x, 1.0, slope.y)));
   float grazing = 1.0 - abs(mirrored.y);
   grazing *= grazing;
   vec3 sky = mix(zenith, horizon, grazing * 0.7);
@@ -199,13 +220,14 @@ vec3 Water(vec3 body, float sun, float distance) {
 
 void main() {
   float sun = Sunshine();
-  float distance = length(fromEye);
+  float distance = length(fromEye.xyz);
+  vec3 underCover = vec3(fromEye.w, farPlace.w, sunGain.w);
   float overhead = max(texture(skyCover, underCover.xy).r * 16.0 - underCover.z, 0.0) * Inside(underCover);
   float cover = overhead / (overhead + 1.4);
-  mediump vec3 shade = inShade.rgb * (1.0 - cover * dimming);
-  mediump vec4 paint = vec4(shade + (inSun - inShade.rgb) * sun, inShade.a);
+  mediump vec3 shade = inShade.rgb * (1.0 - cover * DIMMING);
+  mediump vec4 paint = vec4(shade + sunGain.rgb * sun, inShade.a);
 #ifdef LAMPS
-  vec3 lamplight = Lamplight(fromEye, facing, 0, PIXEL_LAMPS);
+  vec3 lamplight = Lamplight(fromEye.xyz, facing.xyz, 0, PIXEL_LAMPS);
 #ifdef CORNER_LAMPS
   lamplight += cornerLamplight;
 #endif
@@ -225,6 +247,6 @@ void main() {
 }
 #endif
 )",
-                                  .shared = kLamplight};
+                                  .shared = kShared};
 
 }  // namespace lanista::gl
