@@ -84,7 +84,7 @@ gl::WarmUp::Job Surface(const Quality& quality, uint32_t features) {
 
 }  // namespace
 
-std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
+std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow, bool figuresPosedOnCpu) {
   const uint32_t shadows = quality.nearShadowSize == 0
                                ? 0
                                : (quality.softShadows ? gl::kNearShadow | gl::kSoftShadow : gl::kNearShadow);
@@ -94,6 +94,7 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
   std::vector<gl::WarmUp::Job> jobs;
   // The menu's hall is lit by lamps.
   for (const uint32_t kind : {gl::kInstanced | gl::kSkinned, 0U, uint32_t(gl::kInstanced)}) {
+    if (kind & gl::kSkinned && figuresPosedOnCpu) continue;
     jobs.push_back(Surface(quality, kind | lamps | shadows));
   }
   // The UI is drawn on a layer, with the atlas, and the layer over the picture.
@@ -185,6 +186,7 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
   // The estate first shows by day.
   for (const uint32_t kind :
        {gl::kInstanced | gl::kSkinned, gl::kInstanced | gl::kWater, 0U, uint32_t(gl::kInstanced)}) {
+    if (kind & gl::kSkinned && figuresPosedOnCpu) continue;
     jobs.push_back(Surface(quality, kind | shadows));
   }
   return jobs;
