@@ -125,6 +125,13 @@ void Models::Update(World& world, const View& view) {
   for (const WorldSprite* sprite : scene.Live<WorldSprite>()) {
     if (sprite->picture && !sprite->glows) Admit(ModelOf(*sprite, spriteQuad_, view), view, overlays);
   }
+  // The figures in view are posed while the frame draws what comes before them.
+  if (posesOnCpu) {
+    for (const Model& model : models_) {
+      if (model.rig && (model.seen || model.overlay)) posed_.Want(*model.rig, model.matrix, model.detail);
+    }
+    posed_.Start();
+  }
 }
 
 void Models::Admit(Model model, const View& view, std::span<Overlay* const> overlays) {

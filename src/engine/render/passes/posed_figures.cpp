@@ -34,9 +34,9 @@ void FillBones(BoneSet& bones, std::span<const Mat4> skin, const Mat4& matrix) {
     const glm::mat3 turn = facing * glm::mat3(bone < skin.size() ? skin[bone] : Mat4(1));
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 4; ++column)
-        bones[bone].place[size_t(row * 4 + column)] = place[column][row];
+        bones[bone].place[size_t(row) * 4 + size_t(column)] = place[column][row];
       for (int column = 0; column < 3; ++column)
-        bones[bone].turn[size_t(row * 3 + column)] = turn[column][row];
+        bones[bone].turn[size_t(row) * 3 + size_t(column)] = turn[column][row];
     }
   }
 }
@@ -87,8 +87,8 @@ void PoseVertex(const Vertex& vertex, const BoneSet& bones, gl::PackedVertex& ou
 
 struct PosedFigures::Bones : BoneSet {};
 
-// A few threads that share out the tasks of a call, the calling one among them. Each takes the next task
-// left, so one that wakes late finds less to do, or nothing.
+// A few threads that share out a batch of tasks, the one that began it among them once it finishes it. Each
+// takes the next task left, so one that wakes late finds less to do, or nothing.
 class PosedFigures::Crew {
  public:
   explicit Crew(int helpers) {
@@ -105,16 +105,21 @@ class PosedFigures::Crew {
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
 
-  void Share(size_t count, const std::function<void(size_t)>& task) {
-    std::unique_lock lock(mutex_);
-    task_ = &task;
-    count_ = count;
-    next_ = 0;
-    done_ = 0;
-    ++round_;
-    lock.unlock();
+  // Has the helpers take up the tasks, and returns at once.
+  void Begin(size_t count, const std::function<void(size_t)>& task) {
+    {
+      const std::lock_guard lock(mutex_);
+      task_ = &task;
+      count_ = count;
+      next_ = 0;
+      done_ = 0;
+      ++round_;
+    }
     wake_.notify_all();
-    lock.lock();
+  }
+  // Takes up what is left, and returns once every task is done.
+  void Finish() {
+    std::unique_lock lock(mutex_);
     Work(lock);
     finished_.wait(lock, [&] { return done_ == count_; });
     task_ = nullptr;
@@ -154,8 +159,9 @@ class PosedFigures::Crew {
   bool quit_ = false;
 };
 
-PosedFigures::PosedFigures() = default;
-PosedFigures::~PosedFigures() = default;
+PosedFigures::PosedFigures() : run_([this](size_t task) { RunTask(task); }) {}
+
+PosedFigures::~PosedFigures() { Settle(); }
 
 bool PosedFigures::Pay() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -165,6 +171,7 @@ bool PosedFigures::Pay() {
 
 // Room for more than twice what the last frame needed is given back.
 void PosedFigures::NewFrame() {
+  Settle();
   std::erase_if(tables_, [](const auto& entry) { return entry.second.source.expired(); });
   lastFrameVertices_ = vertices_.size();
   poses_.clear();
@@ -221,13 +228,15 @@ void PosedFigures::Want(const Rig& rig, const Mat4& matrix, Lod lod) {
   if (!mesh || Find(rig, lod) != poses_.end()) return;
   const Level& level = LevelOf(mesh, lod);
   if (level.count == 0) return;
+  // The helpers write where the vertices are.
+  Settle();
   poses_.push_back({&rig, mesh.get(), lod, &level, vertices_.size()});
   vertices_.resize(vertices_.size() + level.used.size());
   FillBones(bones_.emplace_back(), rig.SkinMatrices(), matrix);
 }
 
-void PosedFigures::PoseWanted() {
-  if (posed_ == poses_.size()) return;
+void PosedFigures::Start() {
+  if (inFlight_ || posed_ == poses_.size()) return;
   tasks_.clear();
   for (size_t pose = posed_; pose < poses_.size(); ++pose) {
     const size_t count = poses_[pose].level->used.size();
@@ -235,34 +244,39 @@ void PosedFigures::PoseWanted() {
       tasks_.push_back({pose, begin, std::min(count, begin + kTaskVertices)});
     }
   }
-  const std::function<void(size_t)> run = [this](size_t index) {
-    const Task& task = tasks_[index];
-    const Pose& pose = poses_[task.pose];
-    const BoneSet& bones = bones_[task.pose - posed_];
-    const std::vector<Vertex>& from = pose.mesh->vertices;
-    const std::vector<uint32_t>& used = pose.level->used;
-    gl::PackedVertex* out = &vertices_[pose.first + task.begin];
-    for (size_t vertex = task.begin; vertex < task.end; ++vertex)
-      PoseVertex(from[used[vertex]], bones, *out++);
-  };
-  if (tasks_.size() == 1) {
-    run(0);
-  } else {
-    if (!crew_)
-      crew_ = std::make_unique<Crew>(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 2));
-    crew_->Share(tasks_.size(), run);
-  }
+  if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 2));
+  crew_->Begin(tasks_.size(), run_);
+  inFlight_ = true;
+}
+
+void PosedFigures::Settle() {
+  if (!inFlight_) return;
+  crew_->Finish();
+  inFlight_ = false;
   const size_t first = poses_[posed_].first;
   posed_ = poses_.size();
   bones_.clear();
   Upload(first);
 }
 
+void PosedFigures::RunTask(size_t index) {
+  const Task& task = tasks_[index];
+  const Pose& pose = poses_[task.pose];
+  const BoneSet& bones = bones_[task.pose - posed_];
+  const std::vector<Vertex>& from = pose.mesh->vertices;
+  const std::vector<uint32_t>& used = pose.level->used;
+  gl::PackedVertex* out = &vertices_[pose.first + task.begin];
+  for (size_t vertex = task.begin; vertex < task.end; ++vertex) PoseVertex(from[used[vertex]], bones, *out++);
+}
+
 size_t PosedFigures::Bind(const Rig& rig, const Mat4& matrix, Lod lod) {
   Want(rig, matrix, lod);
   const auto pose = Find(rig, lod);
   if (pose == poses_.end()) return 0;
-  if (size_t(pose - poses_.begin()) >= posed_) PoseWanted();
+  if (size_t(pose - poses_.begin()) >= posed_) {
+    Start();
+    Settle();
+  }
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   gl::DescribeVertices(pose->first);

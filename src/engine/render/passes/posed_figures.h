@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +29,11 @@ class PosedFigures {
 
   // Forgets the last frame's poses.
   void NewFrame();
-  // Figures wanted together are posed together, shared out among a few threads, when first bound.
+  // Figures wanted together are posed together, shared out among a few threads, when started or when one
+  // of them is first bound.
   void Want(const Rig& rig, const Mat4& matrix, Lod lod);
+  // Has other threads pose those wanted while this one goes on.
+  void Start();
   // Binds the figure's vertices in this frame's pose, in the world, and its triangles at that level; gives
   // the number of indices to draw.
   size_t Bind(const Rig& rig, const Mat4& matrix, Lod lod);
@@ -65,7 +69,9 @@ class PosedFigures {
 
   Level& LevelOf(const MeshPtr& mesh, Lod lod);
   std::vector<Pose>::iterator Find(const Rig& rig, Lod lod);
-  void PoseWanted();
+  // Waits for those started, and uploads them.
+  void Settle();
+  void RunTask(size_t index);
   void Upload(size_t first);
 
   std::unordered_map<const Mesh*, Table> tables_;
@@ -79,6 +85,8 @@ class PosedFigures {
   size_t room_ = 0;
   gl::Buffer buffer_;
   gl::VertexArray layout_;
+  std::function<void(size_t)> run_;
+  bool inFlight_ = false;
   std::unique_ptr<Crew> crew_;
 };
 
