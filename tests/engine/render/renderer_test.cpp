@@ -161,9 +161,9 @@ TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {
   EXPECT_TRUE(IsShaded({2, 0, 0}));
 }
 
-// Where the driver shades vertices on the CPU, figures are posed there once a frame instead. They must come
-// out as their bones place them on the GPU, in the shadow pass too, blended vertices and a stretched,
-// mirrored figure included.
+// Where the driver shades vertices on the CPU, figures are posed there once a frame instead, and the faces
+// they turn away are left out. They must come out as their bones place them on the GPU, in the shadow pass
+// too, blended vertices and a stretched, mirrored figure included.
 TEST_F(RendererTest, AFigurePosedOnTheCpuLooksAsItsBonesPoseIt) {
   static const Skeleton kArm{.bones = {{}, {.parent = 0, .rest = {0, 1, 0}}}};
   // Enough slabs that posing it is shared out among threads.
@@ -189,12 +189,15 @@ TEST_F(RendererTest, AFigurePosedOnTheCpuLooksAsItsBonesPoseIt) {
     SCOPED_TRACE(quality);
     stage.display.quality = quality;
     std::array<Bitmap, 2> pictures;
+    std::array<int, 2> triangles{};
     for (const bool onCpu : {false, true}) {
       renderer.PoseFiguresOnCpu(onCpu);
       rig.MarkPoseStale();
-      Draw();
+      triangles[size_t(onCpu)] = Draw().triangles;
       pictures[size_t(onCpu)] = renderer.Picture();
     }
+    // Posed on the CPU, the faces turned away are not even sent.
+    EXPECT_LT(triangles[1], triangles[0]);
     const auto& [onGpu, onCpu] = pictures;
     EXPECT_GT(std::ranges::count_if(onGpu.pixels, IsRed), 400);
     // Rounding may move a pixel at an edge, and a few faces by a shade; a face turned wrong changes many.

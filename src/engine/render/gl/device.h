@@ -107,6 +107,8 @@ class Device {
   void DrawScreen();
 
   FrameStats stats;
+  // What the last uniforms set project with.
+  Mat4 viewProjection{1};
   // Where the first draws may already be under way on other threads.
   WarmUp* warmUp = nullptr;
 

@@ -221,7 +221,8 @@ void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   if (model.rig && posesOnCpu) {
     device_.Use(gl::kSurfaceShader, features);
     glFrontFace(IsMirrored(model) ? GL_CCW : GL_CW);
-    device_.DrawIndexed(0, posed_.Bind(*model.rig, model.matrix, model.detail));
+    device_.DrawIndexed(
+        0, posed_.Bind(*model.rig, model.matrix, model.detail, IsMirrored(model), device_.viewProjection));
     return;
   }
   const gl::Program& program = device_.Use(gl::kSurfaceShader, features | FeaturesOf(model));

@@ -17,6 +17,27 @@ namespace {
 
 // What one thread poses at a time: small enough that a helper which wakes late holds nobody up for long.
 constexpr size_t kTaskVertices = 1024;
+// How close to edge on, as the squared cosine, a face turned away may be and yet be kept.
+constexpr float kEdgeOn = 1e-6F;
+
+// Where a projection looks from: the place or direction that it takes to no point of the view, as a place
+// with a w of 1 or a direction with a w of 0, toward the nearer depths.
+Vec4 ViewerOf(const Mat4& viewProjection) {
+  const Mat4 rows = glm::transpose(viewProjection);
+  const auto minor = [&](int skip) {
+    const auto pick = [skip](Vec4 row) {
+      std::array<float, 3> kept{};
+      for (int column = 0, at = 0; column < 4; ++column) {
+        if (column != skip) kept[size_t(at++)] = row[column];
+      }
+      return Vec3(kept[0], kept[1], kept[2]);
+    };
+    return glm::dot(pick(rows[0]), glm::cross(pick(rows[1]), pick(rows[3])));
+  };
+  Vec4 viewer(minor(0), -minor(1), minor(2), -minor(3));
+  if (glm::dot(rows[2], viewer) > 0) viewer = -viewer;
+  return std::abs(viewer.w) > 0 ? viewer / std::abs(viewer.w) : viewer;
+}
 
 // A bone from rest to the world, as the rows of its matrix for places and of another for the directions of
 // faces, which a scaled model matrix leans as the shader leans them.
@@ -192,6 +213,7 @@ PosedFigures::Level& PosedFigures::LevelOf(const MeshPtr& mesh, Lod lod) {
     table.source = mesh;
     for (Level& level : table.levels) {
       level.used.clear();
+      level.corners.clear();
       level.ready = false;
     }
   }
@@ -200,19 +222,19 @@ PosedFigures::Level& PosedFigures::LevelOf(const MeshPtr& mesh, Lod lod) {
   // The levels of a figure's parts lie among one another, so each level is drawn from its own vertices.
   const std::vector<uint32_t>& indices = mesh->indices[size_t(lod)];
   std::vector<uint32_t> slot(mesh->vertices.size(), ~0U);
-  std::vector<uint32_t> compact;
-  compact.reserve(indices.size());
+  level.corners.clear();
+  level.corners.reserve(indices.size());
   for (const uint32_t index : indices) {
     if (slot[index] == ~0U) {
       slot[index] = uint32_t(level.used.size());
       level.used.push_back(index);
     }
-    compact.push_back(slot[index]);
+    level.corners.push_back(slot[index]);
   }
   level.used.shrink_to_fit();
-  level.count = compact.size();
+  level.count = level.corners.size();
   glBindVertexArray(layout_);
-  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, level.indices, compact, GL_STATIC_DRAW);
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, level.indices, level.corners, GL_STATIC_DRAW);
   level.ready = true;
   return level;
 }
@@ -269,7 +291,8 @@ void PosedFigures::RunTask(size_t index) {
   for (size_t vertex = task.begin; vertex < task.end; ++vertex) PoseVertex(from[used[vertex]], bones, *out++);
 }
 
-size_t PosedFigures::Bind(const Rig& rig, const Mat4& matrix, Lod lod) {
+size_t PosedFigures::Bind(const Rig& rig, const Mat4& matrix, Lod lod, bool mirrored,
+                          const Mat4& viewProjection) {
   Want(rig, matrix, lod);
   const auto pose = Find(rig, lod);
   if (pose == poses_.end()) return 0;
@@ -280,8 +303,36 @@ size_t PosedFigures::Bind(const Rig& rig, const Mat4& matrix, Lod lod) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   gl::DescribeVertices(pose->first);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pose->level->indices);
-  return pose->level->count;
+  if (!glIsEnabled(GL_CULL_FACE)) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pose->level->indices);
+    return pose->level->count;
+  }
+  KeepFacing(*pose, mirrored, ViewerOf(viewProjection));
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, facingIndices_, facing_);
+  return facing_.size();
+}
+
+// A mirrored figure's posed triangles are wound the other way round.
+void PosedFigures::KeepFacing(const Pose& pose, bool mirrored, Vec4 viewer) {
+  const std::vector<uint32_t>& corners = pose.level->corners;
+  const gl::PackedVertex* posed = &vertices_[pose.first];
+  const Vec3 eye(viewer);
+  const float side = mirrored ? -1.0F : 1.0F;
+  facing_.resize(corners.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < corners.size(); i += 3) {
+    const Vec3 a = posed[corners[i]].position;
+    const Vec3 normal = glm::cross(posed[corners[i + 1]].position - a, posed[corners[i + 2]].position - a);
+    const Vec3 toEye = eye - a * viewer.w;
+    const float ahead = glm::dot(normal, toEye) * side;
+    // One seen edge on covers nothing either way; rounding must not lose one barely turned toward the eye.
+    if (ahead < 0 && ahead * ahead > kEdgeOn * glm::dot(normal, normal) * glm::dot(toEye, toEye)) continue;
+    facing_[kept] = corners[i];
+    facing_[kept + 1] = corners[i + 1];
+    facing_[kept + 2] = corners[i + 2];
+    kept += 3;
+  }
+  facing_.resize(kept);
 }
 
 // A buffer that must grow takes the whole frame so far, since what was drawn from the old one stays there.

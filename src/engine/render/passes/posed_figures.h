@@ -35,8 +35,9 @@ class PosedFigures {
   // Has other threads pose those wanted while this one goes on.
   void Start();
   // Binds the figure's vertices in this frame's pose, in the world, and its triangles at that level; gives
-  // the number of indices to draw.
-  size_t Bind(const Rig& rig, const Mat4& matrix, Lod lod);
+  // the number of indices to draw. While faces turned away are culled, those are left out here, as seen
+  // through the given projection, so that their corners are not shaded at all.
+  size_t Bind(const Rig& rig, const Mat4& matrix, Lod lod, bool mirrored, const Mat4& viewProjection);
 
  private:
   class Crew;
@@ -45,6 +46,8 @@ class PosedFigures {
   // A level of a mesh, by the vertices it uses alone.
   struct Level {
     std::vector<uint32_t> used;
+    // The triangles, by place in `used`.
+    std::vector<uint32_t> corners;
     size_t count = 0;
     bool ready = false;
     gl::Buffer indices;
@@ -72,6 +75,7 @@ class PosedFigures {
   // Waits for those started, and uploads them.
   void Settle();
   void RunTask(size_t index);
+  void KeepFacing(const Pose& pose, bool mirrored, Vec4 viewer);
   void Upload(size_t first);
 
   std::unordered_map<const Mesh*, Table> tables_;
@@ -81,6 +85,8 @@ class PosedFigures {
   std::vector<Bones> bones_;
   std::vector<Task> tasks_;
   std::vector<gl::PackedVertex> vertices_;
+  std::vector<uint32_t> facing_;
+  gl::Buffer facingIndices_;
   size_t lastFrameVertices_ = 0;
   size_t room_ = 0;
   gl::Buffer buffer_;
