@@ -232,9 +232,6 @@ PosedFigures::Level& PosedFigures::LevelOf(const MeshPtr& mesh, Lod lod) {
     level.corners.push_back(slot[index]);
   }
   level.used.shrink_to_fit();
-  level.count = level.corners.size();
-  glBindVertexArray(layout_);
-  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, level.indices, level.corners, GL_STATIC_DRAW);
   level.ready = true;
   return level;
 }
@@ -249,7 +246,7 @@ void PosedFigures::Want(const Rig& rig, const Mat4& matrix, Lod lod) {
   const MeshPtr& mesh = rig.MergedMesh();
   if (!mesh || Find(rig, lod) != poses_.end()) return;
   const Level& level = LevelOf(mesh, lod);
-  if (level.count == 0) return;
+  if (level.corners.empty()) return;
   // The helpers write where the vertices are.
   Settle();
   poses_.push_back({&rig, mesh.get(), lod, &level, vertices_.size()});
@@ -303,11 +300,11 @@ size_t PosedFigures::Bind(const Rig& rig, const Mat4& matrix, Lod lod, bool mirr
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   gl::DescribeVertices(pose->first);
-  if (!glIsEnabled(GL_CULL_FACE)) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pose->level->indices);
-    return pose->level->count;
+  if (glIsEnabled(GL_CULL_FACE)) {
+    KeepFacing(*pose, mirrored, ViewerOf(viewProjection));
+  } else {
+    facing_ = pose->level->corners;
   }
-  KeepFacing(*pose, mirrored, ViewerOf(viewProjection));
   gl::Fill(GL_ELEMENT_ARRAY_BUFFER, facingIndices_, facing_);
   return facing_.size();
 }

@@ -48,9 +48,7 @@ class PosedFigures {
     std::vector<uint32_t> used;
     // The triangles, by place in `used`.
     std::vector<uint32_t> corners;
-    size_t count = 0;
     bool ready = false;
-    gl::Buffer indices;
   };
   struct Table {
     std::weak_ptr<const Mesh> source;
@@ -85,6 +83,7 @@ class PosedFigures {
   std::vector<Bones> bones_;
   std::vector<Task> tasks_;
   std::vector<gl::PackedVertex> vertices_;
+  // The triangles drawn next.
   std::vector<uint32_t> facing_;
   gl::Buffer facingIndices_;
   size_t lastFrameVertices_ = 0;
