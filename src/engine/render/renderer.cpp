@@ -14,6 +14,7 @@
 #include "engine/render/passes/first_draws.h"
 #include "engine/render/passes/light_setup.h"
 #include "engine/render/passes/models.h"
+#include "engine/render/passes/posed_figures.h"
 #include "engine/render/passes/screen_passes.h"
 #include "engine/render/passes/sky.h"
 #include "engine/render/passes/sky_cover.h"
@@ -49,7 +50,8 @@ class Renderer::Pipeline {
   Pipeline(Output output, std::vector<HelperContext> helpers) : output_(output) {
     // A first launch shows the lowest quality until the player picks another.
     if (!helpers.empty())
-      warmUp_.emplace(std::move(helpers), FirstDraws(Quality::Level(0), output == Output::kWindow));
+      warmUp_.emplace(std::move(helpers),
+                      FirstDraws(Quality::Level(0), output == Output::kWindow, PosedFigures::Pay()));
     device.warmUp = warmUp_ ? &*warmUp_ : nullptr;
   }
 
@@ -206,6 +208,8 @@ FrameStats Renderer::Draw(World& world, const UiDrawList& ui) {
 }
 
 void Renderer::CatchUp() { pipeline_->CatchUp(); }
+
+void Renderer::PoseFiguresOnCpu(bool onCpu) { pipeline_->models.posesOnCpu = onCpu; }
 
 void Renderer::WaitUntilDrawn() { glFinish(); }
 

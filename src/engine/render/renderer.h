@@ -26,6 +26,8 @@ class Renderer {
   FrameStats Draw(World& world, const UiDrawList& ui);
   // Has the next frame do at once what is otherwise spread over many.
   void CatchUp();
+  // Figures are posed on the CPU by default only where the driver shades vertices there too.
+  void PoseFiguresOnCpu(bool onCpu);
   void WaitUntilDrawn();
   // The last frame that was drawn to memory.
   Bitmap Picture() const;

@@ -173,6 +173,60 @@ TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {
   EXPECT_TRUE(IsShaded({2, 0, 0}));
 }
 
+// Where the driver shades vertices on the CPU, figures are posed there once a frame instead, and the faces
+// they turn away are left out. They must come out as their bones place them on the GPU, in the shadow pass
+// too, blended vertices and a stretched, mirrored figure included.
+TEST_F(RendererTest, AFigurePosedOnTheCpuLooksAsItsBonesPoseIt) {
+  static const Skeleton kArm{.bones = {{}, {.parent = 0, .rest = {0, 1, 0}}}};
+  // Enough slabs that posing it is shared out among threads.
+  Mesh arm = *art::BuildMesh([](const art::Pen& pen) {
+    for (int slab = 0; slab < 64; ++slab)
+      pen.At({0, float(slab) / 32, 0}).Colored(kRed).Grain(0).Block({0.7F, 1.0F / 32, 0.7F});
+  });
+  ASSERT_GT(arm.vertices.size(), 1200U);
+  for (Vertex& vertex : arm.vertices) {
+    vertex.bones = {0, 1};
+    vertex.blend = uint8_t(vertex.position.y * 80);
+  }
+  Object& figure = Add({0, 0, 0});
+  figure.SetLocalScale({-1.8F, 0.7F, 1.2F});
+  Rig& rig = figure.Add<Rig>(kArm);
+  figure.Add<SkinnedMesh>(std::make_shared<const Mesh>(std::move(arm)));
+  rig.SetPoseSource([](Pose& pose) {
+    pose[0].rotation = Euler(0, 35, 10);
+    pose[1].rotation = Euler(20, 0, 55);
+    pose[1].shift = {0, 0.3F, 0};
+  });
+  for (const int quality : {0, 3}) {
+    SCOPED_TRACE(quality);
+    stage.display.quality = quality;
+    std::array<Bitmap, 2> pictures;
+    std::array<int, 2> triangles{};
+    for (const bool onCpu : {false, true}) {
+      renderer.PoseFiguresOnCpu(onCpu);
+      rig.MarkPoseStale();
+      triangles[size_t(onCpu)] = Draw().triangles;
+      pictures[size_t(onCpu)] = renderer.Picture();
+    }
+    // Posed on the CPU, the faces turned away are not even sent.
+    EXPECT_LT(triangles[1], triangles[0]);
+    const auto& [onGpu, onCpu] = pictures;
+    EXPECT_GT(std::ranges::count_if(onGpu.pixels, IsRed), 400);
+    // Rounding may move a pixel at an edge, and a few faces by a shade; a face turned wrong changes many.
+    size_t off = 0;
+    size_t moved = 0;
+    for (size_t pixel = 0; pixel < onGpu.pixels.size(); ++pixel) {
+      const Color a = onGpu.pixels[pixel];
+      const Color b = onCpu.pixels[pixel];
+      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      off += most > 0;
+      moved += most > 4;
+    }
+    EXPECT_LE(off, 100U);
+    EXPECT_LE(moved, 6U);
+  }
+}
+
 // Its box allows for any pose, and reaches past the eye from just behind it.
 TEST_F(RendererTest, AFigureBehindTheEyeCostsNothingUntilItsPoseBringsItIntoSight) {
   static const Skeleton kOneBone{.bones = {{}}};

@@ -94,11 +94,12 @@ PackedVertex Packed(const Vertex& vertex) {
           vertex.glow};
 }
 
-void DescribeVertices() {
-  Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
-  Attribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(PackedVertex), offsetof(PackedVertex, normal));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, bones));
+void DescribeVertices(size_t first) {
+  const size_t start = first * sizeof(PackedVertex);
+  Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), start + offsetof(PackedVertex, position));
+  Attribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(PackedVertex), start + offsetof(PackedVertex, normal));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), start + offsetof(PackedVertex, color));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), start + offsetof(PackedVertex, bones));
 }
 
 Device::Device() {
@@ -122,6 +123,7 @@ const Program& Device::Use(const ShaderSource& source, uint32_t features) {
 }
 
 void Device::SetUniforms(const FrameUniforms& uniforms) {
+  viewProjection = uniforms.viewProjection;
   Fill(GL_UNIFORM_BUFFER, uniforms_, std::span(&uniforms, 1));
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
 }

@@ -81,8 +81,8 @@ PackedVertex Packed(const Vertex& vertex);
 uint32_t PackedDirection(Vec3 direction);
 Vec3 UnpackedDirection(uint32_t packed);
 constexpr float kPackingError = 0.002F;
-// Points the bound vertex array at the PackedVertex records in the bound array buffer.
-void DescribeVertices();
+// Points the bound vertex array at the PackedVertex records in the bound array buffer, from the given one on.
+void DescribeVertices(size_t first = 0);
 
 // What the passes share: shaders, the copies of meshes and bitmaps on the GPU, and the count of what is
 // drawn.
@@ -107,6 +107,8 @@ class Device {
   void DrawScreen();
 
   FrameStats stats;
+  // What the last uniforms set project with.
+  Mat4 viewProjection{1};
   // Where the first draws may already be under way on other threads.
   WarmUp* warmUp = nullptr;
 

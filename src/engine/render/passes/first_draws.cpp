@@ -104,7 +104,7 @@ gl::WarmUp::Job Surface(const Quality& quality, uint32_t features) {
 
 }  // namespace
 
-std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
+std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow, bool figuresPosedOnCpu) {
   const uint32_t shadows = quality.nearShadowSize == 0
                                ? 0
                                : (quality.softShadows ? gl::kNearShadow | gl::kSoftShadow : gl::kNearShadow);
@@ -115,6 +115,7 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
   std::vector<gl::WarmUp::Job> jobs;
   // The menu's hall is lit by lamps.
   for (const uint32_t kind : {gl::kInstanced | gl::kSkinned, 0U, uint32_t(gl::kInstanced)}) {
+    if (kind & gl::kSkinned && figuresPosedOnCpu) continue;
     jobs.push_back(Surface(quality, kind | lamps | shadows));
   }
   // The sky's cover is baked as heights, then blurred.
@@ -199,6 +200,7 @@ std::vector<gl::WarmUp::Job> FirstDraws(const Quality& quality, bool toWindow) {
   // The estate first shows by day.
   for (const uint32_t kind :
        {gl::kInstanced | gl::kSkinned, gl::kInstanced | gl::kWater, 0U, uint32_t(gl::kInstanced)}) {
+    if (kind & gl::kSkinned && figuresPosedOnCpu) continue;
     jobs.push_back(Surface(quality, kind | shadows));
   }
   // A panel's backdrop is the picture, shrunk and blurred.

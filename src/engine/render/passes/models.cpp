@@ -115,6 +115,7 @@ void Models::Update(World& world, const View& view) {
   RenderScene& scene = world.GetSystem<RenderScene>();
   const std::span overlays = scene.Live<Overlay>();
   models_.clear();
+  posed_.NewFrame();
   for (const MeshRenderer* renderer : scene.Live<MeshRenderer>()) {
     if (renderer->mesh && renderer->kind != DrawAs::kStill) Admit(ModelOf(*renderer), view, overlays);
   }
@@ -123,6 +124,13 @@ void Models::Update(World& world, const View& view) {
   }
   for (const WorldSprite* sprite : scene.Live<WorldSprite>()) {
     if (sprite->picture && !sprite->glows) Admit(ModelOf(*sprite, spriteQuad_, view), view, overlays);
+  }
+  // The figures in view are posed while the frame draws what comes before them.
+  if (posesOnCpu) {
+    for (const Model& model : models_) {
+      if (model.rig && (model.seen || model.overlay)) posed_.Want(*model.rig, model.matrix, model.detail);
+    }
+    posed_.Start();
   }
 }
 
@@ -180,6 +188,11 @@ void Models::DrawAll(uint32_t features, std::span<const Model> models) {
 void Models::DrawChosen(uint32_t features) {
   if (chosen_.empty()) return;
   std::ranges::sort(chosen_, {}, [](const Model* model) { return GroupKey(*model); });
+  if (posesOnCpu) {
+    for (const Model* model : chosen_) {
+      if (model->rig) posed_.Want(*model->rig, model->matrix, model->detail);
+    }
+  }
   instances_.clear();
   for (const Model* model : chosen_) {
     const bool blended = model->kind == DrawAs::kTranslucent;
@@ -205,6 +218,13 @@ void Models::DescribeInstances(size_t first) {
 void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   const Model& model = *chosen_[first];
   const size_t lod = size_t(model.detail);
+  if (model.rig && posesOnCpu) {
+    device_.Use(gl::kSurfaceShader, features);
+    glFrontFace(IsMirrored(model) ? GL_CCW : GL_CW);
+    device_.DrawIndexed(
+        0, posed_.Bind(*model.rig, model.matrix, model.detail, IsMirrored(model), device_.viewProjection));
+    return;
+  }
   const gl::Program& program = device_.Use(gl::kSurfaceShader, features | FeaturesOf(model));
   if (model.rig) SetBones(program, *model.rig);
   if (model.picture) device_.Bind(*model.picture);

@@ -5,6 +5,7 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/posed_figures.h"
 #include "engine/render/passes/view.h"
 
 namespace lanista {
@@ -63,6 +64,9 @@ class Models {
   // Points the instanced attributes at the bound array buffer, from the given instance on.
   static void DescribeInstances(size_t first);
 
+  // Whether figures are posed here once a frame, or by their bones in every pass that draws them.
+  bool posesOnCpu = PosedFigures::Pay();
+
  private:
   void Admit(Model model, const View& view, std::span<Overlay* const> overlays);
   void DrawChosen(uint32_t features);
@@ -74,6 +78,7 @@ class Models {
   std::vector<Model> models_;
   std::vector<const Model*> chosen_;
   std::vector<Instance> instances_;
+  PosedFigures posed_;
 };
 
 }  // namespace lanista::passes
