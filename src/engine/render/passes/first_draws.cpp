@@ -86,19 +86,19 @@ struct LitScene {
   gl::Target scene{gl::Target::kColorAndDepth};
 };
 
-// The depth test is part of what the driver compiles for: the still geometry is drawn with a strict one but
-// for the ground, which comes last.
+// The depth test is part of what the driver compiles for. Figures come first in a frame, with the usual one;
+// the still geometry after them is drawn with a strict one but for the ground.
 gl::WarmUp::Job Surface(const Quality& quality, uint32_t features) {
   return {&gl::kSurfaceShader, features, [quality, features](gl::Device& device) {
             const LitScene scene(quality);
             device.Use(gl::kSurfaceShader, features);
             const bool instanced = (features & gl::kInstanced) != 0;
+            DrawTriangle(device, instanced);
             if (!instanced) {
               glDepthFunc(GL_LESS);
               DrawTriangle(device, false);
               glDepthFunc(GL_LEQUAL);
             }
-            DrawTriangle(device, instanced);
           }};
 }
 
