@@ -161,6 +161,36 @@ TEST_F(RendererTest, AFigureAndItsShadowFollowItsBones) {
   EXPECT_TRUE(IsShaded({2, 0, 0}));
 }
 
+// Drawn once, what the figure is dressed in lives on the GPU alone; dressed anew, it is merged whole.
+TEST_F(RendererTest, AFigureOnTheGpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
+  static const Skeleton kOneBone{.bones = {{}}};
+  Object& figure = Add({-3, 0, 0});
+  Rig& rig = figure.Add<Rig>(kOneBone);
+  figure.Add<SkinnedMesh>([] { return Block({1, 2, 1}); });
+  const MeshPtr worn = Block({1, 0.5F, 1}, kBlue);
+  Object& hat = figure.AddChild("hat", {0, 2, 0});
+  hat.Add<SkinnedMesh>(worn);
+  ASSERT_TRUE(IsRed(Seen({-3, 2, 0})));
+  const MeshPtr dressed = rig.MergedMesh();
+  const Bounds body = rig.RestBounds(0);
+  EXPECT_TRUE(dressed->vertices.empty());
+  EXPECT_FALSE(worn->vertices.empty());
+  EXPECT_FALSE(body.IsEmpty());
+  EXPECT_TRUE(IsRed(Seen({-3, 2, 0})));
+  EXPECT_EQ(rig.RestBounds(0).max, body.max);
+
+  hat.Hide();
+  ASSERT_TRUE(IsRed(Seen({-3, 2, 0})));
+  const MeshPtr alone = rig.MergedMesh();
+  EXPECT_TRUE(alone->vertices.empty());
+  hat.Show();
+  EXPECT_EQ(rig.MergedMesh()->vertices.size(), 24 + worn->vertices.size());
+  EXPECT_TRUE(IsRed(Seen({-3, 2, 0})));
+  rig.OverrideBone(0, {0, 0, 0}, kNoRotation);
+  EXPECT_FALSE(IsRed(Seen({-3, 2, 0})));
+  EXPECT_TRUE(IsRed(Seen({0, 2, 0})));
+}
+
 // Its box allows for any pose, and reaches past the eye from just behind it.
 TEST_F(RendererTest, AFigureBehindTheEyeCostsNothingUntilItsPoseBringsItIntoSight) {
   static const Skeleton kOneBone{.bones = {{}}};
