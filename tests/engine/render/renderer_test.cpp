@@ -12,6 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/passes/still_geometry.h"
+#include "engine/render/passes/view.h"
 #include "engine/render/point_light.h"
 #include "engine/render/world_sprite.h"
 #include "engine/ui/draw_list.h"
@@ -122,6 +124,34 @@ TEST_F(RendererTest, AStillMeshHeldByItsRendererAloneLivesOnTheGpuAndOutlastsAFr
   for (int i = 0; i < 20; ++i) Add({float(i) * 2, 0, -30}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
   EXPECT_EQ(Seen({-2, 1, 0}), top);
   EXPECT_EQ(Seen({2, 1, 0}), top);
+}
+
+// A saved game shows its buildings a moment after the scene starts; the first merge has room for them.
+TEST_F(RendererTest, WhatASceneStartsWithHiddenIsShownWithoutMergingAllAfresh) {
+  // Held here too, so that no merge lets go of its vertices.
+  const MeshPtr block = Block({1, 1, 1});
+  Object& shed = Add({2, 0, 0});
+  shed.Add<MeshRenderer>(block, DrawAs::kStill);
+  shed.Hide();
+  gl::Device device;
+  const passes::View view(*Camera::Main(GetWorld()), Quality::Level(0));
+  const auto generationsAfterShowing = [&](std::span<MeshRenderer* const> all) {
+    passes::StillGeometry stills(device);
+    stills.Clear(all);
+    stills.Update(GetWorld().GetSystem<RenderScene>().Live<MeshRenderer>(), view);
+    const uint32_t first = stills.Generation();
+    shed.Show();
+    stills.Update(GetWorld().GetSystem<RenderScene>().Live<MeshRenderer>(), view);
+    shed.Hide();
+    EXPECT_EQ(stills.PieceCount(), 2);
+    return stills.Generation() - first;
+  };
+  EXPECT_EQ(generationsAfterShowing(GetWorld().Root().GetInChildren<MeshRenderer>()), 0);
+  EXPECT_EQ(generationsAfterShowing({}), 1);
+
+  ASSERT_FALSE(IsRed(Seen({2, 1, 0})));
+  shed.Show();
+  EXPECT_TRUE(IsRed(Seen({2, 1, 0})));
 }
 
 TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
