@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/items/object_icon.h"
 #include "art/kit/faces.h"
 #include "art/kit/pen.h"
 #include "engine/animation/rig.h"
@@ -124,6 +125,17 @@ TEST_F(RendererTest, AStillMeshHeldByItsRendererAloneLivesOnTheGpuAndOutlastsAFr
   for (int i = 0; i < 20; ++i) Add({float(i) * 2, 0, -30}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
   EXPECT_EQ(Seen({-2, 1, 0}), top);
   EXPECT_EQ(Seen({2, 1, 0}), top);
+}
+
+// An icon of a building is painted from its vertices when first shown, long after its merge.
+TEST_F(RendererTest, AnIconOfAStillThingIsPaintedAfterItHasBeenMerged) {
+  Object& hut = Add({0, 0, 0});
+  hut.AddChild("wall").Add<MeshRenderer>(Block({1, 1, 1}), DrawAs::kStill);
+  const Sprite icon = art::ObjectIcon(hut);
+  ASSERT_TRUE(IsRed(Seen({0, 1, 0})));
+  const Bitmap& picture = *icon.Pixels();
+  EXPECT_GT(std::ranges::count_if(picture.pixels, [](Color pixel) { return pixel.a > 0 && pixel.r > 100; }),
+            int(picture.pixels.size() / 20));
 }
 
 // A saved game shows its buildings a moment after the scene starts; the first merge has room for them.
