@@ -8,6 +8,13 @@ namespace lanista {
 
 Engine::Engine(std::vector<SceneDefinition> sceneList, const Options& options)
     : store(options.saveFile), random(options.seed), scenes(std::move(sceneList)), audio_(options.audio) {
+#ifdef __GLIBC__
+  // A block this large gets pages of its own, which go back to the system when it is freed. Left alone, the
+  // allocator raises the bar after the first such block is freed, and what loading frees stays in the heap.
+  // A few megabytes free at the top of the heap stay, or each frame would give them back and fault them in.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+#endif
   display.screen = options.screen;
   display.touch = options.touch;
   scenes.Load(0);

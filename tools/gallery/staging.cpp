@@ -15,6 +15,14 @@ Bounds SubjectBounds(World& world) {
     if (!mesh) return;
     for (const Vertex& vertex : mesh->vertices)
       all.Include(TransformPoint(owner.WorldMatrix(), vertex.position));
+    // A figure already drawn keeps only its bounds.
+    if (!mesh->vertices.empty() || mesh->bounds.IsEmpty()) return;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Bounds& box = mesh->bounds;
+      const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z);
+      all.Include(TransformPoint(owner.WorldMatrix(), point));
+    }
   };
   for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>())
     include(renderer->mesh, renderer->Owner());

@@ -25,8 +25,12 @@ Mesh Joined(const Object& object) {
 
 }  // namespace
 
+// The meshes are held from the start: the still geometry lets go of the vertices of a mesh that only its
+// renderer holds, and the picture is painted from them later.
 Sprite ObjectIcon(const Object& object) {
-  return Sprite([&object] { return Portrait(Joined(object), {28, 16}, 192); });
+  std::vector<MeshPtr> held;
+  for (const MeshRenderer* part : object.GetInChildren<MeshRenderer>()) held.push_back(part->mesh);
+  return Sprite([&object, held = std::move(held)] { return Portrait(Joined(object), {28, 16}, 192); });
 }
 
 }  // namespace lanista::art

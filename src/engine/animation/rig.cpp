@@ -100,11 +100,22 @@ const MeshPtr& Rig::MergedMesh() const {
 
   Mesh whole;
   for (const SkinnedMesh* part : meshes_) {
+    // A part worn alone may have had its vertices let go; it is made again to be merged.
+    if (part->mesh_ && part->mesh_->vertices.empty()) part->Release();
     if (const MeshPtr& mesh = part->GetMesh()) Append(whole, *mesh);
   }
   whole.Trim();
   for (const SkinnedMesh* part : meshes_) part->Release();
   return merged_ = std::make_shared<const Mesh>(std::move(whole));
+}
+
+void Rig::LetGoOfVertices() const {
+  if (!merged_ || merged_->vertices.empty()) return;
+  const bool remade =
+      meshes_.size() > 1 ? merged_.use_count() == 1 : meshes_.front()->make_ && merged_.use_count() == 2;
+  if (!remade) return;
+  FindBoneBounds();
+  std::vector<Vertex>().swap(const_cast<Mesh&>(*merged_).vertices);
 }
 
 void Rig::FindBoneBounds() const {

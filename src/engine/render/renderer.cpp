@@ -63,7 +63,7 @@ class Renderer::Pipeline {
     }
     device.stats = {};
     const uint32_t merged = stills.Generation();
-    NoticeScene(world.GetSystem<RenderScene>());
+    NoticeScene(world);
     device.Sweep();
     if (const Camera* camera = Camera::Main(world)) {
       DrawScene(world, *camera, display);
@@ -93,10 +93,11 @@ class Renderer::Pipeline {
   gl::Target memory;
 
  private:
-  void NoticeScene(RenderScene& scene) {
+  void NoticeScene(World& world) {
+    RenderScene& scene = world.GetSystem<RenderScene>();
     if (lastScene_ == &scene) return;
     lastScene_ = &scene;
-    stills.Clear();
+    stills.Clear(world.Root().GetInChildren<MeshRenderer>());
     CatchUp();
   }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/items/object_icon.h"
 #include "art/kit/faces.h"
 #include "art/kit/pen.h"
 #include "engine/animation/rig.h"
@@ -13,6 +14,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/passes/still_geometry.h"
+#include "engine/render/passes/view.h"
 #include "engine/render/point_light.h"
 #include "engine/render/world_sprite.h"
 #include "engine/ui/draw_list.h"
@@ -125,6 +128,45 @@ TEST_F(RendererTest, AStillMeshHeldByItsRendererAloneLivesOnTheGpuAndOutlastsAFr
   EXPECT_EQ(Seen({2, 1, 0}), top);
 }
 
+// An icon of a building is painted from its vertices when first shown, long after its merge.
+TEST_F(RendererTest, AnIconOfAStillThingIsPaintedAfterItHasBeenMerged) {
+  Object& hut = Add({0, 0, 0});
+  hut.AddChild("wall").Add<MeshRenderer>(Block({1, 1, 1}), DrawAs::kStill);
+  const Sprite icon = art::ObjectIcon(hut);
+  ASSERT_TRUE(IsRed(Seen({0, 1, 0})));
+  const Bitmap& picture = *icon.Pixels();
+  EXPECT_GT(std::ranges::count_if(picture.pixels, [](Color pixel) { return pixel.a > 0 && pixel.r > 100; }),
+            int(picture.pixels.size() / 20));
+}
+
+// A saved game shows its buildings a moment after the scene starts; the first merge has room for them.
+TEST_F(RendererTest, WhatASceneStartsWithHiddenIsShownWithoutMergingAllAfresh) {
+  // Held here too, so that no merge lets go of its vertices.
+  const MeshPtr block = Block({1, 1, 1});
+  Object& shed = Add({2, 0, 0});
+  shed.Add<MeshRenderer>(block, DrawAs::kStill);
+  shed.Hide();
+  gl::Device device;
+  const passes::View view(*Camera::Main(GetWorld()), Quality::Level(0));
+  const auto generationsAfterShowing = [&](std::span<MeshRenderer* const> all) {
+    passes::StillGeometry stills(device);
+    stills.Clear(all);
+    stills.Update(GetWorld().GetSystem<RenderScene>().Live<MeshRenderer>(), view);
+    const uint32_t first = stills.Generation();
+    shed.Show();
+    stills.Update(GetWorld().GetSystem<RenderScene>().Live<MeshRenderer>(), view);
+    shed.Hide();
+    EXPECT_EQ(stills.PieceCount(), 2);
+    return stills.Generation() - first;
+  };
+  EXPECT_EQ(generationsAfterShowing(GetWorld().Root().GetInChildren<MeshRenderer>()), 0);
+  EXPECT_EQ(generationsAfterShowing({}), 1);
+
+  ASSERT_FALSE(IsRed(Seen({2, 1, 0})));
+  shed.Show();
+  EXPECT_TRUE(IsRed(Seen({2, 1, 0})));
+}
+
 TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
   stage.display.quality = 0;
   Add({0, 0, 0}).Add<MeshRenderer>(Block({1, 8, 1}), DrawAs::kStill);
@@ -225,6 +267,37 @@ TEST_F(RendererTest, AFigurePosedOnTheCpuLooksAsItsBonesPoseIt) {
     EXPECT_LE(off, 100U);
     EXPECT_LE(moved, 6U);
   }
+}
+
+// Drawn once, what the figure is dressed in lives on the GPU alone; dressed anew, it is merged whole.
+TEST_F(RendererTest, AFigureOnTheGpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
+  renderer.PoseFiguresOnCpu(false);
+  static const Skeleton kOneBone{.bones = {{}}};
+  Object& figure = Add({-3, 0, 0});
+  Rig& rig = figure.Add<Rig>(kOneBone);
+  figure.Add<SkinnedMesh>([] { return Block({1, 2, 1}); });
+  const MeshPtr worn = Block({1, 0.5F, 1}, kBlue);
+  Object& hat = figure.AddChild("hat", {0, 2, 0});
+  hat.Add<SkinnedMesh>(worn);
+  ASSERT_TRUE(IsRed(Seen({-3, 2, 0})));
+  const MeshPtr dressed = rig.MergedMesh();
+  const Bounds body = rig.RestBounds(0);
+  EXPECT_TRUE(dressed->vertices.empty());
+  EXPECT_FALSE(worn->vertices.empty());
+  EXPECT_FALSE(body.IsEmpty());
+  EXPECT_TRUE(IsRed(Seen({-3, 2, 0})));
+  EXPECT_EQ(rig.RestBounds(0).max, body.max);
+
+  hat.Hide();
+  ASSERT_TRUE(IsRed(Seen({-3, 2, 0})));
+  const MeshPtr alone = rig.MergedMesh();
+  EXPECT_TRUE(alone->vertices.empty());
+  hat.Show();
+  EXPECT_EQ(rig.MergedMesh()->vertices.size(), 24 + worn->vertices.size());
+  EXPECT_TRUE(IsRed(Seen({-3, 2, 0})));
+  rig.OverrideBone(0, {0, 0, 0}, kNoRotation);
+  EXPECT_FALSE(IsRed(Seen({-3, 2, 0})));
+  EXPECT_TRUE(IsRed(Seen({0, 2, 0})));
 }
 
 // Its box allows for any pose, and reaches past the eye from just behind it.

@@ -135,7 +135,8 @@ void Models::Update(World& world, const View& view) {
 }
 
 void Models::Admit(Model model, const View& view, std::span<Overlay* const> overlays) {
-  if (!view.Shows(*model.owner) || (*model.mesh)->vertices.empty()) return;
+  if (!view.Shows(*model.owner) || std::ranges::all_of((*model.mesh)->indices, &std::vector<uint32_t>::empty))
+    return;
   CullBox body = model.box;
   if (model.rig) body.half -= kPoseReach;
   model.distance = body.DistanceTo(view.eye);
@@ -231,6 +232,7 @@ void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   glFrontFace(IsMirrored(model) ? GL_CCW : GL_CW);
 
   const gl::GpuMesh& mesh = device_.Bind(*model.mesh);
+  if (model.rig) model.rig->LetGoOfVertices();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   DescribeInstances(first);
   device_.DrawIndexed(mesh.firstIndex[lod], (*model.mesh)->indices[lod].size(), count);

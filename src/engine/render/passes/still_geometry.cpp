@@ -98,7 +98,13 @@ void StillGeometry::AddOccluders(View& view) const {
   }
 }
 
-void StillGeometry::Clear() { Allocate(0); }
+void StillGeometry::Clear(std::span<MeshRenderer* const> all) {
+  Allocate(0);
+  hiddenVertices_ = 0;
+  for (const MeshRenderer* renderer : all) {
+    if (IsStill(renderer) && !renderer->IsLive()) hiddenVertices_ += renderer->mesh->vertices.size() + 1;
+  }
+}
 
 bool StillGeometry::IsMerged(const MeshRenderer& renderer, std::span<const Piece> pieces) {
   const Piece* piece = Former(pieces, renderer);
@@ -121,8 +127,9 @@ size_t StillGeometry::VertexCountOf(const MeshRenderer& renderer) const {
 }
 
 // New pieces go into spare room. When that runs out all is merged afresh, which also drops the dead ones:
-// the pieces that are as they were are copied over on the GPU. The first merge of a scene is sized to what
-// it holds, since the town adds little later; a later one keeps an eighth spare.
+// the pieces that are as they were are copied over on the GPU, with the old buffer and the new one held at
+// once. The first merge of a scene is sized to what it holds, shown or hidden, since the town adds little
+// later; a later one keeps an eighth spare.
 void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
   size_t missing = 0;
   for (const MeshRenderer* renderer : renderers) {
@@ -142,7 +149,7 @@ void StillGeometry::MergeMissing(std::span<MeshRenderer* const> renderers) {
   const bool first = pieces_.empty();
   std::vector<Piece> former = std::move(pieces_);
   const std::unique_ptr<gl::Buffer> formerVertices = std::exchange(vertices_, std::make_unique<gl::Buffer>());
-  Allocate(first ? needed : needed + needed / 8);
+  Allocate(first ? needed + std::exchange(hiddenVertices_, 0) : needed + needed / 8);
   for (MeshRenderer* renderer : renderers) {
     if (!IsStill(renderer)) continue;
     const bool same = IsMerged(*renderer, former);

@@ -30,7 +30,9 @@ class StillGeometry {
   // Merges whatever is new or changed among the scene's live renderers.
   void Update(std::span<MeshRenderer* const> renderers, const View& view);
   void AddOccluders(View& view) const;
-  void Clear();
+  // Starts a new scene: its first merge keeps room for the still things among these that are hidden, which a
+  // saved game shows a moment later, so that showing them merges nothing afresh.
+  void Clear(std::span<MeshRenderer* const> all = {});
   size_t PieceCount() const { return pieces_.size(); }
 
   // The triangles in view, which DrawVisible then draws with the program in use.
@@ -122,6 +124,7 @@ class StillGeometry {
   // Where the ground begins in `gathered_`.
   size_t groundFrom_ = 0;
   size_t vertexCount_ = 0;
+  size_t hiddenVertices_ = 0;
   size_t vertexCapacity_ = 0;
   uint64_t casterSignature_ = 0;
   uint32_t generation_ = 0;
