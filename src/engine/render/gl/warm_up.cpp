@@ -51,7 +51,7 @@ void WarmUp::Help(const HelperContext& context) {
   if (context.makeCurrent()) {
     {
       Device device;
-      for (bool first = true;; first = false) {
+      for (;;) {
         size_t job = 0;
         {
           const std::scoped_lock lock(mutex_);
@@ -67,9 +67,10 @@ void WarmUp::Help(const HelperContext& context) {
           glFinish();
         } catch (const std::exception&) {
         }
-        // The slowest come first, so a quick one means that the cache held it, and would hold the rest: the
-        // game's thread reads them from there as fast as a helper would.
-        const bool cached = first && std::chrono::steady_clock::now() - start < kFromCache;
+        // The first job is the slowest of all, so done quickly it was in the cache, and so would the rest be:
+        // the game's thread reads them from there as fast as a helper would. Another helper's first job may
+        // be a quick one whatever the cache holds.
+        const bool cached = job == 0 && std::chrono::steady_clock::now() - start < kFromCache;
         {
           const std::scoped_lock lock(mutex_);
           states_[job] = State::kDone;

@@ -26,7 +26,7 @@ class WarmUp {
     std::function<void(Device&)> draw;
   };
 
-  // A helper's first job done quicker than this was found in the cache.
+  // The first job done quicker than this was found in the cache.
   static constexpr std::chrono::milliseconds kFromCache{80};
 
   // The jobs are taken in order, each by the first helper that is free. The slowest to compile should come

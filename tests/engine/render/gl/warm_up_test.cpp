@@ -62,5 +62,20 @@ TEST_F(WarmUpTest, HelpersStopWhenTheirFirstJobCameFromTheCache) {
   }
 }
 
+// Only the first job is known to be slow: another helper may begin with a quick one whatever the cache holds.
+TEST_F(WarmUpTest, AQuickJobThatComesSecondStopsNoHelper) {
+  std::atomic<int> drawn = 0;
+  const auto slow = [&](Device&) {
+    std::this_thread::sleep_for(WarmUp::kFromCache * 2);
+    ++drawn;
+  };
+  const auto quick = [&](Device&) { ++drawn; };
+  WarmUp warmUp(
+      window.HelperContexts(2),
+      {{&kSkyShader, 0, slow}, {&kCloudShader, 0, quick}, {&kBlurShader, 0, slow}, {&kUiShader, 0, slow}});
+  Finish(warmUp);
+  EXPECT_EQ(drawn, 4);
+}
+
 }  // namespace
 }  // namespace lanista::gl
