@@ -106,7 +106,8 @@ const MeshPtr& Rig::MergedMesh() const {
   }
   whole.Trim();
   for (const SkinnedMesh* part : meshes_) part->Release();
-  return merged_ = std::make_shared<const Mesh>(std::move(whole));
+  // Made as a mutable mesh, so that its vertices may be let go once it is on the GPU.
+  return merged_ = std::make_shared<Mesh>(std::move(whole));
 }
 
 void Rig::LetGoOfVertices() const {
