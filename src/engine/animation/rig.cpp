@@ -100,8 +100,6 @@ const MeshPtr& Rig::MergedMesh() const {
 
   Mesh whole;
   for (const SkinnedMesh* part : meshes_) {
-    // A part worn alone may have had its vertices let go; it is made again to be merged.
-    if (part->mesh_ && part->mesh_->vertices.empty()) part->Release();
     if (const MeshPtr& mesh = part->GetMesh()) Append(whole, *mesh);
   }
   whole.Trim();
@@ -112,9 +110,9 @@ const MeshPtr& Rig::MergedMesh() const {
 
 void Rig::LetGoOfVertices() const {
   if (!merged_ || merged_->vertices.empty()) return;
-  const bool remade =
-      meshes_.size() > 1 ? merged_.use_count() == 1 : meshes_.front()->make_ && merged_.use_count() == 2;
-  if (!remade) return;
+  // A part worn alone is its own mesh, which its maker may hand out again from a cache; only a merge of
+  // this rig's own, which nobody else holds, is let go.
+  if (meshes_.size() < 2 || merged_.use_count() != 1) return;
   FindBoneBounds();
   std::vector<Vertex>().swap(const_cast<Mesh&>(*merged_).vertices);
 }

@@ -40,8 +40,8 @@ class Rig : public Component {
   std::span<SkinnedMesh* const> Meshes() const { return meshes_; }
   // All of them as one mesh, or none. The pointer stays the same until the figure is dressed differently.
   const MeshPtr& MergedMesh() const;
-  // Once the GPU holds the merged mesh, empties its vertices where nobody else can read them and its parts
-  // can be made again. Its bounds and each bone's are kept.
+  // Once the GPU holds the merged mesh, empties its vertices where it is a merge of several parts that
+  // nobody else holds. Its bounds and each bone's are kept.
   void LetGoOfVertices() const;
   // What that mesh covers in the present pose, in the space of this object: close to the figure whatever
   // it does, where its bounds at rest must allow for any pose. Empty without a mesh.

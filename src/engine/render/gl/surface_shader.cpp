@@ -2,15 +2,8 @@
 
 namespace lanista::gl {
 
-// The driver sets up and interpolates each varying whole, and does less for one that is the same all over a
-// face. A skinned face bends, and its normal with it; its glow stays.
 // Each pixel is lit by the lamps or, where it is cheaper, by the nearest one and each corner by the rest.
 constexpr const char* kShared = R"(
-#ifdef SKINNED
-#define FACE smooth
-#else
-#define FACE flat
-#endif
 #ifdef LAMPS
 #ifdef PIXEL_LAMPS
 #define CORNER_LAMPS
@@ -61,7 +54,8 @@ out vec3 nearPlace;
 // How far the sky's cover dims the shade, beside the normal where lamps need it.
 #ifdef LAMPS
 out mediump vec3 albedo;
-FACE out mediump vec4 facing;
+// A figure's faces bend, and their normals with them, whether posed here or before.
+out mediump vec4 facing;
 #elif !defined(SILHOUETTE)
 flat out mediump float dimming;
 #endif
@@ -176,7 +170,7 @@ float Sunshine() {
 
 #ifdef LAMPS
 in mediump vec3 albedo;
-FACE in mediump vec4 facing;
+in mediump vec4 facing;
 #define DIMMING facing.w
 #else
 flat in mediump float dimming;

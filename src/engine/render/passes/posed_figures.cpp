@@ -244,7 +244,8 @@ std::vector<PosedFigures::Pose>::iterator PosedFigures::Find(const Rig& rig, Lod
 
 void PosedFigures::Want(const Rig& rig, const Mat4& matrix, Lod lod) {
   const MeshPtr& mesh = rig.MergedMesh();
-  if (!mesh || Find(rig, lod) != poses_.end()) return;
+  // A mesh drawn by the GPU before may have let go of its vertices.
+  if (!mesh || mesh->vertices.empty() || Find(rig, lod) != poses_.end()) return;
   const Level& level = LevelOf(mesh, lod);
   if (level.corners.empty()) return;
   // The helpers write where the vertices are.
