@@ -330,6 +330,29 @@ TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfSightCostsNothing) {
   EXPECT_EQ(many.triangles, one.triangles + 50 * int(mesh->indices[0].size() / 3));
 }
 
+// A long still thing is culled a few faces at a time: of a row of blocks mostly out of sight, hardly more is
+// drawn than of the three in the middle, which are all in sight.
+TEST_F(RendererTest, OfALongStillThingOnlyThePartInSightIsDrawn) {
+  stage.display.quality = 0;
+  const auto row = [](float reach) {
+    return art::BuildMesh([&](const art::Pen& pen) {
+      for (float x = -reach; x <= reach; x += 4) pen.At({x, 0, 0}).Grain(0).Block(Vec3(1));
+    });
+  };
+  Draw();
+  const int bare = Draw().triangles;
+  Object& middle = Add({0, 0, 0});
+  middle.Add<MeshRenderer>(row(4), DrawAs::kStill);
+  Draw();
+  const int inSight = Draw().triangles - bare;
+  middle.Hide();
+  Add({0, 0, 0}).Add<MeshRenderer>(row(40), DrawAs::kStill);
+  Draw();
+  const int drawn = Draw().triangles - bare;
+  EXPECT_GT(drawn, 0);
+  EXPECT_LE(drawn, inSight + 4);
+}
+
 TEST_F(RendererTest, WhatAWallHidesIsNotDrawnUntilItPeepsOut) {
   stage.display.quality = 0;
   Add({-2, 0, -2}).Add<MeshRenderer>(Block({4, 5, 0.2F}, kWhite), DrawAs::kStill);

@@ -51,6 +51,13 @@ bool Frustum::Touches(const CullBox& box) const {
   });
 }
 
+bool Frustum::Contains(const CullBox& box) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    const Vec3 normal(plane);
+    return glm::dot(normal, box.center) - glm::dot(glm::abs(normal), box.half) + plane.w >= 0;
+  });
+}
+
 OcclusionMap::OcclusionMap(const Mat4& viewProjection, float nearPlane)
     : viewProjection_(viewProjection), nearPlane_(nearPlane), nearness_(size_t{kColumns} * kRows) {}
 

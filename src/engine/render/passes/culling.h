@@ -24,6 +24,7 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
 
   bool Touches(const CullBox& box) const;
+  bool Contains(const CullBox& box) const;
 
  private:
   std::array<Vec4, 6> planes_;

@@ -10,7 +10,7 @@ namespace lanista::passes {
 namespace {
 
 // Meshes are modelled shape by shape, so triangles that follow each other lie close together.
-constexpr size_t kChunkTriangles = 32;
+constexpr size_t kChunkTriangles = 8;
 constexpr size_t kSliceTriangles = 1500;
 // In square metres.
 constexpr float kSmallestOccluder = 0.3F;
@@ -243,13 +243,13 @@ void StillGeometry::Merge(MeshRenderer& renderer, const Piece* former, const gl:
     std::vector<Vertex>().swap(const_cast<Mesh&>(mesh).vertices);
 }
 
-std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t> indices,
-                                                       std::span<const Vertex> vertices, bool mirrored) {
-  std::vector<Chunk> chunks;
+StillGeometry::Level StillGeometry::CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
+                                          bool mirrored) {
+  Level level;
+  level.facings.reserve(indices.size() / 3);
+  level.chunks.reserve((indices.size() / 3 + kChunkTriangles - 1) / kChunkTriangles);
   for (size_t first = 0; first < indices.size(); first += kChunkTriangles * 3) {
     const size_t end = std::min(first + kChunkTriangles * 3, indices.size());
-    Chunk& chunk = chunks.emplace_back(Chunk{.box = {}, .firstIndex = first});
-    chunk.facings.reserve((end - first) / 3);
     Bounds bounds;
     for (size_t i = first; i < end; i += 3) {
       std::array at{vertices[indices[i]].position, vertices[indices[i + 1]].position,
@@ -260,11 +260,11 @@ std::vector<StillGeometry::Chunk> StillGeometry::CutUp(std::span<const uint32_t>
       for (const Vec3& corner : at) bounds.Include(corner);
       // A sliver's facing is unknown, so it is always kept.
       const uint32_t packed = gl::PackedDirection(area > 0 ? normal / (area * 2) : Vec3(0));
-      chunk.facings.push_back({packed, -glm::dot(gl::UnpackedDirection(packed), at[0])});
+      level.facings.push_back({packed, -glm::dot(gl::UnpackedDirection(packed), at[0])});
     }
-    chunk.box = CullBox::Of(bounds);
+    level.chunks.push_back(CullBox::Of(bounds));
   }
-  return chunks;
+  return level;
 }
 
 // Most large faces are at every level of detail, so each is kept once.
@@ -308,22 +308,28 @@ std::vector<StillGeometry::Occluder> StillGeometry::FindOccluders(const Mesh& me
 }
 
 // Leaving out the faces that are turned away halves the work of the vertex stage.
-template <class Test>
-void StillGeometry::Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
-                           std::vector<uint32_t>& indices) {
-  if (!inSight(piece.box)) return;
+void StillGeometry::Gather(const Piece& piece, Lod detail, const Frustum& frustum,
+                           const OcclusionMap* occlusion, Vec4 viewer, std::vector<uint32_t>& indices) {
+  if (!frustum.Touches(piece.box) || (occlusion && occlusion->Hides(piece.box))) return;
+  // Chunks are small, so most of a piece wholly in view need only be looked for behind walls.
+  const bool within = frustum.Contains(piece.box);
   const std::vector<uint32_t>& source = piece.mesh->indices[size_t(detail)];
   // A mirrored piece turns its triangles round, or they would face away.
   const size_t second = piece.mirrored ? 2 : 1;
-  for (const Chunk& chunk : piece.levels[size_t(detail)]) {
-    if (!inSight(chunk.box)) continue;
+  const Level& level = piece.levels[size_t(detail)];
+  for (size_t i = 0; i < level.chunks.size(); ++i) {
+    const CullBox& box = level.chunks[i];
+    if ((!within && !frustum.Touches(box)) || (occlusion && occlusion->Hides(box))) continue;
     // A packed facing may be a little off, so a face seen almost edge on is kept.
-    const Vec3 toViewer = Vec3(viewer) - chunk.box.center * viewer.w;
-    const float slack = -gl::kPackingError * (Length(toViewer) + Length(chunk.box.half) * viewer.w);
+    const Vec3 toViewer = Vec3(viewer) - box.center * viewer.w;
+    const float slack = -gl::kPackingError * (Length(toViewer) + Length(box.half) * viewer.w);
+    const size_t firstTriangle = i * kChunkTriangles;
+    const size_t endTriangle = std::min(firstTriangle + kChunkTriangles, level.facings.size());
     size_t count = indices.size();
-    indices.resize(count + chunk.facings.size() * 3);
-    const uint32_t* corners = &source[chunk.firstIndex];
-    for (const Facing& facing : chunk.facings) {
+    indices.resize(count + (endTriangle - firstTriangle) * 3);
+    const uint32_t* corners = &source[firstTriangle * 3];
+    for (size_t triangle = firstTriangle; triangle < endTriangle; ++triangle) {
+      const Facing& facing = level.facings[triangle];
       indices[count] = corners[0] + piece.firstVertex;
       indices[count + 1] = corners[second] + piece.firstVertex;
       indices[count + 2] = corners[3 - second] + piece.firstVertex;
@@ -342,8 +348,7 @@ size_t StillGeometry::GatherVisible(const View& view) {
   for (const Shown& one : shown_) {
     if (!one.detail) continue;
     const size_t first = gathered_.size();
-    Gather(pieces_[one.piece], *one.detail, std::bind_front(&View::Sees, &view), Vec4(view.eye, 1),
-           gathered_);
+    Gather(pieces_[one.piece], *one.detail, view.frustum, &view.occlusion, Vec4(view.eye, 1), gathered_);
     // Things are modelled from the inside out and floors bed first, so drawn the other way round what lies
     // beneath is mostly hidden before it would be shaded.
     TopFirst({gathered_.begin() + ptrdiff_t(first), gathered_.end()});
@@ -367,8 +372,7 @@ void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {
   gathered_.clear();
   for (const Shown& one : shown_) {
     if (one.castsShadow && one.detail)
-      Gather(pieces_[one.piece], *one.detail, std::bind_front(&Frustum::Touches, &light), Vec4(toSun, 0),
-             gathered_);
+      Gather(pieces_[one.piece], *one.detail, light, nullptr, Vec4(toSun, 0), gathered_);
   }
   Draw(gathered_);
 }
@@ -378,7 +382,7 @@ void StillGeometry::DrawWhole(std::span<const MeshRenderer* const> renderers) {
   for (const MeshRenderer* renderer : renderers) {
     if (!IsMerged(*renderer)) continue;
     const Piece& piece = pieces_[renderer->stillPiece_];
-    if (piece.levels[size_t(Lod::kNear)].empty()) continue;
+    if (piece.levels[size_t(Lod::kNear)].facings.empty()) continue;
     const std::vector<uint32_t>& source = piece.mesh->indices[size_t(Lod::kNear)];
     const size_t second = piece.mirrored ? 2 : 1;
     for (size_t i = 0; i + 2 < source.size(); i += 3) {
@@ -393,9 +397,7 @@ void StillGeometry::DrawWhole(std::span<const MeshRenderer* const> renderers) {
 StillGeometry::Casters StillGeometry::ListCasters(const Frustum& light, Vec3 toLight) const {
   std::vector<uint32_t> indices;
   for (const Shown& one : shown_) {
-    if (one.castsShadow)
-      Gather(pieces_[one.piece], Lod::kMiddle, std::bind_front(&Frustum::Touches, &light), Vec4(toLight, 0),
-             indices);
+    if (one.castsShadow) Gather(pieces_[one.piece], Lod::kMiddle, light, nullptr, Vec4(toLight, 0), indices);
   }
   return {std::move(indices), casterSignature_, generation_};
 }

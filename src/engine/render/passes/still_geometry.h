@@ -62,10 +62,9 @@ class StillGeometry {
     uint32_t normal;
     float offset;
   };
-  // Its triangles are those of the mesh's level from `firstIndex` on, one for each facing.
-  struct Chunk {
-    CullBox box;
-    size_t firstIndex;
+  // A level's triangles in runs of a few, each run with the box that bounds it.
+  struct Level {
+    std::vector<CullBox> chunks;
     std::vector<Facing> facings;
   };
   // A triangle large enough to be worth hiding things behind, and the levels of detail that have it.
@@ -83,7 +82,7 @@ class StillGeometry {
     uint32_t firstVertex;
     uint32_t vertexCount;
     bool mirrored;
-    std::array<std::vector<Chunk>, kLodCount> levels;
+    std::array<Level, kLodCount> levels;
     std::vector<Occluder> occluders;
   };
   struct Shown {
@@ -105,14 +104,12 @@ class StillGeometry {
   void Keep(Piece piece, const gl::Buffer& from, MeshRenderer& renderer);
   static std::vector<Vertex> ReadBack(const gl::Buffer& from, const Piece& piece);
   void Merge(MeshRenderer& renderer, const Piece* former, const gl::Buffer& formerVertices);
-  static std::vector<Chunk> CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices,
-                                  bool mirrored);
+  static Level CutUp(std::span<const uint32_t> indices, std::span<const Vertex> vertices, bool mirrored);
   static std::vector<Occluder> FindOccluders(const Mesh& mesh, std::span<const Vertex> vertices,
                                              bool mirrored);
-  // The viewer is a place (w = 1) or a direction (w = 0).
-  template <class Test>
-  static void Gather(const Piece& piece, Lod detail, Test inSight, Vec4 viewer,
-                     std::vector<uint32_t>& indices);
+  // The viewer is a place (w = 1) or a direction (w = 0). Walls hide nothing from a light.
+  static void Gather(const Piece& piece, Lod detail, const Frustum& frustum, const OcclusionMap* occlusion,
+                     Vec4 viewer, std::vector<uint32_t>& indices);
 
   gl::Device& device_;
   gl::VertexArray layout_;

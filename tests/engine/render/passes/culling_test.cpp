@@ -24,6 +24,26 @@ void AddQuad(OcclusionMap& map, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   map.Add({a, c, d});
 }
 
+// A box wholly inside the view is touched and contained; one across an edge only touched; one beside the
+// view or behind the eye neither.
+TEST(FrustumTest, ABoxIsWithinTheViewAcrossItsEdgeOrOutside) {
+  struct Box {
+    const char* what;
+    Vec3 center;
+    bool touched;
+    bool contained;
+  };
+  const Frustum frustum(Lens());
+  for (const Box& one :
+       {Box{"ahead", {0, 0, 10}, true, true}, Box{"across the left edge", {-9, 0, 10}, true, false},
+        Box{"across the near plane", {0, 0, 0}, true, false},
+        Box{"beside the view", {-12, 0, 10}, false, false}, Box{"above the view", {0, 9, 10}, false, false},
+        Box{"behind the eye", {0, 0, -5}, false, false}}) {
+    EXPECT_EQ(frustum.Touches({one.center, Vec3(1)}), one.touched) << one.what;
+    EXPECT_EQ(frustum.Contains({one.center, Vec3(1)}), one.contained) << one.what;
+  }
+}
+
 struct Case {
   const char* what;
   Vec3 center;
