@@ -53,7 +53,6 @@ bool WarmUp::Finished() {
 void WarmUp::Help(const HelperContext& context) {
   if (context.makeCurrent()) {
     {
-      Device device;
       for (;;) {
         size_t job = 0;
         {
@@ -64,8 +63,10 @@ void WarmUp::Help(const HelperContext& context) {
           states_[job] = State::kDrawing;
         }
         const auto start = std::chrono::steady_clock::now();
-        // A combination the driver refuses is reported where the frame compiles it.
+        // A combination the driver refuses is reported where the frame compiles it. Each job's programs go
+        // with it: the cache holds what they were compiled to, and the driver holds much besides for each.
         try {
+          Device device;
           jobs_[job].draw(device);
           glFinish();
         } catch (const std::exception&) {
