@@ -38,8 +38,7 @@ void DrawTriangle(gl::Device& device, bool instanced) {
 }
 
 // A vertex array that has been pointed elsewhere a few times is laid out otherwise by the driver, which
-// compiles the vertex stage again for it. Posed figures point theirs at each figure's vertices in turn, and
-// the still geometry's is pointed afresh whenever it merges.
+// compiles the vertex stage again for it. Posed figures point theirs at each figure's vertices in turn.
 void DrawFromMovedArray(gl::Device& device) {
   constexpr size_t kMoves = 8;
   const gl::VertexArray layout;
@@ -48,7 +47,7 @@ void DrawFromMovedArray(gl::Device& device) {
   glBindVertexArray(layout);
   std::vector<gl::PackedVertex> corners(kMoves * 3);
   for (size_t i = 0; i < corners.size(); ++i) {
-    corners[i].position = {i % 3 == 2 ? 3 : -1, i % 3 == 1 ? 3 : -1, 0.5F};
+    corners[i].position = {i % 3 == 2 ? 3.0F : -1.0F, i % 3 == 1 ? 3.0F : -1.0F, 0.5F};
   }
   gl::Fill(GL_ARRAY_BUFFER, vertices, corners);
   gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices, std::array<uint32_t, 3>{0, 1, 2});
