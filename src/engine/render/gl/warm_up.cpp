@@ -33,13 +33,16 @@ WarmUp::~WarmUp() {
   for (std::thread& helper : helpers_) helper.join();
 }
 
+// The frame first draws a combination as its first job does. Later jobs draw it in other states, which the
+// driver compiles apart, and are left to the helpers.
 void WarmUp::Claim(const ShaderSource& source, uint32_t features) {
   std::unique_lock lock(mutex_);
-  for (size_t i = 0; i < jobs_.size(); ++i) {
-    if (jobs_[i].source != &source || jobs_[i].features != features) continue;
-    if (states_[i] == State::kWaiting) states_[i] = State::kDone;
-    drawn_.wait(lock, [&] { return states_[i] == State::kDone; });
-  }
+  const auto first = std::ranges::find_if(
+      jobs_, [&](const Job& job) { return job.source == &source && job.features == features; });
+  if (first == jobs_.end()) return;
+  State& state = states_[size_t(first - jobs_.begin())];
+  if (state == State::kWaiting) state = State::kDone;
+  drawn_.wait(lock, [&] { return state == State::kDone; });
 }
 
 bool WarmUp::Finished() {
@@ -50,7 +53,6 @@ bool WarmUp::Finished() {
 void WarmUp::Help(const HelperContext& context) {
   if (context.makeCurrent()) {
     {
-      Device device;
       for (;;) {
         size_t job = 0;
         {
@@ -61,8 +63,10 @@ void WarmUp::Help(const HelperContext& context) {
           states_[job] = State::kDrawing;
         }
         const auto start = std::chrono::steady_clock::now();
-        // A combination the driver refuses is reported where the frame compiles it.
+        // A combination the driver refuses is reported where the frame compiles it. Each job's programs go
+        // with it: the cache holds what they were compiled to, and the driver holds much besides for each.
         try {
+          Device device;
           jobs_[job].draw(device);
           glFinish();
         } catch (const std::exception&) {

@@ -36,8 +36,8 @@ class WarmUp {
   WarmUp(const WarmUp&) = delete;
   WarmUp& operator=(const WarmUp&) = delete;
 
-  // Before the frame first draws a combination: one that no helper has begun is left to the caller, and one
-  // under way is waited for, which is sooner than compiling it again.
+  // Before the frame first draws a combination: its first job, if no helper has begun it, is left to the
+  // caller, and one under way is waited for, which is sooner than compiling it again.
   void Claim(const ShaderSource& source, uint32_t features);
   bool Finished();
 

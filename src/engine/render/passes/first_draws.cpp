@@ -37,6 +37,26 @@ void DrawTriangle(gl::Device& device, bool instanced) {
   device.DrawIndexed(copy.firstIndex[0], 3);
 }
 
+// A vertex array that has been pointed elsewhere a few times is laid out otherwise by the driver, which
+// compiles the vertex stage again for it. Posed figures point theirs at each figure's vertices in turn.
+void DrawFromMovedArray(gl::Device& device) {
+  constexpr size_t kMoves = 8;
+  const gl::VertexArray layout;
+  const gl::Buffer vertices;
+  const gl::Buffer indices;
+  glBindVertexArray(layout);
+  std::vector<gl::PackedVertex> corners(kMoves * 3);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i].position = {i % 3 == 2 ? 3.0F : -1.0F, i % 3 == 1 ? 3.0F : -1.0F, 0.5F};
+  }
+  gl::Fill(GL_ARRAY_BUFFER, vertices, corners);
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices, std::array<uint32_t, 3>{0, 1, 2});
+  for (size_t move = 0; move < kMoves; ++move) {
+    gl::DescribeVertices(move * 3);
+    device.DrawIndexed(0, 3);
+  }
+}
+
 // One triangle of a pass that feeds the driver corners of its own layout.
 template <typename Corner>
 void DrawCornerTriangle(gl::Device& device, void (*describe)()) {
@@ -97,6 +117,14 @@ gl::WarmUp::Job Surface(const Quality& quality, uint32_t features) {
             if (!instanced) {
               glDepthFunc(GL_LESS);
               DrawTriangle(device, false);
+              glDepthFunc(GL_LEQUAL);
+              DrawFromMovedArray(device);
+              // The game's context links the program after a helper has, and so reads it from the driver's
+              // cache; for a program read from there the driver compiles the strict depth test afresh.
+              gl::Device relinked;
+              relinked.Use(gl::kSurfaceShader, features);
+              glDepthFunc(GL_LESS);
+              DrawTriangle(relinked, false);
               glDepthFunc(GL_LEQUAL);
             }
           }};

@@ -48,6 +48,31 @@ TEST_F(WarmUpTest, WhatNoHelperHasBegunIsLeftToTheGameAndWhatIsUnderWayIsWaitedF
   EXPECT_FALSE(secondDrawn);
 }
 
+// The frame draws a combination first as its first job does; a later job draws it in another state, which the
+// driver compiles apart, and is still drawn by a helper.
+TEST_F(WarmUpTest, AClaimLeavesTheCombinationsLaterJobsToTheHelpers) {
+  std::promise<void> begun;
+  std::promise<void> mayEnd;
+  std::atomic<int> firstDrawn = 0;
+  std::atomic<int> laterDrawn = 0;
+  WarmUp warmUp(window.HelperContexts(1), {{&kSkyShader, 0,
+                                            [&](Device&) {
+                                              begun.set_value();
+                                              mayEnd.get_future().wait();
+                                              // Slow, as a compile is.
+                                              std::this_thread::sleep_for(WarmUp::kFromCache * 2);
+                                            }},
+                                           {&kBlurShader, 0, [&](Device&) { ++firstDrawn; }},
+                                           {&kCloudShader, 0, [](Device&) {}},
+                                           {&kBlurShader, 0, [&](Device&) { ++laterDrawn; }}});
+  begun.get_future().wait();
+  warmUp.Claim(kBlurShader, 0);
+  mayEnd.set_value();
+  Finish(warmUp);
+  EXPECT_EQ(firstDrawn, 0);
+  EXPECT_EQ(laterDrawn, 1);
+}
+
 // A first job that comes back quicker than a compile was held by the cache, and so are the rest.
 TEST_F(WarmUpTest, HelpersStopWhenTheirFirstJobCameFromTheCache) {
   for (const bool cached : {true, false}) {
