@@ -155,6 +155,17 @@ void Models::Admit(Model model, const View& view, std::span<Overlay* const> over
 }
 
 void Models::FitWithin(int triangles) {
+  Coarsen(triangles);
+  // The crowd is drawn well after the figures and the still geometry, and so is posed while they are.
+  if (!posesOnCpu) return;
+  chosen_.clear();
+  for (const Model& model : models_) {
+    if (model.kind == DrawAs::kCrowd && model.seen) chosen_.push_back(&model);
+  }
+  if (!chosen_.empty()) crowd_.Start(chosen_, device_.time, device_.viewProjection);
+}
+
+void Models::Coarsen(int triangles) {
   for (const Model& model : models_) triangles -= model.seen ? TrianglesOf(model) : 0;
   if (triangles >= 0) return;
   std::ranges::sort(models_, std::greater(), &Model::distance);
@@ -202,6 +213,12 @@ void Models::DrawChosen(uint32_t features) {
   gl::Fill(GL_ARRAY_BUFFER, instanceBuffer_, instances_);
   for (size_t first = 0, end = 0; first < chosen_.size(); first = end) {
     const auto key = GroupKey(*chosen_[first]);
+    // The kind comes first in the key, so the whole crowd is together.
+    if (posesOnCpu && chosen_[first]->kind == DrawAs::kCrowd) {
+      for (++end; end < chosen_.size() && chosen_[end]->kind == DrawAs::kCrowd;) ++end;
+      DrawCrowd(features, first, end);
+      continue;
+    }
     for (++end; end < chosen_.size() && GroupKey(*chosen_[end]) == key;) ++end;
     DrawGroup(features, first, end - first);
   }
@@ -236,6 +253,13 @@ void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   DescribeInstances(first);
   device_.DrawIndexed(mesh.firstIndex[lod], (*model.mesh)->indices[lod].size(), count);
+}
+
+void Models::DrawCrowd(uint32_t features, size_t first, size_t end) {
+  device_.Use(gl::kSurfaceShader, features);
+  glFrontFace(GL_CW);
+  const std::span crowd(chosen_.begin() + ptrdiff_t(first), chosen_.begin() + ptrdiff_t(end));
+  device_.DrawIndexed(0, crowd_.Bind(crowd, device_.time, device_.viewProjection));
 }
 
 }  // namespace lanista::passes

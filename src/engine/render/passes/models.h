@@ -5,6 +5,7 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/posed_crowd.h"
 #include "engine/render/passes/posed_figures.h"
 #include "engine/render/passes/view.h"
 
@@ -41,7 +42,8 @@ class Models {
   explicit Models(gl::Device& device);
 
   void Update(World& world, const View& view);
-  // Coarsens those in view, farthest first, until they have no more triangles than this.
+  // Coarsens those in view, farthest first, until they have no more triangles than this. The levels are
+  // settled then, so the crowd in view is posed from here on where figures are.
   void FitWithin(int triangles);
   std::span<const Model> All() const { return models_; }
   // The shown meshes and figures on and under an object, still ones included.
@@ -64,13 +66,16 @@ class Models {
   // Points the instanced attributes at the bound array buffer, from the given instance on.
   static void DescribeInstances(size_t first);
 
-  // Whether figures are posed here once a frame, or by their bones in every pass that draws them.
+  // Whether figures are posed here once a frame, or by their bones in every pass that draws them; the crowd
+  // goes with them.
   bool posesOnCpu = PosedFigures::Pay();
 
  private:
   void Admit(Model model, const View& view, std::span<Overlay* const> overlays);
+  void Coarsen(int triangles);
   void DrawChosen(uint32_t features);
   void DrawGroup(uint32_t features, size_t first, size_t count);
+  void DrawCrowd(uint32_t features, size_t first, size_t end);
 
   gl::Device& device_;
   gl::Buffer instanceBuffer_;
@@ -79,6 +84,7 @@ class Models {
   std::vector<const Model*> chosen_;
   std::vector<Instance> instances_;
   PosedFigures posed_;
+  PosedCrowd crowd_;
 };
 
 }  // namespace lanista::passes
