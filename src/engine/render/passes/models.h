@@ -28,6 +28,8 @@ struct Model {
   CullBox box{};
   float distance = 0;
   Lod detail = Lod::kNear;
+  // The level before the triangle budget, which shadows keep.
+  Lod shadowDetail = Lod::kNear;
   bool overlay = false;
   // In view and not an overlay.
   bool seen = false;
@@ -41,10 +43,8 @@ class Models {
  public:
   explicit Models(gl::Device& device);
 
-  void Update(World& world, const View& view);
-  // Coarsens those in view, farthest first, until they have no more triangles than this. The levels are
-  // settled then, so the crowd in view is posed from here on where figures are.
-  void FitWithin(int triangles);
+  // Those in view are coarsened, farthest first, until they have no more triangles than this.
+  void Update(World& world, const View& view, int triangles);
   std::span<const Model> All() const { return models_; }
   // The shown meshes and figures on and under an object, still ones included.
   static std::vector<Model> Under(const Object& object);
@@ -72,9 +72,9 @@ class Models {
 
  private:
   void Admit(Model model, const View& view, std::span<Overlay* const> overlays);
-  void Coarsen(int triangles);
+  void FitWithin(int triangles);
   void DrawChosen(uint32_t features);
-  void DrawGroup(uint32_t features, size_t first, size_t count);
+  void DrawGroup(uint32_t features, size_t first, size_t count, Lod level);
   void DrawCrowd(uint32_t features, size_t first, size_t end);
 
   gl::Device& device_;

@@ -62,8 +62,8 @@ const PosedCrowd::Level& PosedCrowd::LevelOf(const MeshPtr& mesh, Lod lod) {
 }
 
 PosedCrowd::Started PosedCrowd::Describe(std::span<const Model* const> crowd, float time,
-                                         const Mat4& viewProjection) {
-  Started started{{crowd.begin(), crowd.end()}, time, viewProjection, glIsEnabled(GL_CULL_FACE) != 0};
+                                         const Mat4& viewProjection, bool culled) {
+  Started started{{crowd.begin(), crowd.end()}, time, viewProjection, culled};
   std::erase_if(started.models, [](const Model* model) { return (*model->mesh)->vertices.empty(); });
   std::ranges::sort(started.models);
   return started;
@@ -98,8 +98,9 @@ void PosedCrowd::Plan(std::span<const Model* const> crowd) {
   time_ = started_.time;
 }
 
-void PosedCrowd::Start(std::span<const Model* const> crowd, float time, const Mat4& viewProjection) {
-  started_ = Describe(crowd, time, viewProjection);
+void PosedCrowd::Start(std::span<const Model* const> crowd, float time, const Mat4& viewProjection,
+                       bool culled) {
+  started_ = Describe(crowd, time, viewProjection, culled);
   Plan(started_.models);
   if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 1));
   crew_->Begin(jobs_.size(), run_);
@@ -175,7 +176,8 @@ void PosedCrowd::Gather() {
 size_t PosedCrowd::Bind(std::span<const Model* const> crowd, float time, const Mat4& viewProjection) {
   Settle();
   // What is bound once is posed anew for the next bind.
-  if (Started wanted = Describe(crowd, time, viewProjection); wanted != started_ || !posed_) {
+  if (Started wanted = Describe(crowd, time, viewProjection, glIsEnabled(GL_CULL_FACE) != 0);
+      wanted != started_ || !posed_) {
     started_ = std::move(wanted);
     Plan(started_.models);
     for (size_t job = 0; job < jobs_.size(); ++job) RunJob(job);

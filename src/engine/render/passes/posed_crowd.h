@@ -29,8 +29,8 @@ class PosedCrowd {
   PosedCrowd& operator=(const PosedCrowd&) = delete;
 
   // Has a helper pose those given, at their levels of detail, as they are at `time` and as seen through the
-  // projection, while this thread goes on. The nearer are drawn first.
-  void Start(std::span<const Model* const> crowd, float time, const Mat4& viewProjection);
+  // projection with faces turned away culled or not, while this thread goes on. The nearer are drawn first.
+  void Start(std::span<const Model* const> crowd, float time, const Mat4& viewProjection, bool culled);
   // Binds those given as the last started, or as posed here if they are not those; gives the number of
   // indices to draw.
   size_t Bind(std::span<const Model* const> crowd, float time, const Mat4& viewProjection);
@@ -65,7 +65,8 @@ class PosedCrowd {
   };
 
   const Level& LevelOf(const MeshPtr& mesh, Lod lod);
-  static Started Describe(std::span<const Model* const> crowd, float time, const Mat4& viewProjection);
+  static Started Describe(std::span<const Model* const> crowd, float time, const Mat4& viewProjection,
+                          bool culled);
   void Plan(std::span<const Model* const> crowd);
   void RunJob(size_t index);
   // Waits for the helper.
