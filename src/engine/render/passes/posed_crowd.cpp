@@ -90,10 +90,12 @@ void PosedCrowd::Plan(std::span<const Model* const> crowd) {
     vertices += job.level->used.size();
     corners += job.level->corners.size();
   }
-  if (vertices_.capacity() > vertices * 2) vertices_ = {};
-  if (corners_.capacity() > corners * 2) corners_ = {};
-  vertices_.resize(vertices);
-  corners_.resize(corners);
+  // What is left from the last frame is written over rather than cleared first.
+  if (vertices_.size() > vertices * 2) vertices_ = {};
+  if (corners_.size() > corners * 2) corners_ = {};
+  vertices_.resize(std::max(vertices_.size(), vertices));
+  corners_.resize(std::max(corners_.size(), corners));
+  vertexCount_ = vertices;
   viewer_ = ViewerOf(started_.viewProjection);
   time_ = started_.time;
 }
@@ -168,7 +170,7 @@ void PosedCrowd::Gather() {
     std::memmove(&corners_[end], &corners_[job.firstCorner], job.kept * sizeof(uint32_t));
     end += job.kept;
   }
-  corners_.resize(end);
+  cornerCount_ = end;
   jobs_.clear();
 }
 
@@ -188,15 +190,15 @@ size_t PosedCrowd::Bind(std::span<const Model* const> crowd, float time, const M
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   constexpr size_t kSize = sizeof(gl::PackedVertex);
-  if (vertices_.size() > room_ || room_ > vertices_.size() * 2) {
-    room_ = vertices_.size();
+  if (vertexCount_ > room_ || room_ > vertexCount_ * 2) {
+    room_ = vertexCount_;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(room_ * kSize), vertices_.data(), GL_STREAM_DRAW);
   } else {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * kSize), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertexCount_ * kSize), vertices_.data());
   }
   gl::DescribeVertices();
-  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, corners_);
-  return corners_.size();
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::span(corners_.data(), cornerCount_));
+  return cornerCount_;
 }
 
 }  // namespace lanista::passes

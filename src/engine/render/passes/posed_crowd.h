@@ -82,9 +82,11 @@ class PosedCrowd {
   bool inFlight_ = false;
   // Whether the jobs are those started, and not yet bound.
   bool posed_ = false;
-  // This frame's alone.
+  // This frame's, in the first of these.
   std::vector<gl::PackedVertex> vertices_;
   std::vector<uint32_t> corners_;
+  size_t vertexCount_ = 0;
+  size_t cornerCount_ = 0;
   size_t room_ = 0;
   gl::Buffer buffer_;
   gl::Buffer indices_;
