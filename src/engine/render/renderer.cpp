@@ -105,7 +105,8 @@ class Renderer::Pipeline {
     View view(camera, Quality::Level(display.quality));
     stills.Update(lastScene_->Live<MeshRenderer>(), view);
     stills.AddOccluders(view);
-    models.Update(world, view);
+    // The budget settles every level before the figures and the crowd are posed.
+    models.Update(world, view, view.quality.triangles - int(stills.GatherVisible(view)));
     gl::FrameUniforms uniforms = DescribeFrame(world, view);
     const uint32_t features = ChooseLamps(world, view, uniforms) | ShadowFeatures(view.quality);
 
@@ -122,7 +123,7 @@ class Renderer::Pipeline {
     DrawOverlays(camera, uniforms, features);
     device.SetUniforms(uniforms);
     glDepthRangef(kOverlayDepth, 1);
-    DrawSolids(view, features);
+    DrawSolids(features);
     sky_.Draw(view, uniforms);
     DrawBlended(world, view, features);
     const std::vector<Outline*>& outlined = lastScene_->Live<Outline>();
@@ -151,8 +152,7 @@ class Renderer::Pipeline {
 
   // Figures and moving things come first: they stand in front of walls and ground far more often than behind
   // them, and what they hide then costs no shading. The sea and the crowd are mostly behind the rest.
-  void DrawSolids(const View& view, uint32_t features) {
-    models.FitWithin(view.quality.triangles - int(stills.GatherVisible(view)));
+  void DrawSolids(uint32_t features) {
     models.Draw(features, [&](const Model& model) { return model.kind == DrawAs::kMoving && model.seen; });
     device.Use(gl::kSurfaceShader, features);
     stills.DrawVisible();

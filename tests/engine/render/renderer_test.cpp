@@ -269,6 +269,53 @@ TEST_F(RendererTest, AFigurePosedOnTheCpuLooksAsItsBonesPoseIt) {
   }
 }
 
+// Each spectator hops by its own seat and place, a mirrored bay of them too, whichever draws the crowd.
+TEST_F(RendererTest, TheCrowdPosedOnTheCpuHopsAsItsShaderHopsIt) {
+  const MeshPtr rows = art::BuildMesh([](const art::Pen& pen) {
+    for (int seat = 0; seat < 8; ++seat) {
+      const art::Pen spot =
+          pen.At({float(seat % 4) * 0.6F - 0.9F, 0, float(seat / 4) * 0.7F}).Turned(25.0F * float(seat));
+      spot.OnBone(seat).Colored(kRed).Grain(0).Block({0.35F, 0.8F, 0.25F});
+    }
+  });
+  for (const Vec3 scale : {Vec3(1), Vec3(-1, 1, 1)}) {
+    Object& bay = Add({scale.x * 1.4F, 0, 0.5F});
+    bay.SetLocalScale(scale);
+    bay.Add<MeshRenderer>(rows, DrawAs::kCrowd).castsShadow = false;
+  }
+  for (const int quality : {0, 3}) {
+    SCOPED_TRACE(quality);
+    stage.display.quality = quality;
+    std::array<Bitmap, 3> pictures;
+    std::array<FrameStats, 2> stats;
+    for (const bool onCpu : {false, true}) {
+      renderer.PoseFiguresOnCpu(onCpu);
+      stats[size_t(onCpu)] = Draw();
+      pictures[size_t(onCpu)] = renderer.Picture();
+    }
+    // All of the crowd goes in one call, without the faces turned away.
+    EXPECT_LT(stats[1].triangles, stats[0].triangles);
+    EXPECT_LT(stats[1].drawCalls, stats[0].drawCalls);
+    GetWorld().Step(0.1F);
+    Draw();
+    pictures[2] = renderer.Picture();
+    const auto differing = [](const Bitmap& a, const Bitmap& b, int by) {
+      size_t count = 0;
+      for (size_t pixel = 0; pixel < a.pixels.size(); ++pixel) {
+        const Color x = a.pixels[pixel];
+        const Color y = b.pixels[pixel];
+        count += std::max({std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)}) > by;
+      }
+      return count;
+    };
+    EXPECT_GT(std::ranges::count_if(pictures[0].pixels, IsRed), 1000);
+    // A hop a moment later moves many pixels; rounding only a few, by a shade.
+    EXPECT_GT(differing(pictures[1], pictures[2], 4), 60U);
+    EXPECT_LE(differing(pictures[0], pictures[1], 0), 100U);
+    EXPECT_LE(differing(pictures[0], pictures[1], 4), 6U);
+  }
+}
+
 // Drawn once, what the figure is dressed in lives on the GPU alone; dressed anew, it is merged whole.
 TEST_F(RendererTest, AFigureOnTheGpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
   renderer.PoseFiguresOnCpu(false);

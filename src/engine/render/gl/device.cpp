@@ -124,6 +124,7 @@ const Program& Device::Use(const ShaderSource& source, uint32_t features) {
 
 void Device::SetUniforms(const FrameUniforms& uniforms) {
   viewProjection = uniforms.viewProjection;
+  time = uniforms.time;
   Fill(GL_UNIFORM_BUFFER, uniforms_, std::span(&uniforms, 1));
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
 }

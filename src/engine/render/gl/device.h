@@ -107,8 +107,9 @@ class Device {
   void DrawScreen();
 
   FrameStats stats;
-  // What the last uniforms set project with.
+  // What the last uniforms set project with, and their time.
   Mat4 viewProjection{1};
+  float time = 0;
   // Where the first draws may already be under way on other threads.
   WarmUp* warmUp = nullptr;
 

@@ -35,14 +35,16 @@ std::vector<Lamp> LampsInSight(World& world, const View& view, float sight) {
 
 }  // namespace
 
+// Wrapped once in a long while, before a float grows too coarse for ripples.
+float ShaderTime(const World& world) { return float(std::fmod(world.Time(), 3000)); }
+
 gl::FrameUniforms DescribeFrame(World& world, const View& view) {
   const Lighting& lighting = LightingOf(world);
   const Vec3 toSun = lighting.sunDirection == Vec3(0) ? kUp : Normalized(-lighting.sunDirection);
   const float risen = SmoothStep(toSun.y * 10);
   return {.viewProjection = view.viewProjection,
           .eye = view.eye,
-          // Wrapped once in a long while, before a float grows too coarse for ripples.
-          .time = float(std::fmod(world.Time(), 3000)),
+          .time = ShaderTime(world),
           .toSun = toSun,
           .hazeDistance = lighting.hazeDistance,
           .sunLight = Linear(lighting.sunColor) * lighting.sunStrength * risen,

@@ -12,6 +12,8 @@ inline Vec3 Linear(Color color) { return Vec3(Channels(color) * Channels(color))
 
 // The camera, the sun and the sky as the shaders take them.
 gl::FrameUniforms DescribeFrame(World& world, const View& view);
+// The time that the shaders take, which moves what hops and ripples.
+float ShaderTime(const World& world);
 // Enters the point lights that matter most to the view, and returns the shader features they need.
 uint32_t ChooseLamps(World& world, const View& view, gl::FrameUniforms& uniforms);
 

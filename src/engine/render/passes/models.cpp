@@ -7,6 +7,7 @@
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/passes/light_setup.h"
 #include "engine/render/world_sprite.h"
 
 namespace lanista::passes {
@@ -75,10 +76,10 @@ int TrianglesOf(const Model& model) { return int((*model.mesh)->indices[size_t(m
 bool IsMirrored(const Model& model) { return glm::determinant(glm::mat3(model.matrix)) < 0; }
 
 // Models with equal keys can be drawn in one call. What is translucent must go from far to near.
-auto GroupKey(const Model& model) {
+auto GroupKey(const Model& model, Lod lod) {
   return std::tuple(model.kind, model.kind == DrawAs::kTranslucent ? -model.distance : 0,
-                    model.rig != nullptr, model.rig ? model.distance : 0, model.rig, model.mesh->get(),
-                    model.detail, model.picture, IsMirrored(model));
+                    model.rig != nullptr, model.rig ? model.distance : 0, model.rig, model.mesh->get(), lod,
+                    model.picture, IsMirrored(model));
 }
 
 uint32_t FeaturesOf(const Model& model) {
@@ -111,7 +112,7 @@ CullBox PosedBox(const Model& model) {
 
 Models::Models(gl::Device& device) : device_(device), spriteQuad_(MakeSpriteQuad()) {}
 
-void Models::Update(World& world, const View& view) {
+void Models::Update(World& world, const View& view, int triangles) {
   RenderScene& scene = world.GetSystem<RenderScene>();
   const std::span overlays = scene.Live<Overlay>();
   models_.clear();
@@ -125,13 +126,21 @@ void Models::Update(World& world, const View& view) {
   for (const WorldSprite* sprite : scene.Live<WorldSprite>()) {
     if (sprite->picture && !sprite->glows) Admit(ModelOf(*sprite, spriteQuad_, view), view, overlays);
   }
-  // The figures in view are posed while the frame draws what comes before them.
-  if (posesOnCpu) {
-    for (const Model& model : models_) {
-      if (model.rig && (model.seen || model.overlay)) posed_.Want(*model.rig, model.matrix, model.detail);
-    }
-    posed_.Start();
+  FitWithin(triangles);
+  // The figures and the crowd in view are posed while the frame draws what comes before them. A figure that
+  // the budget coarsened may cast its shadow at the level it had.
+  if (!posesOnCpu) return;
+  const bool nearShadows = view.quality.nearShadowSize > 0;
+  chosen_.clear();
+  for (const Model& model : models_) {
+    if (model.kind == DrawAs::kCrowd && model.seen) chosen_.push_back(&model);
+    if (!model.rig || !(model.seen || model.overlay)) continue;
+    posed_.Want(*model.rig, model.matrix, model.detail);
+    if (nearShadows && model.castsShadow && model.shadowDetail != model.detail)
+      posed_.Want(*model.rig, model.matrix, model.shadowDetail);
   }
+  posed_.Start();
+  if (!chosen_.empty()) crowd_.Start(chosen_, ShaderTime(world), view.viewProjection, true);
 }
 
 void Models::Admit(Model model, const View& view, std::span<Overlay* const> overlays) {
@@ -143,6 +152,7 @@ void Models::Admit(Model model, const View& view, std::span<Overlay* const> over
   const std::optional<Lod> detail = view.DetailOf(body, model.distance * (model.rig ? kFigureDetailBias : 1));
   if (!detail) return;
   model.detail = *detail;
+  model.shadowDetail = *detail;
   model.overlay = std::ranges::any_of(overlays, [&](const Overlay* overlay) {
     return model.owner == &overlay->Owner() || model.owner->IsInside(overlay->Owner());
   });
@@ -188,10 +198,13 @@ void Models::DrawAll(uint32_t features, std::span<const Model> models) {
 
 void Models::DrawChosen(uint32_t features) {
   if (chosen_.empty()) return;
-  std::ranges::sort(chosen_, {}, [](const Model* model) { return GroupKey(*model); });
+  const bool shadow = (features & gl::kSilhouette) != 0;
+  const auto levelOf = [shadow](const Model& model) { return shadow ? model.shadowDetail : model.detail; };
+  const auto keyOf = [&](const Model* model) { return GroupKey(*model, levelOf(*model)); };
+  std::ranges::sort(chosen_, {}, keyOf);
   if (posesOnCpu) {
     for (const Model* model : chosen_) {
-      if (model->rig) posed_.Want(*model->rig, model->matrix, model->detail);
+      if (model->rig) posed_.Want(*model->rig, model->matrix, levelOf(*model));
     }
   }
   instances_.clear();
@@ -201,9 +214,15 @@ void Models::DrawChosen(uint32_t features) {
   }
   gl::Fill(GL_ARRAY_BUFFER, instanceBuffer_, instances_);
   for (size_t first = 0, end = 0; first < chosen_.size(); first = end) {
-    const auto key = GroupKey(*chosen_[first]);
-    for (++end; end < chosen_.size() && GroupKey(*chosen_[end]) == key;) ++end;
-    DrawGroup(features, first, end - first);
+    const auto key = keyOf(chosen_[first]);
+    // The kind comes first in the key, so the whole crowd is together.
+    if (posesOnCpu && chosen_[first]->kind == DrawAs::kCrowd) {
+      for (++end; end < chosen_.size() && chosen_[end]->kind == DrawAs::kCrowd;) ++end;
+      DrawCrowd(features, first, end);
+      continue;
+    }
+    for (++end; end < chosen_.size() && keyOf(chosen_[end]) == key;) ++end;
+    DrawGroup(features, first, end - first, levelOf(*chosen_[first]));
   }
   glFrontFace(GL_CW);
 }
@@ -216,14 +235,14 @@ void Models::DescribeInstances(size_t first) {
   }
 }
 
-void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
+void Models::DrawGroup(uint32_t features, size_t first, size_t count, Lod level) {
   const Model& model = *chosen_[first];
-  const size_t lod = size_t(model.detail);
+  const auto lod = size_t(level);
   if (model.rig && posesOnCpu) {
     device_.Use(gl::kSurfaceShader, features);
     glFrontFace(IsMirrored(model) ? GL_CCW : GL_CW);
     device_.DrawIndexed(
-        0, posed_.Bind(*model.rig, model.matrix, model.detail, IsMirrored(model), device_.viewProjection));
+        0, posed_.Bind(*model.rig, model.matrix, level, IsMirrored(model), device_.viewProjection));
     return;
   }
   const gl::Program& program = device_.Use(gl::kSurfaceShader, features | FeaturesOf(model));
@@ -236,6 +255,13 @@ void Models::DrawGroup(uint32_t features, size_t first, size_t count) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   DescribeInstances(first);
   device_.DrawIndexed(mesh.firstIndex[lod], (*model.mesh)->indices[lod].size(), count);
+}
+
+void Models::DrawCrowd(uint32_t features, size_t first, size_t end) {
+  device_.Use(gl::kSurfaceShader, features);
+  glFrontFace(GL_CW);
+  const std::span crowd(chosen_.begin() + ptrdiff_t(first), chosen_.begin() + ptrdiff_t(end));
+  device_.DrawIndexed(0, crowd_.Bind(crowd, device_.time, device_.viewProjection));
 }
 
 }  // namespace lanista::passes

@@ -5,6 +5,7 @@
 
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/posed_crowd.h"
 #include "engine/render/passes/posed_figures.h"
 #include "engine/render/passes/view.h"
 
@@ -27,6 +28,8 @@ struct Model {
   CullBox box{};
   float distance = 0;
   Lod detail = Lod::kNear;
+  // The level before the triangle budget, which shadows keep.
+  Lod shadowDetail = Lod::kNear;
   bool overlay = false;
   // In view and not an overlay.
   bool seen = false;
@@ -40,9 +43,8 @@ class Models {
  public:
   explicit Models(gl::Device& device);
 
-  void Update(World& world, const View& view);
-  // Coarsens those in view, farthest first, until they have no more triangles than this.
-  void FitWithin(int triangles);
+  // Those in view are coarsened, farthest first, until they have no more triangles than this.
+  void Update(World& world, const View& view, int triangles);
   std::span<const Model> All() const { return models_; }
   // The shown meshes and figures on and under an object, still ones included.
   static std::vector<Model> Under(const Object& object);
@@ -64,13 +66,16 @@ class Models {
   // Points the instanced attributes at the bound array buffer, from the given instance on.
   static void DescribeInstances(size_t first);
 
-  // Whether figures are posed here once a frame, or by their bones in every pass that draws them.
+  // Whether figures are posed here once a frame, or by their bones in every pass that draws them; the crowd
+  // goes with them.
   bool posesOnCpu = PosedFigures::Pay();
 
  private:
   void Admit(Model model, const View& view, std::span<Overlay* const> overlays);
+  void FitWithin(int triangles);
   void DrawChosen(uint32_t features);
-  void DrawGroup(uint32_t features, size_t first, size_t count);
+  void DrawGroup(uint32_t features, size_t first, size_t count, Lod level);
+  void DrawCrowd(uint32_t features, size_t first, size_t end);
 
   gl::Device& device_;
   gl::Buffer instanceBuffer_;
@@ -79,6 +84,7 @@ class Models {
   std::vector<const Model*> chosen_;
   std::vector<Instance> instances_;
   PosedFigures posed_;
+  PosedCrowd crowd_;
 };
 
 }  // namespace lanista::passes

@@ -2,43 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstddef>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <string_view>
 #include <thread>
 
 #include "engine/animation/rig.h"
+#include "engine/render/passes/crew.h"
+#include "engine/render/passes/facing.h"
 
 namespace lanista::passes {
 namespace {
 
 // What one thread poses at a time: small enough that a helper which wakes late holds nobody up for long.
 constexpr size_t kTaskVertices = 1024;
-// How close to edge on, as the squared cosine, a face turned away may be and yet be kept.
-constexpr float kEdgeOn = 1e-6F;
-
-// Where a projection looks from: the place or direction that it takes to no point of the view, as a place
-// with a w of 1 or a direction with a w of 0, toward the nearer depths.
-Vec4 ViewerOf(const Mat4& viewProjection) {
-  const Mat4 rows = glm::transpose(viewProjection);
-  const auto minor = [&](int skip) {
-    const auto pick = [skip](Vec4 row) {
-      std::array<float, 3> kept{};
-      for (int column = 0, at = 0; column < 4; ++column) {
-        if (column != skip) kept[size_t(at++)] = row[column];
-      }
-      return Vec3(kept[0], kept[1], kept[2]);
-    };
-    return glm::dot(pick(rows[0]), glm::cross(pick(rows[1]), pick(rows[3])));
-  };
-  Vec4 viewer(minor(0), -minor(1), minor(2), -minor(3));
-  if (glm::dot(rows[2], viewer) > 0) viewer = -viewer;
-  return std::abs(viewer.w) > 0 ? viewer / std::abs(viewer.w) : viewer;
-}
-
 // A bone from rest to the world, as the rows of its matrix for places and of another for the directions of
 // faces, which a scaled model matrix leans as the shader leans them.
 struct BoneRows {
@@ -107,78 +85,6 @@ void PoseVertex(const Vertex& vertex, const BoneSet& bones, gl::PackedVertex& ou
 }  // namespace
 
 struct PosedFigures::Bones : BoneSet {};
-
-// A few threads that share out a batch of tasks, the one that began it among them once it finishes it. Each
-// takes the next task left, so one that wakes late finds less to do, or nothing.
-class PosedFigures::Crew {
- public:
-  explicit Crew(int helpers) {
-    for (int helper = 0; helper < helpers; ++helper) threads_.emplace_back([this] { Serve(); });
-  }
-  ~Crew() {
-    {
-      const std::lock_guard lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
-  Crew(const Crew&) = delete;
-  Crew& operator=(const Crew&) = delete;
-
-  // Has the helpers take up the tasks, and returns at once.
-  void Begin(size_t count, const std::function<void(size_t)>& task) {
-    {
-      const std::lock_guard lock(mutex_);
-      task_ = &task;
-      count_ = count;
-      next_ = 0;
-      done_ = 0;
-      ++round_;
-    }
-    wake_.notify_all();
-  }
-  // Takes up what is left, and returns once every task is done.
-  void Finish() {
-    std::unique_lock lock(mutex_);
-    Work(lock);
-    finished_.wait(lock, [&] { return done_ == count_; });
-    task_ = nullptr;
-  }
-
- private:
-  // Holds the lock but while it works. Once all are done, none is under way and none can begin.
-  void Work(std::unique_lock<std::mutex>& lock) {
-    while (next_ < count_) {
-      const size_t task = next_++;
-      lock.unlock();
-      (*task_)(task);
-      lock.lock();
-      if (++done_ == count_) finished_.notify_one();
-    }
-  }
-
-  void Serve() {
-    std::unique_lock lock(mutex_);
-    for (uint64_t seen = 0;;) {
-      wake_.wait(lock, [&] { return quit_ || round_ != seen; });
-      if (quit_) return;
-      seen = round_;
-      Work(lock);
-    }
-  }
-
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable finished_;
-  const std::function<void(size_t)>* task_ = nullptr;
-  size_t count_ = 0;
-  size_t next_ = 0;
-  size_t done_ = 0;
-  uint64_t round_ = 0;
-  bool quit_ = false;
-};
 
 PosedFigures::PosedFigures() : run_([this](size_t task) { RunTask(task); }) {}
 
@@ -314,17 +220,13 @@ size_t PosedFigures::Bind(const Rig& rig, const Mat4& matrix, Lod lod, bool mirr
 void PosedFigures::KeepFacing(const Pose& pose, bool mirrored, Vec4 viewer) {
   const std::vector<uint32_t>& corners = pose.level->corners;
   const gl::PackedVertex* posed = &vertices_[pose.first];
-  const Vec3 eye(viewer);
   const float side = mirrored ? -1.0F : 1.0F;
   facing_.resize(corners.size());
   size_t kept = 0;
   for (size_t i = 0; i < corners.size(); i += 3) {
-    const Vec3 a = posed[corners[i]].position;
-    const Vec3 normal = glm::cross(posed[corners[i + 1]].position - a, posed[corners[i + 2]].position - a);
-    const Vec3 toEye = eye - a * viewer.w;
-    const float ahead = glm::dot(normal, toEye) * side;
-    // One seen edge on covers nothing either way; rounding must not lose one barely turned toward the eye.
-    if (ahead < 0 && ahead * ahead > kEdgeOn * glm::dot(normal, normal) * glm::dot(toEye, toEye)) continue;
+    if (TurnedAway(posed[corners[i]].position, posed[corners[i + 1]].position, posed[corners[i + 2]].position,
+                   viewer, side))
+      continue;
     facing_[kept] = corners[i];
     facing_[kept + 1] = corners[i + 1];
     facing_[kept + 2] = corners[i + 2];

@@ -14,6 +14,8 @@ class Rig;
 
 namespace lanista::passes {
 
+class Crew;
+
 // Where the driver shades vertices on the CPU, fetching two bones by index in the shader costs more than
 // posing each drawn figure here once a frame. Every pass then draws the posed copy, already in the world,
 // with neither bones nor a model matrix, as it draws still geometry. A GPU keeps its bones.
@@ -40,7 +42,6 @@ class PosedFigures {
   size_t Bind(const Rig& rig, const Mat4& matrix, Lod lod, bool mirrored, const Mat4& viewProjection);
 
  private:
-  class Crew;
   struct Bones;
 
   // A level of a mesh, by the vertices it uses alone.

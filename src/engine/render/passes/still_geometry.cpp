@@ -343,29 +343,29 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, const Frustum& frustu
 }
 
 size_t StillGeometry::GatherVisible(const View& view) {
-  gathered_.clear();
+  visible_.clear();
   groundFrom_ = 0;
   for (const Shown& one : shown_) {
     if (!one.detail) continue;
-    const size_t first = gathered_.size();
-    Gather(pieces_[one.piece], *one.detail, view.frustum, &view.occlusion, Vec4(view.eye, 1), gathered_);
+    const size_t first = visible_.size();
+    Gather(pieces_[one.piece], *one.detail, view.frustum, &view.occlusion, Vec4(view.eye, 1), visible_);
     // Things are modelled from the inside out and floors bed first, so drawn the other way round what lies
     // beneath is mostly hidden before it would be shaded.
-    TopFirst({gathered_.begin() + ptrdiff_t(first), gathered_.end()});
-    if (one.castsShadow) groundFrom_ = gathered_.size();
+    TopFirst({visible_.begin() + ptrdiff_t(first), visible_.end()});
+    if (one.castsShadow) groundFrom_ = visible_.size();
   }
-  return gathered_.size() / 3;
+  return visible_.size() / 3;
 }
 
 // Drawn the other way round, a thing lets the first of two of its faces at one depth win, as the last did.
 // The ground comes after the rest and still wins where it meets them.
 void StillGeometry::DrawVisible() {
   glBindVertexArray(layout_);
-  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, gathered_);
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, visible_);
   glDepthFunc(GL_LESS);
   device_.DrawIndexed(0, groundFrom_);
   glDepthFunc(GL_LEQUAL);
-  device_.DrawIndexed(groundFrom_, gathered_.size() - groundFrom_);
+  device_.DrawIndexed(groundFrom_, visible_.size() - groundFrom_);
 }
 
 void StillGeometry::DrawCasters(const Frustum& light, Vec3 toSun) {

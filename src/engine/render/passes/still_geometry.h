@@ -35,7 +35,8 @@ class StillGeometry {
   void Clear(std::span<MeshRenderer* const> all = {});
   size_t PieceCount() const { return pieces_.size(); }
 
-  // The triangles in view, which DrawVisible then draws with the program in use.
+  // The triangles in view, which DrawVisible then draws with the program in use, whatever else is drawn
+  // between.
   size_t GatherVisible(const View& view);
   void DrawVisible();
   // This draws with the program in use too.
@@ -118,7 +119,8 @@ class StillGeometry {
   std::vector<Piece> pieces_;
   std::vector<Shown> shown_;
   std::vector<uint32_t> gathered_;
-  // Where the ground begins in `gathered_`.
+  std::vector<uint32_t> visible_;
+  // Where the ground begins in `visible_`.
   size_t groundFrom_ = 0;
   size_t vertexCount_ = 0;
   size_t hiddenVertices_ = 0;
