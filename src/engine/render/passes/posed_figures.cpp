@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/animation/rig.h"
 
@@ -234,29 +235,38 @@ const PosedFigures::Table* PosedFigures::TableOf(const Rig& rig) {
   for (const Vertex& vertex : mesh->vertices) bounds.Include(vertex.position);
   const Vec3 step = (bounds.max - bounds.min) / kMostSteps;
   table.fromSteps = Compose(bounds.min, kNoRotation, step);
-  const auto stepsOf = [&](const Vec3 place) {
-    std::array<uint16_t, 3> steps{};
+  const Vec3 perStep = glm::max(bounds.max - bounds.min, 1e-30F) / kMostSteps;
+  const auto stepsOf = [&](const Vec3 place, std::array<uint16_t, 3>& steps) {
     for (int axis = 0; axis < 3; ++axis) {
-      const float count = step[axis] > 0 ? (place[axis] - bounds.min[axis]) / step[axis] : 0;
+      const float count = (place[axis] - bounds.min[axis]) / perStep[axis];
       steps[size_t(axis)] = uint16_t(std::round(std::clamp(count, 0.0F, kMostSteps)));
     }
-    return steps;
   };
+  // A face's corners mostly come one after another with one look, which saves most of the searching.
   std::unordered_map<uint64_t, uint16_t> looks;
+  std::pair<uint64_t, uint16_t> last{~uint64_t(0), 0};
   const auto lookOf = [&](const Vertex& vertex) {
     if (table.vertices.size() % kLookRun == 0) {
       looks.clear();
+      last.first = ~uint64_t(0);
       table.lookRuns.push_back(uint32_t(table.looks.size()));
     }
     uint64_t key = vertex.glow;
     std::memcpy(reinterpret_cast<char*>(&key) + 1, &vertex.color, sizeof(vertex.color));
+    if (key == last.first) return last.second;
     const auto [found, fresh] = looks.try_emplace(key, uint16_t(looks.size()));
     if (fresh) table.looks.push_back({vertex.color, vertex.glow});
+    last = *found;
     return found->second;
   };
   // The levels of a figure's parts lie among one another, so each level is drawn from its own run, which it
   // reads from end to end. Hardly any vertex serves two levels.
-  std::vector<uint32_t> slot(mesh->vertices.size());
+  std::vector<uint32_t> slot(mesh->vertices.size(), kLodCount);
+  size_t total = 0;
+  for (uint32_t lod = 0; lod < kLodCount; ++lod) {
+    for (const uint32_t index : mesh->indices[lod]) total += std::exchange(slot[index], lod) != lod;
+  }
+  table.vertices.reserve(total);
   for (size_t lod = 0; lod < kLodCount; ++lod) {
     Level& level = table.levels[lod];
     level.first = table.vertices.size();
@@ -267,14 +277,18 @@ const PosedFigures::Table* PosedFigures::TableOf(const Rig& rig) {
         slot[index] = uint32_t(table.vertices.size() - level.first);
         const Vertex& vertex = mesh->vertices[index];
         const uint16_t look = lookOf(vertex);
-        table.vertices.push_back(
-            {stepsOf(vertex.position), look, gl::PackedDirection(vertex.normal), vertex.bones, vertex.blend});
+        // Written in place: a record built aside and then copied would stall on its own stores.
+        Source& source = table.vertices.emplace_back();
+        stepsOf(vertex.position, source.steps);
+        source.look = look;
+        source.normal = gl::PackedDirection(vertex.normal);
+        source.bones = vertex.bones;
+        source.blend = vertex.blend;
       }
       level.corners.push_back(slot[index]);
     }
     level.count = table.vertices.size() - level.first;
   }
-  table.vertices.shrink_to_fit();
   table.looks.shrink_to_fit();
 
   // The rig may now let go of the vertices, even of a part it wears alone, for a mesh of its own.
