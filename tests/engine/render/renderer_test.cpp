@@ -348,6 +348,74 @@ TEST_F(RendererTest, AFigureOnTheGpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
   EXPECT_TRUE(IsRed(Seen({0, 2, 0})));
 }
 
+// Posed on the CPU, a figure keeps only a compact copy of what posing reads, and draws the same from it. A
+// part worn alone lets go of its own mesh where it can be made again, but not one that its maker also holds.
+TEST_F(RendererTest, AFigurePosedOnTheCpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
+  renderer.PoseFiguresOnCpu(true);
+  static const Skeleton kOneBone{.bones = {{}}};
+  // Its vertices stored back to front, so that posing must number its triangles afresh.
+  const auto body = [] {
+    Mesh mesh = *Block({1, 2, 1});
+    std::ranges::reverse(mesh.vertices);
+    for (std::vector<uint32_t>& level : mesh.indices) {
+      for (uint32_t& index : level) index = uint32_t(mesh.vertices.size()) - 1 - index;
+    }
+    return std::make_shared<const Mesh>(std::move(mesh));
+  };
+  const MeshPtr held = body();
+  std::weak_ptr<const Mesh> made;
+  int makings = 0;
+  Object& figure = Add({-3, 0, 0});
+  Rig& rig = figure.Add<Rig>(kOneBone);
+  figure.Add<SkinnedMesh>([&] {
+    ++makings;
+    const MeshPtr mesh = body();
+    made = mesh;
+    return mesh;
+  });
+  Object& twin = Add({-3, 0, 0});
+  Rig& twinRig = twin.Add<Rig>(kOneBone);
+  twin.Add<SkinnedMesh>([&] { return held; });
+  const MeshPtr worn = Block({1, 0.5F, 1}, kBlue);
+  Object& hat = figure.AddChild("hat", {0, 2, 0});
+  hat.Add<SkinnedMesh>(worn);
+  hat.Hide();
+
+  // The two are drawn alike, one from its own numbering and one from the shared mesh's.
+  std::array<Bitmap, 2> pictures;
+  for (const bool alone : {false, true}) {
+    twin.SetActive(!alone);
+    figure.SetActive(alone);
+    ASSERT_TRUE(IsRed(Seen({-3, 1.9F, 0})));
+    EXPECT_TRUE(IsShaded({-1.5F, 0, 0}));
+    pictures[size_t(alone)] = renderer.Picture();
+    if (!alone) {
+      EXPECT_EQ(twinRig.MergedMesh(), held);
+    }
+  }
+  EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
+  EXPECT_FALSE(held->vertices.empty());
+  EXPECT_TRUE(made.expired());
+  EXPECT_TRUE(rig.MergedMesh()->vertices.empty());
+  EXPECT_EQ(rig.RestBounds(0).max, held->bounds.max);
+
+  hat.Show();
+  EXPECT_TRUE(IsRed(Seen({-3, 1.9F, 0})));
+  EXPECT_GT(Seen({-3, 2.5F, 0}).b, 150);
+  EXPECT_EQ(makings, 2);
+  EXPECT_TRUE(rig.MergedMesh()->vertices.empty());
+  EXPECT_FALSE(worn->vertices.empty());
+  hat.Hide();
+  for (const int quality : {0, 3}) {
+    stage.display.quality = quality;
+    EXPECT_TRUE(IsRed(Seen({-3, 1.9F, 0}))) << quality;
+  }
+  EXPECT_EQ(makings, 3);
+  rig.OverrideBone(0, {0, 0, 0}, kNoRotation);
+  EXPECT_FALSE(IsRed(Seen({-3, 1.9F, 0})));
+  EXPECT_TRUE(IsRed(Seen({0, 1.9F, 0})));
+}
+
 // Its box allows for any pose, and reaches past the eye from just behind it.
 TEST_F(RendererTest, AFigureBehindTheEyeCostsNothingUntilItsPoseBringsItIntoSight) {
   static const Skeleton kOneBone{.bones = {{}}};

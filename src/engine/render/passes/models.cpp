@@ -121,7 +121,9 @@ void Models::Update(World& world, const View& view, int triangles) {
     if (renderer->mesh && renderer->kind != DrawAs::kStill) Admit(ModelOf(*renderer), view, overlays);
   }
   for (const Rig* rig : Rig::AllIn(world)) {
-    if (rig->MergedMesh()) Admit(ModelOf(*rig), view, overlays);
+    if (!rig->MergedMesh()) continue;
+    if (posesOnCpu) posed_.Prepare(*rig);
+    Admit(ModelOf(*rig), view, overlays);
   }
   for (const WorldSprite* sprite : scene.Live<WorldSprite>()) {
     if (sprite->picture && !sprite->glows) Admit(ModelOf(*sprite, spriteQuad_, view), view, overlays);

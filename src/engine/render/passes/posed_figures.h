@@ -31,6 +31,9 @@ class PosedFigures {
 
   // Forgets the last frame's poses.
   void NewFrame();
+  // Copies what posing needs of the figure's mesh, and has the figure let go of its vertices. Done for every
+  // figure as soon as it is dressed, drawn or not, so that no two figures hold their vertices at once.
+  void Prepare(const Rig& rig) { TableOf(rig); }
   // Figures wanted together are posed together, shared out among a few threads, when started or when one
   // of them is first bound.
   void Want(const Rig& rig, const Mat4& matrix, Lod lod);
@@ -44,22 +47,45 @@ class PosedFigures {
  private:
   struct Bones;
 
-  // A level of a mesh, by the vertices it uses alone.
+  // What posing reads of a vertex, made once from the mesh so that the mesh may let go of its own. The place
+  // is in steps across the mesh's bounds, which the bones undo, and the colour and glow are looked up.
+  struct Source {
+    std::array<uint16_t, 3> steps;
+    uint16_t look;
+    uint32_t normal;
+    std::array<uint8_t, 2> bones;
+    uint8_t blend;
+  };
+  struct Look {
+    Color color;
+    uint8_t glow;
+  };
+  // A level of a mesh: its own run of sources, and its triangles by place in that run. A mesh that has let go
+  // of its vertices is given those triangles in place of its own, and the level keeps none.
   struct Level {
-    std::vector<uint32_t> used;
-    // The triangles, by place in `used`.
+    size_t first = 0;
+    size_t count = 0;
     std::vector<uint32_t> corners;
-    bool ready = false;
   };
   struct Table {
     std::weak_ptr<const Mesh> source;
+    std::vector<Source> vertices;
+    // Each run of kLookRun sources has its own looks, so that a look's number always fits.
+    std::vector<Look> looks;
+    std::vector<uint32_t> lookRuns;
+    // From steps to the mesh's own space.
+    Mat4 fromSteps{1};
     std::array<Level, kLodCount> levels;
+    bool cornersInMesh = false;
   };
+  using Tables = std::unordered_map<const Mesh*, Table>;
   struct Pose {
     const Rig* rig;
     const Mesh* mesh;
     Lod lod;
+    const Table* table;
     const Level* level;
+    const std::vector<uint32_t>* corners;
     size_t first;
   };
   // Part of a pose, for one thread.
@@ -69,7 +95,9 @@ class PosedFigures {
     size_t end;
   };
 
-  Level& LevelOf(const MeshPtr& mesh, Lod lod);
+  // The table of the rig's mesh, made from its vertices when first wanted, after which the rig may let go of
+  // them. None for a mesh that has let go of its vertices without one.
+  const Table* TableOf(const Rig& rig);
   std::vector<Pose>::iterator Find(const Rig& rig, Lod lod);
   // Waits for those started, and uploads them.
   void Settle();
@@ -77,7 +105,8 @@ class PosedFigures {
   void KeepFacing(const Pose& pose, bool mirrored, Vec4 viewer);
   void Upload(size_t first);
 
-  std::unordered_map<const Mesh*, Table> tables_;
+  // Shared by all that pose, as the first to want a mesh may be the only one that finds its vertices.
+  std::shared_ptr<Tables> tables_;
   std::vector<Pose> poses_;
   // Those from here on are wanted, and have their bones below.
   size_t posed_ = 0;
