@@ -115,6 +115,8 @@ Models::Models(gl::Device& device) : device_(device), spriteQuad_(MakeSpriteQuad
 void Models::Update(World& world, const View& view, int triangles) {
   RenderScene& scene = world.GetSystem<RenderScene>();
   const std::span overlays = scene.Live<Overlay>();
+  // A frame left half drawn may have the crowd still being posed from the models about to go.
+  crowd_.Settle();
   models_.clear();
   posed_.NewFrame();
   for (const MeshRenderer* renderer : scene.Live<MeshRenderer>()) {

@@ -74,16 +74,10 @@ void PosedCrowd::Plan(std::span<const Model* const> crowd) {
   Settle();
   std::erase_if(tables_, [](const auto& entry) { return entry.second.source.expired(); });
   jobs_.clear();
+  for (const Model* model : crowd) jobs_.push_back({model, &LevelOf(*model->mesh, model->detail), 0, 0});
+  std::ranges::sort(jobs_, {}, [](const Job& job) { return job.model->distance; });
   size_t vertices = 0;
   size_t corners = 0;
-  for (const Model* model : crowd) {
-    const Level& level = LevelOf(*model->mesh, model->detail);
-    jobs_.push_back({model, &level, vertices, corners});
-    vertices += level.used.size();
-    corners += level.corners.size();
-  }
-  std::ranges::sort(jobs_, {}, [](const Job& job) { return job.model->distance; });
-  vertices = corners = 0;
   for (Job& job : jobs_) {
     job.firstVertex = vertices;
     job.firstCorner = corners;
@@ -102,6 +96,7 @@ void PosedCrowd::Plan(std::span<const Model* const> crowd) {
 
 void PosedCrowd::Start(std::span<const Model* const> crowd, float time, const Mat4& viewProjection,
                        bool culled) {
+  Settle();
   started_ = Describe(crowd, time, viewProjection, culled);
   Plan(started_.models);
   if (!crew_) crew_ = std::make_unique<Crew>(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 1));
@@ -124,7 +119,7 @@ void PosedCrowd::RunJob(size_t index) {
     hops[size_t(bone)] = CrowdHop(uint8_t(bone), place, time_);
   const Color tint = model.tint;
 
-  gl::PackedVertex* out = &vertices_[job.firstVertex];
+  gl::PackedVertex* out = vertices_.data() + job.firstVertex;
   const std::vector<Vertex>& from = (*model.mesh)->vertices;
   for (const uint32_t index : level.used) {
     const Vertex& vertex = from[index];
@@ -141,10 +136,10 @@ void PosedCrowd::RunJob(size_t index) {
 
   // A mirrored one's triangles are wound the other way round, and are turned back to be drawn with the rest.
   const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-  const gl::PackedVertex* posed = &vertices_[job.firstVertex];
+  const gl::PackedVertex* posed = vertices_.data() + job.firstVertex;
   const std::vector<uint32_t>& corners = level.corners;
   const auto first = uint32_t(job.firstVertex);
-  uint32_t* kept = &corners_[job.firstCorner];
+  uint32_t* kept = corners_.data() + job.firstCorner;
   for (size_t i = 0; i < corners.size(); i += 3) {
     const uint32_t a = corners[i];
     const uint32_t b = corners[i + (mirrored ? 2 : 1)];
@@ -155,7 +150,7 @@ void PosedCrowd::RunJob(size_t index) {
     *kept++ = first + b;
     *kept++ = first + c;
   }
-  job.kept = size_t(kept - &corners_[job.firstCorner]);
+  job.kept = size_t(kept - (corners_.data() + job.firstCorner));
 }
 
 void PosedCrowd::Settle() {
@@ -167,7 +162,7 @@ void PosedCrowd::Settle() {
 void PosedCrowd::Gather() {
   size_t end = 0;
   for (const Job& job : jobs_) {
-    std::memmove(&corners_[end], &corners_[job.firstCorner], job.kept * sizeof(uint32_t));
+    std::memmove(corners_.data() + end, corners_.data() + job.firstCorner, job.kept * sizeof(uint32_t));
     end += job.kept;
   }
   cornerCount_ = end;

@@ -34,6 +34,8 @@ class PosedCrowd {
   // Binds those given as the last started, or as posed here if they are not those; gives the number of
   // indices to draw.
   size_t Bind(std::span<const Model* const> crowd, float time, const Mat4& viewProjection);
+  // Waits for the helper, which reads the models it was given until it is done.
+  void Settle();
 
  private:
   // A level of a mesh, by the vertices it uses alone.
@@ -69,8 +71,6 @@ class PosedCrowd {
                           bool culled);
   void Plan(std::span<const Model* const> crowd);
   void RunJob(size_t index);
-  // Waits for the helper.
-  void Settle();
   // Puts the triangles kept together.
   void Gather();
 
