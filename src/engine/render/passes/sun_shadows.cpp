@@ -67,6 +67,9 @@ void SunShadows::AdvanceFar(const View& view, const gl::FrameUniforms& uniforms)
   if (!stills_.DrawSome(baking_->casters, !far_)) return;
   far_ = std::exchange(baking_, std::nullopt);
   frontMap_ = 1 - frontMap_;
+  // Between bakes only the map in use is kept, and of the casters only what tells whether they changed.
+  farMaps_[1 - frontMap_].Release();
+  std::vector<uint32_t>().swap(far_->casters.indices);
 }
 
 // It shares the far map's sun, so the two agree where they meet and neither shimmers as the day passes.
