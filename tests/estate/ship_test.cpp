@@ -4,6 +4,7 @@
 
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "estate/ship/ship_panel.h"
 #include "foundation/quests/quest_steps.h"
@@ -82,6 +83,11 @@ TEST(SeaTrade, TheFleetEndsWithTheThirteenthShipAndTheFifthSoldier) {
              expect text totalPowerTxT 110
              expect text totalCapacityTxt 0/90KG)");
   EXPECT_FALSE(ShipPanel::Instance->soldierBuybtn->IsInteractable());
+  // Of the thirteen models, a loaded game makes only the one at the berth.
+  const WireList<Object>& ships = ShipPanel::Instance->allships;
+  for (size_t rank = 0; rank < ships.size(); ++rank)
+    EXPECT_EQ(ships[rank].Get<MeshRenderer>()->mesh != nullptr, rank == 12) << rank;
+  EXPECT_GT(ships[12].Get<MeshRenderer>()->mesh->indices[0].size(), 3000U);
 }
 
 TEST(SeaTrade, ATripOutlastsQuittingAndIsSettledByItsOwnRegion) {

@@ -259,10 +259,8 @@ void DrawShip(const Pen& pen, const Design& ship) {
 }  // namespace
 
 MeshPtr ShipMesh(int rank) {
-  static std::array<MeshPtr, kShipCount> made;
-  MeshPtr& mesh = made.at(size_t(rank));
-  if (!mesh) mesh = BuildMesh([&](const Pen& pen) { DrawShip(pen, kDesigns[rank]); });
-  return mesh;
+  const Design& design = kDesigns[rank];
+  return BuildMesh([&](const Pen& pen) { DrawShip(pen, design); });
 }
 
 }  // namespace lanista::art

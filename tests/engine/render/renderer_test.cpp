@@ -56,6 +56,14 @@ class RendererTest : public testing::Test {
     return renderer.Picture().At(int(pixel.x), int(pixel.y));
   }
   bool IsShaded(Vec3 point) { return Seen(point).r < 200; }
+  // A tower whose shadow falls east of it, among enough casters that a bake takes several frames.
+  void BuildTowerAndBlocks() {
+    stage.display.quality = 0;
+    Add({0, 0, 0}).Add<MeshRenderer>(Block({1, 8, 1}), DrawAs::kStill);
+    for (int i = 0; i < 1000; ++i)
+      Add({float(i % 30), 0, -20}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
+    LightingOf(GetWorld()).sunDirection = {0.15F, -1, 0};
+  }
 
   GlWindow window{GlWindow::Kind::kOffscreen, "", {16, 16}};
   Renderer renderer{Renderer::Output::kMemory};
@@ -168,11 +176,7 @@ TEST_F(RendererTest, WhatASceneStartsWithHiddenIsShownWithoutMergingAllAfresh) {
 }
 
 TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
-  stage.display.quality = 0;
-  Add({0, 0, 0}).Add<MeshRenderer>(Block({1, 8, 1}), DrawAs::kStill);
-  for (int i = 0; i < 1000; ++i)
-    Add({float(i % 30), 0, -20}).Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill);
-  LightingOf(GetWorld()).sunDirection = {0.15F, -1, 0};
+  BuildTowerAndBlocks();
   Draw();
   const int settled = Draw().triangles;
 
@@ -181,6 +185,20 @@ TEST_F(RendererTest, FarShadowsFollowTheSunASliceAtATime) {
   for (int frame = 0; frame < 8; ++frame) EXPECT_LE(Draw().triangles, settled + 1500);
   EXPECT_TRUE(IsShaded({3, 0, 0}));
   EXPECT_EQ(Draw().triangles, settled);
+}
+
+// Baked at once, the far map is drawn over the one in use; a bake in slices still has the other to go to.
+TEST_F(RendererTest, FarShadowsCaughtUpWithInOneFrameThenFollowTheSunInSlices) {
+  BuildTowerAndBlocks();
+  Draw();
+  LightingOf(GetWorld()).sunDirection = {0.4F, -1, 0};
+  Draw();
+  renderer.CatchUp();
+  EXPECT_TRUE(IsShaded({3, 0, 0}));
+  LightingOf(GetWorld()).sunDirection = {-0.4F, -1, 0};
+  for (int frame = 0; frame < 8; ++frame) Draw();
+  EXPECT_FALSE(IsShaded({3, 0, 0}));
+  EXPECT_TRUE(IsShaded({-3, 0, 0}));
 }
 
 TEST_F(RendererTest, ARoofKeepsTheSkysLightFromTheFloorWithLampsInSightOrNone) {

@@ -43,9 +43,10 @@ void Target::Allocate() {
   } else if (samples_ > 0) {
     AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, storage_->color);
   } else {
-    AttachTexture(GL_COLOR_ATTACHMENT0, kind_ == kMask ? GL_R8 : GL_RGBA8);
+    AttachTexture(GL_COLOR_ATTACHMENT0, kind_ == kMask || kind_ == kMaskAndDepth ? GL_R8 : GL_RGBA8);
   }
-  if (kind_ == kColorAndDepth) AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, storage_->depth);
+  if (kind_ == kColorAndDepth || kind_ == kMaskAndDepth)
+    AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, storage_->depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("the graphics driver cannot draw a picture of this size");
   }

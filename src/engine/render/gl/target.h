@@ -11,7 +11,7 @@ namespace lanista::gl {
 class Target {
  public:
   // A mask has only the red channel.
-  enum Kind { kColor, kColorAndDepth, kShadow, kMask };
+  enum Kind { kColor, kColorAndDepth, kShadow, kMask, kMaskAndDepth };
 
   explicit Target(Kind kind = kColor) : kind_(kind) {}
 

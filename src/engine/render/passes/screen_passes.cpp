@@ -282,7 +282,11 @@ void UiPass::DrawRange(const UiDrawList& list, Resolution screen, size_t first, 
 // same as drawing over the scene.
 void UiPass::DrawLayer(Layer& layer, const UiDrawList& list, Resolution screen, size_t first, size_t end) {
   layer.shown.clear();
-  if (first >= end) return;
+  // A screen's worth of pixels is not kept for nothing.
+  if (first >= end) {
+    layer.target.Release();
+    return;
+  }
   GLint output = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &output);
   layer.target.Bind(screen);

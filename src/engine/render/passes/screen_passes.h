@@ -32,7 +32,8 @@ class OutlinePass {
   Models& models_;
   StillGeometry& stills_;
   float solidsDepth_;
-  gl::Target mask_{gl::Target::kColorAndDepth};
+  // Only its red channel is read, so it takes a quarter of the room of a picture.
+  gl::Target mask_{gl::Target::kMaskAndDepth};
 };
 
 // What of the UI stays the same from one frame to the next, before and after what changes, is drawn once into

@@ -45,6 +45,8 @@ void SkyCover::Advance(Vec3 center, gl::FrameUniforms uniforms) {
   if (!finished) return;
   Blur();
   baked_ = std::exchange(baking_, std::nullopt);
+  // Only what tells whether the casters changed is needed until the next bake.
+  std::vector<uint32_t>().swap(baked_->casters.indices);
 }
 
 void SkyCover::Blur() {

@@ -62,11 +62,17 @@ void SunShadows::AdvanceFar(const View& view, const gl::FrameUniforms& uniforms)
     baking_ = Bake{wanted, stills_.ListCasters(Frustum(wanted.ViewProjection()), wanted.toSun)};
   }
 
-  Aim(farMaps_[1 - frontMap_], baking_->coverage, uniforms);
+  // A bake done at once goes over the map in use, which nothing shows before it is done; one done in
+  // slices goes into the other map, which is kept only while it is being baked.
+  const bool whole = !far_;
+  Aim(farMaps_[whole ? frontMap_ : 1 - frontMap_], baking_->coverage, uniforms);
   if (baking_->casters.drawn == 0) glClear(GL_DEPTH_BUFFER_BIT);
-  if (!stills_.DrawSome(baking_->casters, !far_)) return;
+  if (!stills_.DrawSome(baking_->casters, whole)) return;
   far_ = std::exchange(baking_, std::nullopt);
-  frontMap_ = 1 - frontMap_;
+  if (!whole) frontMap_ = 1 - frontMap_;
+  farMaps_[1 - frontMap_].Release();
+  // Of the casters, only what tells whether they have changed is needed until the next bake.
+  std::vector<uint32_t>().swap(far_->casters.indices);
 }
 
 // It shares the far map's sun, so the two agree where they meet and neither shimmers as the day passes.

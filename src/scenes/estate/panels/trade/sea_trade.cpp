@@ -40,11 +40,22 @@ void ReadTuning(ShipPanel& ship) {
     ship.allInfoMaps.emplace_back(port.name, ReadDanger(data["regions"][port.name]));
 }
 
+// Only the ship that is owned is ever moored, so each is made when it first comes in.
+class ShipModel : public Component {
+ public:
+  explicit ShipModel(int rank) : rank_(rank) {}
+  void OnCreated() override { Owner().Get<MeshRenderer>()->mesh = art::ShipMesh(rank_); }
+
+ private:
+  int rank_;
+};
+
 void MoorShips(const Estate& estate, ShipPanel& ship) {
   ship.shipObj = estate.cast.AddChild("shipObj", estate.town.harbour.berth);
   for (int rank = 0; rank < art::kShipCount; ++rank) {
     Object& model = ship.allships.Add(ship.shipObj->AddChild("ship" + Plain(rank + 1)));
-    model.Add<MeshRenderer>(art::ShipMesh(rank));
+    model.Add<MeshRenderer>();
+    model.Add<ShipModel>(rank);
     model.Hide();
   }
 }
