@@ -108,26 +108,13 @@ const MeshPtr& Rig::MergedMesh() const {
   return merged_ = std::make_shared<Mesh>(std::move(whole));
 }
 
-void Rig::LetGoOfVertices(bool partAlone) const {
+void Rig::LetGoOfVertices() const {
   if (!merged_ || merged_->vertices.empty()) return;
-  if (meshes_.size() >= 2) {
-    // Only a merge of this rig's own, which nobody else holds, is emptied in place.
-    if (merged_.use_count() != 1) return;
-    FindBoneBounds();
-    std::vector<Vertex>().swap(const_cast<Mesh&>(*merged_).vertices);
-    return;
-  }
-  // A part worn alone is its own mesh, which its maker may hand out again from a cache, so it is never
-  // emptied; but where it can be made again and only the part and this rig hold it, both let go of it.
-  const SkinnedMesh& part = *meshes_.front();
-  const auto holders = merged_.use_count() - (part.mesh_ == merged_ ? 1 : 0);
-  if (!partAlone || !part.make_ || holders != 1) return;
+  // A part worn alone is its own mesh, which its maker may hand out again from a cache that holds it weakly,
+  // as animals of one coat share theirs; only a merge of this rig's own, which nobody else holds, is let go.
+  if (meshes_.size() < 2 || merged_.use_count() != 1) return;
   FindBoneBounds();
-  Mesh bare{.indices = merged_->indices, .bounds = merged_->bounds};
-  part.Release();
-  // Mutable, as the vertices' new holder may number the triangles afresh.
-  merged_ = std::make_shared<Mesh>(std::move(bare));
-  boundsOf_ = merged_;
+  std::vector<Vertex>().swap(const_cast<Mesh&>(*merged_).vertices);
 }
 
 void Rig::FindBoneBounds() const {

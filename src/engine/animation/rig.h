@@ -38,14 +38,12 @@ class Rig : public Component {
 
   // The skinned meshes that are shown now.
   std::span<SkinnedMesh* const> Meshes() const { return meshes_; }
-  // All of them as one mesh, or none. The pointer stays the same until the figure is dressed differently, or
-  // lets go of the vertices of a part it wears alone.
+  // All of them as one mesh, or none. The pointer stays the same until the figure is dressed differently.
   const MeshPtr& MergedMesh() const;
   // Once the GPU or posing holds what it needs of the merged mesh, empties its vertices where it is a merge
   // of several parts that nobody else holds. Its bounds and each bone's are kept, and its triangles, which
-  // the vertices' new holder may number afresh. With `partAlone`, a part worn alone that can be made again
-  // and that nobody else holds is let go too, for a mesh of the rig's own without vertices.
-  void LetGoOfVertices(bool partAlone = false) const;
+  // the vertices' new holder may number afresh.
+  void LetGoOfVertices() const;
   // What that mesh covers in the present pose, in the space of this object: close to the figure whatever
   // it does, where its bounds at rest must allow for any pose. Empty without a mesh.
   Bounds PosedBounds() const;

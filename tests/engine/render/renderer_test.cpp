@@ -368,7 +368,7 @@ TEST_F(RendererTest, AFigureOnTheGpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
 
 // Posed on the CPU, a figure keeps only a compact copy of what posing reads, and draws the same from it. A
 // part worn alone lets go of its own mesh where it can be made again, but not one that its maker also holds.
-TEST_F(RendererTest, AFigurePosedOnTheCpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
+TEST_F(RendererTest, AFigurePosedOnTheCpuLetsGoOfTheVerticesOfItsOwnMergeAlone) {
   renderer.PoseFiguresOnCpu(true);
   static const Skeleton kOneBone{.bones = {{}}};
   // Its vertices stored back to front, so that posing must number its triangles afresh.
@@ -412,26 +412,52 @@ TEST_F(RendererTest, AFigurePosedOnTheCpuLetsGoOfItsVerticesAndIsDressedAgainWho
     }
   }
   EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
+  // A part worn alone keeps its vertices, as its maker may hand the mesh to others from a cache.
   EXPECT_FALSE(held->vertices.empty());
-  EXPECT_TRUE(made.expired());
-  EXPECT_TRUE(rig.MergedMesh()->vertices.empty());
+  EXPECT_FALSE(made.expired());
+  EXPECT_EQ(rig.MergedMesh(), made.lock());
+  EXPECT_FALSE(rig.MergedMesh()->vertices.empty());
   EXPECT_EQ(rig.RestBounds(0).max, held->bounds.max);
 
   hat.Show();
   EXPECT_TRUE(IsRed(Seen({-3, 1.9F, 0})));
   EXPECT_GT(Seen({-3, 2.5F, 0}).b, 150);
-  EXPECT_EQ(makings, 2);
+  EXPECT_EQ(makings, 1);
   EXPECT_TRUE(rig.MergedMesh()->vertices.empty());
   EXPECT_FALSE(worn->vertices.empty());
+  EXPECT_EQ(rig.RestBounds(0).max, held->bounds.max);
   hat.Hide();
   for (const int quality : {0, 3}) {
     stage.display.quality = quality;
     EXPECT_TRUE(IsRed(Seen({-3, 1.9F, 0}))) << quality;
   }
-  EXPECT_EQ(makings, 3);
+  EXPECT_EQ(makings, 2);
   rig.OverrideBone(0, {0, 0, 0}, kNoRotation);
   EXPECT_FALSE(IsRed(Seen({-3, 1.9F, 0})));
   EXPECT_TRUE(IsRed(Seen({0, 1.9F, 0})));
+}
+
+// A maker that hands out one mesh from a cache it holds weakly, as the herds' does, makes it once for all.
+TEST_F(RendererTest, FiguresPosedOnTheCpuShareTheMeshTheirMakerShares) {
+  renderer.PoseFiguresOnCpu(true);
+  static const Skeleton kOneBone{.bones = {{}}};
+  std::weak_ptr<const Mesh> cached;
+  int makings = 0;
+  const auto make = [&] {
+    if (MeshPtr mesh = cached.lock()) return mesh;
+    ++makings;
+    MeshPtr mesh = Block({0.5F, 1, 0.5F});
+    cached = mesh;
+    return mesh;
+  };
+  for (const float x : {-3.0F, -1.0F, 1.0F, 3.0F}) {
+    Object& figure = Add({x, 0, 0});
+    figure.Add<Rig>(kOneBone);
+    figure.Add<SkinnedMesh>(make);
+  }
+  for (const float x : {-3.0F, -1.0F, 1.0F, 3.0F}) EXPECT_TRUE(IsRed(Seen({x, 0.5F, 0}))) << x;
+  Draw();
+  EXPECT_EQ(makings, 1);
 }
 
 // Its box allows for any pose, and reaches past the eye from just behind it.

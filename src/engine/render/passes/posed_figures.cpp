@@ -198,8 +198,8 @@ const PosedFigures::Table* PosedFigures::TableOf(const Rig& rig) {
   }
   table.looks.shrink_to_fit();
 
-  // The rig may now let go of the vertices, even of a part it wears alone, for a mesh of its own.
-  rig.LetGoOfVertices(true);
+  // A merge of the rig's own may now let go of its vertices; a part worn alone keeps them for its maker.
+  rig.LetGoOfVertices();
   const MeshPtr& kept = rig.MergedMesh();
   table.source = kept;
   // What it has let go of was its own.

@@ -31,8 +31,9 @@ class PosedFigures {
 
   // Forgets the last frame's poses.
   void NewFrame();
-  // Copies what posing needs of the figure's mesh, and has the figure let go of its vertices. Done for every
-  // figure as soon as it is dressed, drawn or not, so that no two figures hold their vertices at once.
+  // Copies what posing needs of the figure's mesh, and has a figure dressed in several parts let go of its
+  // vertices. Done for every figure in the world in the first frame after it is dressed, drawn or not, so
+  // that no two figures hold their vertices at once.
   void Prepare(const Rig& rig) { TableOf(rig); }
   // Figures wanted together are posed together, shared out among a few threads, when started or when one
   // of them is first bound.
