@@ -512,6 +512,28 @@ TEST_F(RendererTest, OfALongStillThingOnlyThePartInSightIsDrawn) {
   EXPECT_LE(drawn, inSight + 4);
 }
 
+// Of a box seen from above a corner, three sides face the eye, however it is placed or mirrored.
+TEST_F(RendererTest, OfAStillThingOnlyTheFacesTowardTheEyeAreDrawn) {
+  stage.display.quality = 0;
+  Draw();
+  const int bare = Draw().triangles;
+  struct Case {
+    Vec3 position;
+    Vec3 scale;
+  };
+  for (const Case& one :
+       {Case{{-3, 0, 0}, {1, 1, 1}}, Case{{3, 0, 0}, {-1, 1, 1}}, Case{{2, 0, 2}, {1, 1, -1}}}) {
+    SCOPED_TRACE(one.position.x);
+    Object& box = Add(one.position);
+    box.SetLocalScale(one.scale);
+    box.Add<MeshRenderer>(Block(Vec3(1)), DrawAs::kStill).castsShadow = false;
+    Draw();
+    EXPECT_EQ(Draw().triangles - bare, 6);
+    EXPECT_TRUE(IsRed(Seen(one.position + Vec3(0, 1, 0))));
+    box.Hide();
+  }
+}
+
 TEST_F(RendererTest, WhatAWallHidesIsNotDrawnUntilItPeepsOut) {
   stage.display.quality = 0;
   Add({-2, 0, -2}).Add<MeshRenderer>(Block({4, 5, 0.2F}, kWhite), DrawAs::kStill);

@@ -31,7 +31,8 @@ Bounds CullBox::Projected(const Mat4& viewProjection) const {
   for (int corner = 0; corner < 8; ++corner) {
     const Vec4 clip = middle + (corner & 1 ? x : -x) + (corner & 2 ? y : -y) + (corner & 4 ? z : -z);
     if (!(clip.w > 0.01F)) return {};
-    seen.Include({Vec2(clip) / clip.w, clip.w});
+    // One division a corner rather than two: its rounding is far below the cell the map widens boxes by.
+    seen.Include({Vec2(clip) * (1.0F / clip.w), clip.w});
   }
   return seen;
 }
@@ -42,20 +43,6 @@ Frustum::Frustum(const Mat4& viewProjection) {
     planes_[size_t(axis) * 2] = rows[3] + rows[axis];
     planes_[size_t(axis) * 2 + 1] = rows[3] - rows[axis];
   }
-}
-
-bool Frustum::Touches(const CullBox& box) const {
-  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
-    const Vec3 normal(plane);
-    return glm::dot(normal, box.center) + glm::dot(glm::abs(normal), box.half) + plane.w >= 0;
-  });
-}
-
-bool Frustum::Contains(const CullBox& box) const {
-  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
-    const Vec3 normal(plane);
-    return glm::dot(normal, box.center) - glm::dot(glm::abs(normal), box.half) + plane.w >= 0;
-  });
 }
 
 OcclusionMap::OcclusionMap(const Mat4& viewProjection, float nearPlane)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -29,6 +30,21 @@ class Frustum {
  private:
   std::array<Vec4, 6> planes_;
 };
+
+// In the header, as every chunk of still geometry is tested.
+inline bool Frustum::Touches(const CullBox& box) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    const Vec3 normal(plane);
+    return glm::dot(normal, box.center) + glm::dot(glm::abs(normal), box.half) + plane.w >= 0;
+  });
+}
+
+inline bool Frustum::Contains(const CullBox& box) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    const Vec3 normal(plane);
+    return glm::dot(normal, box.center) - glm::dot(glm::abs(normal), box.half) + plane.w >= 0;
+  });
+}
 
 // A small depth picture of the walls and roofs in view, drawn on the CPU. From a street, most of a town is
 // behind something.

@@ -24,6 +24,12 @@ void TopFirst(std::span<uint32_t> indices) {
   for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 2]);
 }
 
+// The same as gl::UnpackedDirection, bit for bit, but where the loop over faces can have it inline.
+Vec3 Unpacked(uint32_t packed) {
+  const auto axis = [packed](int shift) { return float(int32_t(packed << (22 - shift)) >> 22) / 511.0F; };
+  return glm::max(Vec3(axis(0), axis(10), axis(20)), -1.0F);
+}
+
 bool IsStill(const MeshRenderer* renderer) { return renderer->kind == DrawAs::kStill && renderer->mesh; }
 
 // Moves the vertices by the matrix, and tints them by `tint` over `from`, the tint that they already bear.
@@ -333,8 +339,7 @@ void StillGeometry::Gather(const Piece& piece, Lod detail, const Frustum& frustu
       indices[count] = corners[0] + piece.firstVertex;
       indices[count + 1] = corners[second] + piece.firstVertex;
       indices[count + 2] = corners[3 - second] + piece.firstVertex;
-      const float ahead =
-          glm::dot(gl::UnpackedDirection(facing.normal), Vec3(viewer)) + facing.offset * viewer.w;
+      const float ahead = glm::dot(Unpacked(facing.normal), Vec3(viewer)) + facing.offset * viewer.w;
       count += ahead > slack ? 3 : 0;
       corners += 3;
     }

@@ -63,13 +63,19 @@ void Painter::Use(const BitmapPtr& texture, bool blurredScene) {
 }
 
 void Painter::Triangle(const Corner& a, const Corner& b, const Corner& c) {
+  std::vector<Corner>& corners = list_.corners;
   if (mask_.empty()) {
-    list_.corners.insert(list_.corners.end(), {a, b, c});
+    corners.push_back(a);
+    corners.push_back(b);
+    corners.push_back(c);
   } else {
     std::vector<Corner> polygon{a, b, c};
     for (const HalfPlane& side : mask_) polygon = Clipped(polygon, side.point, side.inward);
-    for (size_t i = 2; i < polygon.size(); ++i)
-      list_.corners.insert(list_.corners.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    for (size_t i = 2; i < polygon.size(); ++i) {
+      corners.push_back(polygon[0]);
+      corners.push_back(polygon[i - 1]);
+      corners.push_back(polygon[i]);
+    }
   }
   UiDrawList::Batch& batch = list_.batches.back();
   batch.cornerCount = uint32_t(list_.corners.size()) - batch.firstCorner;
