@@ -367,7 +367,7 @@ TEST_F(RendererTest, AFigureOnTheGpuLetsGoOfItsVerticesAndIsDressedAgainWhole) {
 }
 
 // Posed on the CPU, a figure keeps only a compact copy of what posing reads, and draws the same from it. A
-// part worn alone lets go of its own mesh where it can be made again, but not one that its maker also holds.
+// merge of its own lets go of its vertices; a part worn alone keeps its mesh, which its maker may share.
 TEST_F(RendererTest, AFigurePosedOnTheCpuLetsGoOfTheVerticesOfItsOwnMergeAlone) {
   renderer.PoseFiguresOnCpu(true);
   static const Skeleton kOneBone{.bones = {{}}};
